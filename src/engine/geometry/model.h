@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry/material.h"
+#include "engine/geometry/mesh.h"
+
+namespace dorvent::engine {
+
+class Json;
+
+/// A rigid piece of a model, which can be moved or given other materials by itself.
+struct ModelPart {
+  std::string name;
+  Vec3 pivot;                          ///< In the model's space.
+  MeshPtr mesh;                        ///< Relative to the pivot.
+  std::vector<MaterialPtr> materials;  ///< One for each submesh.
+};
+
+/// A prop made of closed solids, as docs/models.md describes. Its meshes and materials are shared
+/// by everything that shows it.
+struct Model {
+  std::vector<ModelPart> parts;  ///< At least one. A file that names none gives one, "Body".
+  MaterialPtr inside;            ///< The cap material for cuts through any part.
+  Bounds bounds;
+
+  /// Null if there is no such part.
+  const ModelPart* FindPart(std::string_view name) const;
+};
+
+using ModelPtr = std::shared_ptr<const Model>;
+
+/// What a caller changes about a model.
+struct ModelVariant {
+  /// Replaces entries of the palette. Names that the model lacks are ignored, so that one set of
+  /// colours can restyle many models.
+  std::map<std::string, Color> colors = {};
+  /// Replaces variables, such as a slab's "length". The model must declare them.
+  std::map<std::string, float> variables = {};
+};
+
+/// Throws DataError.
+ModelPtr BuildModel(const Json& description, const ModelVariant& variant = {});
+
+/// The model in assets/models/<name>.json, such as "targets/apple". Each variant is built at its
+/// first use and kept for the run. Throws DataError.
+ModelPtr LoadModel(std::string_view name, const ModelVariant& variant = {});
+
+}  // namespace dorvent::engine
