@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace dorvent::core {
+
+/// The kind of a sliceable target, as missions and collections count it. The numbers are stored in
+/// players' quests: append only.
+enum class MissionSliceTargetType {
+  None,
+  Anvil,
+  Apple,
+  block,
+  Brick,
+  cakeCylinder,
+  cards,
+  Cylinder,
+  diamond,
+  Dominos,
+  donutNew,
+  face,
+  lego,
+  LongFlatPlank,
+  M_Cake_,
+  M_Whipcream_,
+  Orange,
+  pipe,
+  plankLegs,
+  PlankRope,
+  Smiley,
+  SquarePlank,
+  Visuals_ApplePie_,
+  Visuals_Avocado_,
+  Visuals_Baquette_,
+  Visuals_Book_,
+  Visuals_BowlingBall_,
+  Visuals_BowlingPin_,
+  Visuals_Boxingbag_,
+  Visuals_Candybar_,
+  Visuals_Carrot_,
+  Visuals_Cheese_,
+  Visuals_CheeseBig_,
+  Visuals_ChessKing_,
+  Visuals_ChessPawn_,
+  Visuals_ChocolateBar_,
+  Visuals_ChupaChup_,
+  Visuals_ConstructionBeam_,
+  Visuals_Corn_,
+  Visuals_Croissant_,
+  Visuals_Cucumber_,
+  Visuals_DiamondRing_,
+  Visuals_Dice_,
+  Visuals_Doughnut_,
+  Visuals_FireHydrant_,
+  Visuals_Gum_,
+  Visuals_GummyBear_,
+  Visuals_Hotdog_,
+  Visuals_Key_,
+  Visuals_Lipstick_,
+  Visuals_Magnum_,
+  Visuals_MagnumVanile_,
+  Visuals_MailBox_,
+  Visuals_Oreo_,
+  Visuals_Pear_,
+  Visuals_Pineapple_,
+  Visuals_Popsicle_,
+  Visuals_Pudding_,
+  Visuals_RubiksCube_,
+  Visuals_Sandwhich_,
+  Visuals_Screwdriver_,
+  Visuals_Spaghetti_,
+  Visuals_Sponge_,
+  Visuals_Strawberry_,
+  Visuals_Sushi_,
+  Visuals_Throphy_,
+  Visuals_ToothBrush_,
+  Visuals_TrafficCone_,
+  Visuals_Watermelon_,
+  Visuals_Wrench_,
+  Money,
+  GoldBar,
+  Chest,
+  Safecase,
+};
+
+inline constexpr int kSliceTargetTypeCount = static_cast<int>(MissionSliceTargetType::Safecase) + 1;
+
+/// The enumerator's own name, as assets spell it. Never shown to the player.
+std::string_view SliceTargetTypeName(MissionSliceTargetType kind);
+std::optional<MissionSliceTargetType> ParseSliceTargetType(std::string_view name);
+
+}  // namespace dorvent::core
