@@ -1,0 +1,74 @@
+#include "engine/render/gl/texture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+namespace dorvent::engine::gl {
+namespace {
+
+/// Textures are edited on a unit that nobody draws with, so that bindings survive an upload.
+constexpr int kEditingUnit = 15;
+
+std::uint32_t Premultiplied(std::uint32_t pixel) {
+  const std::uint32_t alpha = pixel >> 24;
+  const std::uint32_t redBlue = ((pixel & 0xff00ff) * (alpha + 1) >> 8) & 0xff00ff;
+  const std::uint32_t green = ((pixel & 0xff00) * (alpha + 1) >> 8) & 0xff00;
+  return alpha << 24 | redBlue | green;
+}
+
+void SetSampling(GLint wrap) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+Texture::Texture() {
+  glGenTextures(1, &id_);
+}
+
+Texture::~Texture() {
+  glDeleteTextures(1, &id_);
+}
+
+void Texture::Upload(const Bitmap& bitmap, Alpha alpha) {
+  std::vector<std::uint32_t> premultiplied;
+  if (alpha == Alpha::Premultiply) {
+    premultiplied.resize(bitmap.pixels.size());
+    std::ranges::transform(bitmap.pixels, premultiplied.begin(), Premultiplied);
+  }
+  Bind(kEditingUnit);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, (alpha == Alpha::Keep ? bitmap.pixels : premultiplied).data());
+  SetSampling(bitmap.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  if (bitmap.mipmapped && !bitmap.pixels.empty()) BuildMipmaps();
+}
+
+void Texture::Allocate(IVec2 size, Format format) {
+  Bind(kEditingUnit);
+  if (format == Format::Shadow) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size.x, size.y, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  SetSampling(GL_CLAMP_TO_EDGE);
+}
+
+void Texture::BuildMipmaps() {
+  Bind(kEditingUnit);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void Texture::Bind(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, id_);
+}
+
+}  // namespace dorvent::engine::gl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/geometry/bitmap.h"
+#include "engine/math/math.h"
+
+namespace dorvent::engine::gl {
+
+/// What happens to a bitmap's colours on their way to the GPU.
+enum class Alpha {
+  Premultiply,  ///< For pictures, which then filter without fringes.
+  Keep,         ///< For data, and for large bitmaps that change often.
+};
+
+class Texture final {
+ public:
+  enum class Format { Color, Shadow };
+
+  Texture();
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  void Upload(const Bitmap& bitmap, Alpha alpha);
+  /// Makes room for something to be drawn into it.
+  void Allocate(IVec2 size, Format format);
+  void BuildMipmaps();
+  void Bind(int unit) const;
+
+  unsigned id() const { return id_; }
+
+ private:
+  unsigned id_ = 0;
+};
+
+}  // namespace dorvent::engine::gl

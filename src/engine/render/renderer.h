@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/geometry/bitmap.h"
+#include "engine/render/gl/device.h"
+
+namespace dorvent::engine {
+
+/// Draws the running engine's scenes and canvases. It is the only thing that needs OpenGL: a
+/// context must be current from its construction to its destruction.
+class Renderer final {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// Draws one frame into the default framebuffer, which is `size` pixels large. A window that is
+  /// too wide for the game gets bars at its sides.
+  void Draw(IVec2 size);
+  /// Waits until the GPU has finished, for timing.
+  void Finish();
+  /// The last frame; call it before the buffers are swapped.
+  Bitmap ReadBack() const;
+  /// Call once a new context is current, before anything else uses it.
+  void OnContextReplaced();
+
+  /// Of the last frame.
+  const gl::DrawStats& stats() const { return stats_; }
+
+ private:
+  std::unique_ptr<gl::Device> device_;
+  IVec2 size_;
+  gl::DrawStats stats_;
+};
+
+/// Makes the folder if need be. Throws std::runtime_error if the file cannot be written.
+void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+}  // namespace dorvent::engine
