@@ -36,7 +36,7 @@ class Fonts final {
   FontFace& Face(int font);
 
  private:
-  static constexpr int kCount = 4;
+  static constexpr int kCount = 5;
 
   int ChooseFont(std::u32string_view text, std::size_t at, int previous);
 

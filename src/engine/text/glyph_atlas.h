@@ -11,6 +11,8 @@
 
 namespace dorvent::engine {
 
+struct GlyphImage;
+
 /// How far a glyph's distance field reaches each way from its edge, in ems: the limit of an
 /// outline.
 inline constexpr float kGlyphFieldReach = 0.22f;
@@ -27,6 +29,7 @@ struct GlyphQuad {
   /// outline of w ems ends where alpha is 0.5 - w / (2 * kGlyphFieldReach).
   bool isPicture = false;
   int character = 0;  ///< As in PlacedGlyph.
+  char32_t codePoint = 0;
 };
 
 /// The pictures of all glyphs drawn so far, in one bitmap meant for linear filtering without
@@ -71,7 +74,7 @@ class GlyphAtlas final {
   std::vector<GlyphQuad> CollectQuads(Fonts& fonts, const TextLayout& layout, float pixelsPerUnit);
   Entry Glyph(Fonts& fonts, GlyphId id, int halvings);
   Entry Rule();
-  Entry Store(const struct GlyphImage& image);
+  Entry Store(const GlyphImage& image);
   Shelf& ShelfFor(IVec2 size);
 
   int maxHeight_;

@@ -47,6 +47,7 @@ struct PlacedGlyph {
   Vec2 origin;                 ///< On the baseline.
   std::optional<Color> color;  ///< From a tag.
   int character = 0;           ///< Which code point of the text without its tags it starts at.
+  char32_t codePoint = 0;      ///< That code point.
 };
 
 /// A strike-through.
