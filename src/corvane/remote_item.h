@@ -1,0 +1,95 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/data/json.h"
+
+namespace dorvent::corvane {
+
+class FieldVisitor;
+
+/// A record that can be tuned remotely: plain fields with their defaults, the name under which a
+/// cohort lists it, and a function that names each field.
+///
+///     struct GeneralConfig {
+///       static constexpr std::string_view kName = "GeneralConfig";
+///       bool UseCheckpointFS = false;
+///       float EndFSDelay = 0.0f;
+///
+///       void VisitFields(corvane::FieldVisitor& field) {
+///         field("UseCheckpointFS", UseCheckpointFS);
+///         field("EndFSDelay", EndFSDelay);
+///       }
+///     };
+template <class T>
+concept RemoteItem = requires(T item, FieldVisitor& visitor) {
+  { T::kName } -> std::convertible_to<std::string_view>;
+  item.VisitFields(visitor);
+};
+
+/// Fills a record's fields from a JSON object. A field of the wrong type keeps its default; that,
+/// and any member which the record lacks, is logged as a warning.
+class FieldVisitor final {
+ public:
+  template <class Record>
+  static void Fill(const engine::Json& source, Record& record) {
+    FieldVisitor visitor(source);
+    record.VisitFields(visitor);
+    visitor.ReportUnknownFields();
+  }
+
+  /// T is anything that Json::As reads, an enumeration (as its number), a record with its own
+  /// VisitFields, or a vector of any of these.
+  template <class T>
+  void operator()(std::string_view name, T& field) {
+    const engine::Json* delivered = Claim(name);
+    if (!delivered) return;
+    try {
+      T value = field;
+      Read(*delivered, value);
+      field = std::move(value);
+    } catch (const engine::DataError& error) {
+      ReportSkipped(error);
+    }
+  }
+
+  static void ReportSkipped(const engine::DataError& error);
+
+ private:
+  /// Throws DataError unless `source` is an object.
+  explicit FieldVisitor(const engine::Json& source);
+
+  template <class T>
+  static void Read(const engine::Json& source, T& value) {
+    if constexpr (std::is_enum_v<T>) {
+      value = static_cast<T>(source.As<int>());
+    } else if constexpr (requires(FieldVisitor& visitor) { value.VisitFields(visitor); }) {
+      Fill(source, value);
+    } else {
+      value = source.As<T>();
+    }
+  }
+
+  template <class T>
+  static void Read(const engine::Json& source, std::vector<T>& list) {
+    list.clear();
+    for (const engine::Json& item : source.items()) {
+      T value{};
+      Read(item, value);
+      list.push_back(std::move(value));
+    }
+  }
+
+  const engine::Json* Claim(std::string_view name);
+  void ReportUnknownFields() const;
+
+  const engine::Json& source_;
+  std::vector<std::string> unclaimed_;
+};
+
+}  // namespace dorvent::corvane

@@ -1,0 +1,124 @@
+#include "platform/preference_store.h"
+
+#include <fmt/core.h>
+
+namespace dorvent::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Access = PreferenceDatabase::Access;
+
+fs::path WithSuffix(fs::path file, std::string_view suffix) {
+  return file += suffix;
+}
+
+bool Exists(const fs::path& file) {
+  std::error_code ignored;
+  return fs::exists(file, ignored);
+}
+
+bool HasContents(const fs::path& file) {
+  std::error_code error;
+  return fs::file_size(file, error) > 0 && !error;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(const fs::path& folder)
+    : file_(folder / "preferences.db"), copy_(folder / "preferences.last-good.db") {
+  Load();
+}
+
+void PreferenceStore::Load() {
+  if (Exists(file_)) {
+    try {
+      values_ = ReadStore();
+      return;
+    } catch (const DatabaseError& error) {
+      mayWrite_ = error.damaged() && SetAside(file_, error.what());
+      if (!mayWrite_) {
+        problems_.push_back(fmt::format("{} cannot be read ({}); progress will not be saved",
+                                        file_.string(), error.what()));
+      }
+    }
+  }
+  LoadCopy();
+}
+
+PreferenceMap PreferenceStore::ReadStore() const {
+  // Reading a journal needs a disk that can be written; without one the file holds everything.
+  const bool journalled = HasContents(WithSuffix(file_, "-wal"));
+  return PreferenceDatabase(file_, journalled ? Access::Journalled : Access::Frozen).ReadAll();
+}
+
+void PreferenceStore::LoadCopy() {
+  if (!Exists(copy_)) return;
+  try {
+    values_ = PreferenceDatabase(copy_, Access::Frozen).ReadAll();
+    problems_.push_back("Progress was restored from the last good copy");
+  } catch (const DatabaseError& error) {
+    if (!SetAside(copy_, error.what())) mayWrite_ = false;
+  }
+}
+
+bool PreferenceStore::SetAside(const fs::path& file, std::string_view reason) {
+  fs::path aside;
+  for (int number = 1; aside.empty() || Exists(aside); ++number) {
+    aside = WithSuffix(file, fmt::format(".damaged-{}", number));
+  }
+  std::error_code error;
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    fs::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix), error);
+  }
+  if (error) return false;
+  problems_.push_back(fmt::format("{} is damaged ({}) and was set aside as {}", file.string(),
+                                  reason, aside.filename().string()));
+  return true;
+}
+
+void PreferenceStore::Write(const PreferenceChanges& changes, bool secure) {
+  for (const auto& [key, value] : changes) {
+    if (value) {
+      values_[key] = *value;
+    } else {
+      values_.erase(key);
+    }
+    copyIsCurrent_ = false;
+  }
+  if (!mayWrite_ || copyIsCurrent_) return;
+  try {
+    if (database_) {
+      database_->Apply(changes);
+    } else {
+      database_.emplace(file_, Access::Journalled).ReplaceAll(values_);
+    }
+    if (secure) {
+      database_->Checkpoint();
+      RenewCopy();
+    }
+    failing_ = false;
+  } catch (const DatabaseError& error) {
+    database_.reset();
+    if (std::exchange(failing_, true)) return;
+    if (error.damaged() && SetAside(file_, error.what())) return Write({}, secure);
+    problems_.push_back(
+        fmt::format("Progress cannot be saved to {}: {}", file_.string(), error.what()));
+  }
+}
+
+void PreferenceStore::RenewCopy() {
+  // Written from memory, so that damage to the store cannot spread to its copy.
+  const fs::path fresh = WithSuffix(copy_, ".new");
+  std::error_code error;
+  fs::remove(fresh, error);
+  try {
+    PreferenceDatabase(fresh, Access::Plain).ReplaceAll(values_);
+  } catch (const DatabaseError& failure) {
+    throw DatabaseError(failure.what(), false);
+  }
+  fs::rename(fresh, copy_, error);
+  if (error) throw DatabaseError(error.message(), false);
+  copyIsCurrent_ = true;
+}
+
+}  // namespace dorvent::platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/preference_database.h"
+
+namespace dorvent::platform {
+
+/// The preferences on the disk: the store and its last good copy. It never throws and never logs,
+/// because it is written from another thread; what went wrong is collected instead.
+class PreferenceStore final {
+ public:
+  /// Reads the store. A damaged one is set aside and the copy takes over.
+  explicit PreferenceStore(const std::filesystem::path& folder);
+
+  const PreferenceMap& values() const { return values_; }
+
+  /// One transaction. What cannot be written now is written by the next call that succeeds.
+  /// `secure` also waits for the disk and renews the copy.
+  void Write(const PreferenceChanges& changes, bool secure);
+  std::vector<std::string> TakeProblems() { return std::exchange(problems_, {}); }
+
+ private:
+  void Load();
+  PreferenceMap ReadStore() const;
+  void LoadCopy();
+  /// Renames a damaged file, with its journal, to a name not yet taken. Whether that worked.
+  bool SetAside(const std::filesystem::path& file, std::string_view reason);
+  void RenewCopy();
+
+  std::filesystem::path file_;
+  std::filesystem::path copy_;
+  PreferenceMap values_;
+  /// Open only while the file is known to hold `values_`.
+  std::optional<PreferenceDatabase> database_;
+  /// False when the file may hold progress that could not be read, which must not be overwritten.
+  bool mayWrite_ = true;
+  bool copyIsCurrent_ = false;
+  bool failing_ = false;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace dorvent::platform
