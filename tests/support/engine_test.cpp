@@ -1,0 +1,30 @@
+#include "support/engine_test.h"
+
+#include <cmath>
+
+#include "engine/input/touch.h"
+
+namespace dorvent::test {
+
+void EngineTest::RunFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    engine->RunFrame(1.0 / framesPerSecond);
+  }
+}
+
+void EngineTest::RunSeconds(double seconds) {
+  RunFrames(static_cast<int>(std::lround(seconds * framesPerSecond)));
+}
+
+void EngineTest::Tap(Vec2 screenPoint) {
+  Shared<Touch>().Press(0, screenPoint);
+  RunFrames();
+  Shared<Touch>().Release(0);
+  RunFrames();
+}
+
+void EngineTest::Relaunch() {
+  engine.emplace();
+}
+
+}  // namespace dorvent::test
