@@ -6,6 +6,10 @@
 
 namespace dorvent::test {
 
+EngineTest::EngineTest() {
+  UseDevice(device);
+}
+
 void EngineTest::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) {
     engine->RunFrame(1.0 / framesPerSecond);
@@ -25,6 +29,7 @@ void EngineTest::Tap(Vec2 screenPoint) {
 
 void EngineTest::Relaunch() {
   engine.emplace();
+  UseDevice(device);
 }
 
 }  // namespace dorvent::test
