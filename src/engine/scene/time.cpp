@@ -50,6 +50,10 @@ float Time::StepFraction() {
   return Clamp01(static_cast<float>(Shared<Time>().unsimulated_ / kExactStep));
 }
 
+bool Time::InPhysicsStep() {
+  return Shared<Time>().inPhysicsStep_;
+}
+
 void Time::BeginFrame(double unscaledSeconds) {
   const double gameSeconds = unscaledSeconds * scale_;
   ++frame_;

@@ -30,6 +30,7 @@ class Time final {
 
   /// How far this frame lies between the last physics step and the next, from 0 to 1.
   static float StepFraction();
+  static bool InPhysicsStep();
 
  private:
   friend class Engine;
