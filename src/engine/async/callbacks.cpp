@@ -52,6 +52,10 @@ void CallbackList::RemoveLast(const Lifetime& owner, MethodKey key) {
   if (last != entries_.rend()) Remove((*last)->id);
 }
 
+void CallbackList::RemoveEach(const Lifetime& owner, MethodKey key) {
+  RemoveWhere([&](const Entry& entry) { return entry.owner == owner && entry.key == key; });
+}
+
 void CallbackList::Deliver(const void* arguments) const {
   const auto snapshot = entries_;
   for (const auto& entry : snapshot) {

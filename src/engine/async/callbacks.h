@@ -69,6 +69,7 @@ class CallbackList {
 
   SubscriptionId Append(const Lifetime& owner, MethodKey key, Receiver receiver);
   void RemoveLast(const Lifetime& owner, MethodKey key);
+  void RemoveEach(const Lifetime& owner, MethodKey key);
   void Deliver(const void* arguments) const;
 
  private:
@@ -119,6 +120,12 @@ class Callbacks final : public CallbackList {
   template <class T, class Method>
   void Remove(T&& owner, Method method) {
     RemoveLast(LifetimeOf(TargetOf(owner)), KeyOf(method));
+  }
+
+  /// Removes every subscription of that method.
+  template <class T, class Method>
+  void RemoveEvery(T&& owner, Method method) {
+    RemoveEach(LifetimeOf(TargetOf(owner)), KeyOf(method));
   }
 
   void Invoke(Args... args) const {

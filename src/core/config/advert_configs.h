@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace dorvent::corvane {
+class FieldVisitor;
+}
+
+namespace dorvent::core {
+
+/// The multiplier bar of the win screen.
+struct GamifiedRewardConfig {
+  static constexpr std::string_view kName = "GamifiedRewardConfig";
+  bool Enabled = false;
+  std::vector<float> Rewards{1, 2, 5, 2, 1};  ///< The slots, left to right.
+
+  void VisitFields(corvane::FieldVisitor& field);
+};
+
+struct FinishRVMultiplierV2Config {
+  static constexpr std::string_view kName = "FinishRVMultiplierV2Config";
+  float LoopDuration = 2.25f;  ///< Seconds of the pointer's swing there and back.
+
+  void VisitFields(corvane::FieldVisitor& field);
+};
+
+struct PitStopConfig {
+  static constexpr std::string_view kName = "PitStopConfig";
+  bool Enabled = false;
+  bool UseRV = false;
+
+  void VisitFields(corvane::FieldVisitor& field);
+};
+
+/// The timed store bundle.
+struct IAPPromptOfferConfig {
+  static constexpr std::string_view kName = "IAPPromptOfferConfig";
+  int FirstTimeAppearance = 1;  ///< First level of the full page; the popup comes one later.
+  int AppearanceInterval = 24;  ///< Hours between offer windows.
+  int OfferDuration = 5;        ///< Minutes.
+  int DiscountAmount = 80;      ///< Percent.
+  int RewardCashAmount = 100000;
+  int RewardTrailPrice = 400000;  ///< Price of the bundle's trail in the trail shop.
+
+  void VisitFields(corvane::FieldVisitor& field);
+};
+
+struct InactivityScreenConfig {
+  static constexpr std::string_view kName = "InactivityScreenConfig";
+  bool IsEnabled = false;
+  float ShowDelay = 6.0f;  ///< Idle seconds.
+
+  void VisitFields(corvane::FieldVisitor& field);
+};
+
+struct NativeSquareConfig {
+  static constexpr std::string_view kName = "NativeSquareConfig";
+  bool IsEnabled = false;  ///< A native advert takes the promotional slot.
+
+  void VisitFields(corvane::FieldVisitor& field);
+};
+
+}  // namespace dorvent::core

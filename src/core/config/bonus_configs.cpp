@@ -1,0 +1,68 @@
+#include "core/config/bonus_configs.h"
+
+#include "corvane/remote_item.h"
+
+namespace dorvent::core {
+
+void AlternatePathConfig::VisitFields(corvane::FieldVisitor& field) {
+  field("Enabled", Enabled);
+  field("MinLevel", MinLevel);
+  field("EveryXLevel", EveryXLevel);
+}
+
+void KnivesThrowConfig::VisitFields(corvane::FieldVisitor& field) {
+  field("Enabled", Enabled);
+  field("UseRV", UseRV);
+  field("RewardMultiplier", RewardMultiplier);
+  field("MinKnifeInLevel", MinKnifeInLevel);
+  field("MaxKnifeInLevel", MaxKnifeInLevel);
+}
+
+void FlyingShieldConfig::VisitFields(corvane::FieldVisitor& field) {
+  field("multiLevelShield", multiLevelShield);
+  field("horizontalMovementDuration", horizontalMovementDuration);
+  field("rejectAppearDelay", rejectAppearDelay);
+  field("popupAppearDuration", popupAppearDuration);
+  field("ShieldScaleDuration", ShieldScaleDuration);
+  field("initialLevel", initialLevel);
+  field("levelInterval", levelInterval);
+}
+
+void PiggybankConfig::VisitFields(corvane::FieldVisitor& field) {
+  field("MaxLevels", MaxLevels);
+  field("MultiplierInterval", MultiplierInterval);
+  field("MultiplierValues", MultiplierValues);
+  field("AnimationDuration", AnimationDuration);
+  field("AnimationDelay", AnimationDelay);
+}
+
+void TapTapMinigameConfig::VisitFields(corvane::FieldVisitor& field) {
+  field("StartingInitialLevel", StartingInitialLevel);
+  field("StartingLevelInterval", StartingLevelInterval);
+  field("EndingInitialLevel", EndingInitialLevel);
+  field("EndingLevelInterval", EndingLevelInterval);
+  field("EveryHitCashReward", EveryHitCashReward);
+  field("SliderDecreaseSpeedMultiplier", SliderDecreaseSpeedMultiplier);
+  field("ChestReward", ChestReward);
+  field("MaximumHit", MaximumHit);
+  field("MinigameTimer", MinigameTimer);
+  field("IsStartAndEndConnected", IsStartAndEndConnected);
+  field("CameraShakeIntensity", CameraShakeIntensity);
+}
+
+void AppleheadConfig::VisitFields(corvane::FieldVisitor& field) {
+  field("InitialLevel", InitialLevel);
+  field("LevelInterval", LevelInterval);
+  field("AppleMultiplierValue", AppleMultiplierValue);
+  field("MaxMultiplierStack", MaxMultiplierStack);
+  field("EndingDelay", EndingDelay);
+  field("MessageAnimateDuration", MessageAnimateDuration);
+  field("FeedbackUIAnimateDuration", FeedbackUIAnimateDuration);
+  field("MessageStayDuration", MessageStayDuration);
+  field("EyesResetDuration", EyesResetDuration);
+  field("UICoinDisappearInterval", UICoinDisappearInterval);
+  field("PunchScale", PunchScale);
+  field("AppleChancePerChunk", AppleChancePerChunk);
+}
+
+}  // namespace dorvent::core

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/values/save_slot.h"
+#include "core/values/value_asset.h"
+
+namespace dorvent::core {
+
+/// The values that the game's components share. They keep their contents across scene loads.
+/// Those on the save list (core/save/save_list.cpp) are restored with every game scene, and their
+/// names are part of the save format.
+struct GameValues {
+  // Progress. Saved.
+  /// The coin balance as it is shown. Change it through Coins() only.
+  IntValue mainScore{"MainScore", 0, Savable::Yes};
+  /// The level to play. The first is 0.
+  IntValue playerLevel{"PlayerLevel", 0, Savable::Yes};
+  /// Seeds the level's chunks. It goes up with the level number.
+  IntValue levelSeed{"LevelSeed", 123, Savable::Yes};
+  /// An index into the list of worlds.
+  IntValue currentWorld{"CurrentWorld", 0, Savable::Yes};
+  /// The level at which the bonus world was last won.
+  IntValue currentBonusLevel{"CurrentBonusLevel", 0, Savable::Yes};
+  /// The level for which the map was last shown.
+  IntValue lastMapLevel{"LastMapLevel", 0, Savable::Yes};
+  /// The last level that carried apple-head chunks.
+  IntValue lastAppleLevel{"LastAppleLevel", 0, Savable::Yes};
+  IntValue currencyKeys{"CurrencyKeys", 0, Savable::Yes};
+  IntValue lastLevelKeyPickedUp{"LastLevelKeyPickedUp", 0, Savable::Yes};
+
+  // Settings. Saved.
+  BoolValue soundOn{"SoundOn", true, Savable::Yes};
+  BoolValue vibrationOn{"VibrationOn", true, Savable::Yes};
+
+  // Knives. Saved.
+  /// The run-time ID of the knife in the player's hand.
+  IntValue selectedKnife{"SelectedKnife", 0, Savable::Yes};
+  SaveSlot unlockedItems{"UnlockedItems", "[]"};
+  SaveSlot goldItems{"GoldItems", "[]"};
+  /// The knife that the cut-percentage progression unlocks next.
+  IntValue currentlyUnlockedKnife{"CurrentlyUnlockedKnife", 1, Savable::Yes};
+  /// How far that knife is filled, from 0 to 1.
+  FloatValue knifeTotlUnlockProgress{"KnifeUnlockProgress", 0, Savable::Yes};
+  BoolValue allItemsUnlocked{"AllItemsUnlocked", false, Savable::Yes};
+
+  // The run of the knife.
+  BoolValue gameStarted{"GameStarted"};
+  /// The knife is dead, or has stopped for good.
+  BoolValue gameOver{"GameOver"};
+  /// False while the next restart after a death is free, with or without the revive makeover.
+  BoolValue useRewardAdds{"UseRewardAdds"};
+
+  // The level's score.
+  /// Points of this level. The finish multiplies it.
+  IntValue inGameScore{"InGameScore"};
+  /// Coins that the end of the level pays.
+  IntValue extraScore{"ExtraScore"};
+  /// Points of one normal cut.
+  IntValue multiplier{"Multiplier", 1};
+  IntValue comboMultiplier{"ComboMultiplier", 1};
+  /// The factor of the double-money offer.
+  IntValue countdownExtraMultiplier{"CountdownExtraMultiplier", 2};
+  /// Cuts since the last praise.
+  IntValue currentCUts{"CurrentCuts"};
+  /// The cut multiplier's fever is on.
+  BoolValue X5Reached{"X5Reached"};
+  /// The share of the centre line's targets that was cut, from 0 to 1.
+  FloatValue cutPercentage{"CutPercentage"};
+
+  // Levels and worlds.
+  /// Levels in a world. It comes from the remote configuration, so it must never be saved.
+  IntValue WorldChangeValue{"WorldChangeValue", 5};
+  /// Levels in a world while the world-progression feature is on.
+  IntValue worldChangeInterval_WorldProgression{"WorldProgressionInterval", 5};
+  /// This level is the bonus world.
+  BoolValue bonusLevelActive{"BonusLevelActive"};
+  /// The coming level is the piggy bank's.
+  BoolValue isPiggybankLevel{"IsPiggybankLevel"};
+  IntValue piggybankMultiplier{"PiggybankMultiplier", 1};
+
+  // Screens and adverts.
+  /// From the request for a win's interstitial until it, and any offer after it, has ended.
+  BoolValue interstitialPlayRequested{"InterstitialPlayRequested"};
+
+  // The switches that the A/B tests set.
+  BoolValue useBaseEnd{"UseBaseEnd"};
+  BoolValue verticality{"Verticality"};
+  BoolValue useZonning{"UseZonning"};
+  /// An extra life can be had for a rewarded video.
+  BoolValue useRewardVideo{"UseRewardVideo"};
+  BoolValue useInterstitial{"UseInterstitial"};
+  BoolValue useShop{"UseShop"};
+  BoolValue useSpinWheelEnd{"UseSpinWheelEnd"};
+  BoolValue useNewEndMinigame{"UseNewEndMinigame"};
+  BoolValue useBaseEndMoneyMultiplier{"UseBaseEndMoneyMultiplier"};
+  BoolValue useEnemyObstacles{"UseEnemyObstacles"};
+  BoolValue useCutPercentageProgression{"UseCutPercentageProgression"};
+  BoolValue useFSOnRestart{"UseFSOnRestart"};
+  BoolValue useBonusLevel{"UseBonusLevel"};
+  BoolValue useCoins{"UseCoins"};
+  BoolValue useCutScoreMultiplier{"UseCutScoreMultiplier"};
+  BoolValue useMap{"UseMap"};
+  BoolValue useMeterRW{"UseMeterRW"};
+  BoolValue useArcheryTargetEnd{"UseArcheryTargetEnd"};
+  BoolValue useTriviaTargetEnd{"UseTriviaTargetEnd"};
+};
+
+GameValues& Values();
+
+}  // namespace dorvent::core
+
+namespace dorvent {
+using core::Values;
+}  // namespace dorvent
