@@ -10,6 +10,7 @@ namespace {
 constexpr long kTimeoutSeconds = 10;
 constexpr long kMostRedirects = 5;
 constexpr int kStopCheckMilliseconds = 50;
+constexpr int kFramesBetweenChecks = 30;
 constexpr std::size_t kLargestReply = 4 << 20;
 
 std::size_t Collect(char* bytes, std::size_t, std::size_t count, void* destination) {
@@ -58,18 +59,7 @@ bool LeadsOutside(const ifaddrs& interface) {
   return (interface.ifa_flags & IFF_RUNNING) && (family == AF_INET || family == AF_INET6);
 }
 
-}  // namespace
-
-SystemNetwork::SystemNetwork() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-}
-
-SystemNetwork::~SystemNetwork() {
-  transfers_.clear();
-  curl_global_cleanup();
-}
-
-bool SystemNetwork::IsReachable() const {
+bool HasConnection() {
   ifaddrs* interfaces = nullptr;
   if (getifaddrs(&interfaces) != 0) return true;  // Not knowing must not keep anyone from playing.
   bool reachable = false;
@@ -78,6 +68,17 @@ bool SystemNetwork::IsReachable() const {
   }
   freeifaddrs(interfaces);
   return reachable;
+}
+
+}  // namespace
+
+SystemNetwork::SystemNetwork() : reachable_(HasConnection()) {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+SystemNetwork::~SystemNetwork() {
+  transfers_.clear();
+  curl_global_cleanup();
 }
 
 std::shared_ptr<const HttpReply> SystemNetwork::Get(const std::string& url) {
@@ -89,6 +90,8 @@ std::shared_ptr<const HttpReply> SystemNetwork::Get(const std::string& url) {
 }
 
 void SystemNetwork::Pump() {
+  framesSinceCheck_ = (framesSinceCheck_ + 1) % kFramesBetweenChecks;
+  if (framesSinceCheck_ == 0) reachable_ = HasConnection();
   transfers_.remove_if([](Transfer& transfer) {
     const std::shared_ptr<HttpReply> reply = transfer.reply.lock();
     if (!reply) transfer.thread.request_stop();

@@ -15,7 +15,7 @@ class SystemNetwork final : public Network {
   SystemNetwork();
   ~SystemNetwork() override;
 
-  bool IsReachable() const override;
+  bool IsReachable() const override { return reachable_; }
   std::shared_ptr<const HttpReply> Get(const std::string& url) override;
   void Pump() override;
 
@@ -27,6 +27,9 @@ class SystemNetwork final : public Network {
   };
 
   std::list<Transfer> transfers_;
+  /// Asked for in every frame, so the system is asked only now and then.
+  bool reachable_;
+  int framesSinceCheck_ = 0;
 };
 
 }  // namespace dorvent::platform

@@ -46,6 +46,10 @@ void Time::SetScale(float scale) {
   Shared<Time>().scale_ = scale > 0 ? std::min(scale, kFastest) : 0;
 }
 
+void Time::SetHeld(bool held) {
+  Shared<Time>().held_ = held;
+}
+
 float Time::StepFraction() {
   return Clamp01(static_cast<float>(Shared<Time>().unsimulated_ / kExactStep));
 }
@@ -55,7 +59,7 @@ bool Time::InPhysicsStep() {
 }
 
 void Time::BeginFrame(double unscaledSeconds) {
-  const double gameSeconds = unscaledSeconds * scale_;
+  const double gameSeconds = held_ ? 0 : unscaledSeconds * scale_;
   ++frame_;
   clocks_.unscaled += unscaledSeconds;
   clocks_.game += gameSeconds;

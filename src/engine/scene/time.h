@@ -27,6 +27,9 @@ class Time final {
   static float Scale();
   /// Takes effect with the next frame; 0 also ends this frame's physics steps.
   static void SetScale(float scale);
+  /// Stops game time from the next frame on, leaving the scale as the game set it. For something
+  /// foreign that covers the game, such as a full-screen advert.
+  static void SetHeld(bool held);
 
   /// How far this frame lies between the last physics step and the next, from 0 to 1.
   static float StepFraction();
@@ -45,6 +48,7 @@ class Time final {
   float unscaledDelta_ = 0;
   float scale_ = 1;
   std::int64_t frame_ = 0;
+  bool held_ = false;
   bool inPhysicsStep_ = false;
 };
 
