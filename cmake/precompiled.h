@@ -1,5 +1,11 @@
 // Library headers that nearly every file needs. Ours stay out, so that this is built once.
+
+// The standard library's own std::stable_sort calls a function that it has deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <cmath>
 #include <coroutine>

@@ -15,7 +15,7 @@ struct DrawList;
 /// picture is drawn when it is first shown.
 class RenderTexture final {
  public:
-  explicit RenderTexture(IVec2 size) : size_(size) {}
+  explicit RenderTexture(IVec2 size) : size_(glm::max(size, 1)) {}
 
   /// Takes the meshes, particles, trails and lines of `root`, active or not, and of the objects
   /// switched on beneath it. `view` is in world space.
@@ -24,6 +24,7 @@ class RenderTexture final {
   void CaptureFitted(const Object& root, Quat rotation = {}, float fill = 0.9f);
 
   IVec2 size() const { return size_; }
+  float aspect() const { return static_cast<float>(size_.x) / static_cast<float>(size_.y); }
   const Viewpoint& viewpoint() const { return viewpoint_; }
   /// Null until the first capture.
   const DrawList* content() const { return content_.get(); }

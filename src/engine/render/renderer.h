@@ -15,9 +15,9 @@ class Renderer final {
   Renderer();
   ~Renderer();
 
-  /// Draws one frame into the default framebuffer, which is `size` pixels large. A window that is
-  /// too wide for the game gets bars at its sides.
-  void Draw(IVec2 size);
+  /// Draws one frame into the default framebuffer, whose size must be Screen::WindowSize. It
+  /// changes nothing in the game.
+  void Draw();
   /// Waits until the GPU has finished, for timing.
   void Finish();
   /// The last frame; call it before the buffers are swapped.

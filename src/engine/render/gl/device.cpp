@@ -30,6 +30,7 @@ void Device::Apply(const State& state) {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(state.depthWrite);
   Switch(GL_CULL_FACE, state.cullBack);
+  glFrontFace(state.upsideDown ? GL_CCW : GL_CW);
   Switch(GL_SCISSOR_TEST, state.scissor.has_value());
   if (const auto& rect = state.scissor) {
     glScissor(rect->origin.x, rect->origin.y, std::max(rect->size.x, 0), std::max(rect->size.y, 0));

@@ -32,6 +32,7 @@ struct State {
   bool depthTest = false;
   bool depthWrite = false;
   bool cullBack = false;
+  bool upsideDown = false;  ///< The projection is mirrored, which turns front faces round.
   std::optional<PixelRect> scissor;
 };
 

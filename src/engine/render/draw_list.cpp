@@ -1,0 +1,62 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+namespace dorvent::engine {
+
+DrawList::DrawList(const Viewpoint& viewpoint, float aspect)
+    : viewpoint(viewpoint),
+      forward(viewpoint.rotation * kForward),
+      viewProjection(viewpoint.ViewProjection(aspect)),
+      frustum(viewProjection) {}
+
+void DrawList::AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materials,
+                       const Mat4& matrix, const MeshOptions& options) {
+  if (!mesh || mesh->bounds.empty() || materials.empty()) return;
+  const bool seen = frustum.Touches(mesh->bounds, matrix);
+  const bool shadowed = shadowFrustum && shadowFrustum->Touches(mesh->bounds, matrix);
+  if (!seen && !shadowed) return;
+  if (glm::determinant(glm::mat3(matrix)) == 0) return;
+
+  const Bounds bounds = mesh->bounds.Transformed(matrix);
+  const float depth = DepthOf(bounds.center());
+  const float radius = glm::length(bounds.size()) * 0.5f;
+  const bool near = shadowed && depth - radius < shadowDistance;
+  const bool casts =
+      near && options.castsShadow && (seen || frustum.TouchesSwept(bounds, shadowReach));
+
+  for (std::size_t i = 0; i < mesh->submeshes.size(); ++i) {
+    const MaterialPtr& shared = materials[std::min(i, materials.size() - 1)];
+    if (!shared || mesh->submeshes[i].indexCount == 0) continue;
+    Material material = *shared;
+    material.color = material.color * options.tint;
+    if (options.tint.a < 1 && material.blend == Blend::Opaque) material.blend = Blend::Alpha;
+    const bool opaque = material.blend == Blend::Opaque;
+    if (!opaque && material.color.a <= 0) continue;
+    if (!seen && !(casts && opaque)) continue;
+    const bool receives = near && material.lit;
+    meshes.push_back({mesh, i, matrix, std::move(material), options.order, depth, radius, seen,
+                      casts && opaque, receives});
+  }
+}
+
+void DrawList::BeginEffect(std::shared_ptr<const Bitmap> texture, Vec3 position, int order) {
+  const Submesh range{static_cast<std::uint32_t>(effectIndices.size()), 0};
+  effects.push_back({std::move(texture), range, order, DepthOf(position)});
+}
+
+void DrawList::AddStrip(std::span<const EffectVertex> pairs) {
+  const auto first = static_cast<std::uint32_t>(effectVertices.size());
+  effectVertices.insert(effectVertices.end(), pairs.begin(), pairs.end());
+  for (std::uint32_t i = first; i + 3 < effectVertices.size(); i += 2) {
+    effectIndices.insert(effectIndices.end(), {i, i + 1, i + 2, i + 2, i + 1, i + 3});
+    effects.back().range.indexCount += 6;
+  }
+}
+
+std::uint32_t EffectColor(Color color, Blend blend) {
+  const float alpha = Clamp01(color.a);
+  return (color * alpha).WithAlpha(blend == Blend::Additive ? 0 : alpha).Packed();
+}
+
+}  // namespace dorvent::engine

@@ -1,0 +1,138 @@
+#include "engine/render/passes/mesh_batcher.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+namespace dorvent::engine {
+namespace {
+
+/// Moving this many vertices on the CPU costs about as much as one more draw call.
+constexpr std::size_t kVerticesWorthACall = 1500;
+constexpr std::uint32_t kUnused = ~0u;
+
+bool IsMirrored(const MeshItem& item) {
+  return glm::determinant(glm::mat3(item.matrix)) < 0;
+}
+
+/// Multiplies packed colours, channel by channel.
+std::uint32_t Modulate(std::uint32_t a, std::uint32_t b) {
+  std::uint32_t product = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    product |= ((a >> shift & 255) * ((b >> shift & 255) + 1) >> 8) << shift;
+  }
+  return product;
+}
+
+}  // namespace
+
+MeshBatcher::MeshBatcher(gl::Device& device) : device_(device) {
+  Create(merged_);
+  const Instance inPlace{glm::mat3x4(1), kWhite};
+  merged_->SetInstances(std::as_bytes(std::span(&inPlace, 1)));
+}
+
+void MeshBatcher::Create(std::optional<gl::Buffers>& buffers) {
+  buffers.emplace(gl::Layout{sizeof(Vertex),
+                             {{0, 3, offsetof(Vertex, position)},
+                              {1, 3, offsetof(Vertex, normal)},
+                              {2, 2, offsetof(Vertex, uv)},
+                              {3, 4, offsetof(Vertex, color), gl::Attribute::Type::UnitByte}}},
+                  gl::Layout{sizeof(Instance),
+                             {{4, 4, 0},
+                              {5, 4, sizeof(Vec4)},
+                              {6, 4, 2 * sizeof(Vec4)},
+                              {7, 4, offsetof(Instance, color)}}});
+}
+
+void MeshBatcher::Draw(std::span<const MeshItem* const> items) {
+  std::vector<std::pair<Mirror*, std::size_t>> groups;
+  for (const MeshItem* item : items) {
+    Mirror& mirror = MirrorOf(item->mesh);
+    if (IsMirrored(*item)) {  // Only merging can turn its triangles round.
+      Merge(*item, mirror.pieces[item->submesh]);
+      continue;
+    }
+    auto& users = mirror.users[item->submesh];
+    if (users.empty()) groups.emplace_back(&mirror, item->submesh);
+    users.push_back(item);
+  }
+
+  for (const auto& [mirror, submesh] : groups) {
+    auto& users = mirror->users[submesh];
+    const Piece& piece = mirror->pieces[submesh];
+    if (users.size() * piece.vertices.size() >= kVerticesWorthACall) {
+      DrawInstanced(*mirror, users);
+    } else {
+      for (const MeshItem* item : users)
+        Merge(*item, piece);
+    }
+    users.clear();
+  }
+  DrawMerged();
+}
+
+MeshBatcher::Mirror& MeshBatcher::MirrorOf(const MeshPtr& mesh) {
+  Mirror& mirror = mirrors_[mesh];
+  if (!mirror.pieces.empty()) return mirror;
+  mirror.users.resize(mesh->submeshes.size());
+  std::vector<std::uint32_t> renumbered;
+  for (const Submesh& submesh : mesh->submeshes) {
+    Piece& piece = mirror.pieces.emplace_back();
+    renumbered.assign(mesh->vertices.size(), kUnused);
+    for (const auto index :
+         std::span(mesh->indices).subspan(submesh.firstIndex, submesh.indexCount)) {
+      if (renumbered[index] == kUnused) {
+        renumbered[index] = static_cast<std::uint32_t>(piece.vertices.size());
+        piece.vertices.push_back(index);
+      }
+      piece.indices.push_back(renumbered[index]);
+    }
+  }
+  return mirror;
+}
+
+void MeshBatcher::DrawInstanced(Mirror& mirror, std::span<const MeshItem* const> items) {
+  const Mesh& mesh = *items.front()->mesh;
+  if (!mirror.buffers) {
+    Create(mirror.buffers);
+    mirror.buffers->SetVertices(std::as_bytes(std::span(mesh.vertices)));
+    mirror.buffers->SetIndices(mesh.indices);
+  }
+  instances_.clear();
+  for (const MeshItem* item : items) {
+    instances_.push_back({glm::mat3x4(glm::transpose(item->matrix)), item->material.color});
+  }
+  mirror.buffers->SetInstances(std::as_bytes(std::span(instances_)));
+  device_.Draw(*mirror.buffers, mesh.submeshes[items.front()->submesh],
+               static_cast<int>(items.size()));
+}
+
+void MeshBatcher::Merge(const MeshItem& item, const Piece& piece) {
+  const auto first = static_cast<std::uint32_t>(mergedVertices_.size());
+  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.matrix));
+  const std::uint32_t color = item.material.color.Packed();
+  for (const std::uint32_t index : piece.vertices) {
+    const Vertex& vertex = item.mesh->vertices[index];
+    mergedVertices_.push_back({Vec3(item.matrix * Vec4(vertex.position, 1)),
+                               normalMatrix * vertex.normal, vertex.uv,
+                               color == ~0u ? vertex.color : Modulate(vertex.color, color)});
+  }
+  const std::size_t start = mergedIndices_.size();
+  mergedIndices_.resize(start + piece.indices.size());
+  const std::span added = std::span(mergedIndices_).subspan(start);
+  std::ranges::transform(piece.indices, added.begin(), [&](auto index) { return first + index; });
+  if (IsMirrored(item)) std::ranges::reverse(added);
+}
+
+void MeshBatcher::DrawMerged() {
+  if (mergedIndices_.empty()) return;
+  merged_->SetVertices(std::as_bytes(std::span(mergedVertices_)));
+  merged_->SetIndices(mergedIndices_);
+  device_.Draw(*merged_, {0, static_cast<std::uint32_t>(mergedIndices_.size())});
+  mergedVertices_.clear();
+  mergedIndices_.clear();
+}
+
+}  // namespace dorvent::engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/target.h"
+
+namespace dorvent::engine {
+
+/// The box of sunlight that holds the near part of a view.
+struct ShadowVolume {
+  /// The box keeps its size while the camera travels, and moves in whole texels, so that the edges
+  /// of shadows do not crawl.
+  static ShadowVolume Around(const Viewpoint& view, float aspect, float distance, Vec3 toSun,
+                             int mapSize);
+
+  Mat4 viewProjection;
+  int mapSize = 0;
+  float texel = 0;  ///< Its longer side, in units.
+};
+
+/// The depth of everything that casts a shadow, as the sun sees it.
+class ShadowMap final {
+ public:
+  explicit ShadowMap(gl::Device& device);
+
+  /// Leaves its own target bound.
+  const gl::Texture& Draw(const DrawList& list, const ShadowVolume& volume);
+
+ private:
+  gl::Device& device_;
+  gl::Program program_;
+  std::optional<gl::Target> target_;
+};
+
+}  // namespace dorvent::engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/gl/target.h"
+#include "engine/render/passes/pass_setup.h"
+#include "engine/render/render_texture.h"
+
+namespace dorvent::engine {
+
+/// Draws things apart from the scene, for the interface.
+class StudioPass final {
+ public:
+  explicit StudioPass(gl::Device& device) : device_(device) {}
+
+  /// Into the bound target and viewport, whose depth must be clear.
+  void Draw(const DrawList& list, const PassSetup& setup);
+  const gl::Texture& TextureOf(const std::shared_ptr<const RenderTexture>& texture);
+  void DropDead() { pictures_.DropDead(); }
+
+ private:
+  struct Picture {
+    std::optional<gl::Target> target;
+    std::uint32_t revision = 0;
+  };
+
+  gl::Device& device_;
+  gl::MirrorCache<RenderTexture, Picture> pictures_;
+  std::optional<gl::Target> samples_;
+};
+
+}  // namespace dorvent::engine
