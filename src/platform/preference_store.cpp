@@ -30,7 +30,8 @@ PreferenceStore::PreferenceStore(const fs::path& folder)
 }
 
 void PreferenceStore::Load() {
-  if (Exists(file_)) {
+  std::error_code unknown;
+  if (fs::exists(file_, unknown) || unknown) {
     try {
       values_ = ReadStore();
       return;

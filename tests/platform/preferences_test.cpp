@@ -1,0 +1,225 @@
+#include "platform/preferences.h"
+
+#include <csignal>
+#include <limits>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/device.h"
+#include "platform/paths.h"
+#include "support/temporary_folder.h"
+#include "support/warning_log.h"
+
+namespace dorvent::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Runs `body` in another process and gives its wait status, which is 0 if the body returned true.
+int InAnotherProcess(const std::function<bool()>& body) {
+  const pid_t child = fork();
+  if (child == 0) _exit(body() ? 0 : 1);
+  int status = -1;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+/// While it lives, no file of this process can grow beyond that size.
+class FileSizeLimit final {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit before_{};
+  sighandler_t handler_ = signal(SIGXFSZ, SIG_IGN);
+};
+
+class PreferencesTest : public testing::Test {
+ protected:
+  void StoreCoins(int coins) { Preferences(folder.path()).SetInt("coins", coins); }
+  int StoredCoins() { return Preferences(folder.path()).GetInt("coins", -1); }
+
+  test::TemporaryFolder folder;
+  fs::path file = folder.path() / "preferences.db";
+  test::WarningLog warnings;
+};
+
+TEST_F(PreferencesTest, KeepsValuesWithTheirTypesAcrossRuns) {
+  const PreferenceMap kept = {{"int", std::numeric_limits<int>::min()},
+                              {"whole float", 3.0f},
+                              {"float", 0.1f},
+                              {"digits", "3"},
+                              {"empty", ""},
+                              {"'); DROP TABLE preferences; --", std::string("日本\0語", 10)}};
+  {
+    Preferences prefs(folder.path());
+    prefs.SetInt("wiped", 1);
+    prefs.SetInt("digits", 7);
+    prefs.Flush();
+    prefs.DeleteAll();
+    prefs.SetInt("deleted", 1);
+    prefs.Commit();
+    prefs.DeleteKey("deleted");
+    for (const auto& [key, value] : kept) {
+      prefs.Set(key, value);
+    }
+  }
+  const Preferences prefs(folder.path());
+  EXPECT_EQ(prefs.all(), kept);
+  EXPECT_EQ(prefs.GetInt("whole float", -1), -1);
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+TEST_F(PreferencesTest, KillDuringACommitLeavesWholeFrames) {
+  const auto padding = [](int frame) { return std::string(30'000, 'a' + frame % 26); };
+  int lastFrame = 0;
+  for (int round = 0; round < 12; ++round) {
+    const int status = InAnotherProcess([&] {
+      Preferences prefs(folder.path());
+      for (int frame = lastFrame + 1;; ++frame) {
+        prefs.SetInt("first", frame);
+        prefs.SetString("padding", padding(frame));
+        prefs.SetInt("second", frame);
+        if (round % 2 == 1) prefs.Save();
+        prefs.Commit();
+        if (frame > lastFrame + 1) continue;
+        prefs.Flush();
+        signal(SIGALRM, [](int) { raise(SIGKILL); });
+        ualarm(500 + round * 700, 0);
+      }
+      return false;
+    });
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    const Preferences prefs(folder.path());
+    ASSERT_GT(prefs.GetInt("first"), lastFrame);
+    lastFrame = prefs.GetInt("first");
+    EXPECT_EQ(prefs.GetInt("second"), lastFrame);
+    EXPECT_TRUE(prefs.GetString("padding") == padding(lastFrame));
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+}
+
+TEST_F(PreferencesTest, CommittedFrameSurvivesAKillAndTheFrameUnderWayDoesNot) {
+  StoreCoins(1);
+  InAnotherProcess([&] {
+    Preferences prefs(folder.path());
+    prefs.SetInt("coins", 2);
+    prefs.Commit();
+    prefs.SetInt("coins", 3);
+    while (ReadFile(file.string() + "-wal").value_or("").find("coins") == std::string::npos) {
+      usleep(1000);
+    }
+    usleep(200'000);
+    return raise(SIGKILL) == 0;
+  });
+  EXPECT_EQ(StoredCoins(), 2);
+}
+
+TEST_F(PreferencesTest, DamagedStoreIsSetAsideAndTheLastGoodCopyTakesOver) {
+  StoreCoins(250);
+  const std::string good = *ReadFile(file);
+  const std::string overwritten = good.substr(0, 4096) + std::string(good.size() - 4096, 'x');
+  int number = 0;
+  for (const std::string& damaged :
+       {std::string(5000, '?'), good.substr(0, 5000), overwritten, std::string()}) {
+    SCOPED_TRACE(++number);
+    warnings.lines.clear();
+    folder.Write("preferences.db", damaged);
+
+    EXPECT_EQ(StoredCoins(), 250);
+    EXPECT_EQ(StoredCoins(), 250);
+    EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("set aside"), HasSubstr("restored")));
+    EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)) == damaged);
+  }
+}
+
+TEST_F(PreferencesTest, WithTheCopyDamagedTooPlayStartsAfreshAndSavesAgain) {
+  folder.Write("preferences.db", "not a database");
+  folder.Write("preferences.last-good.db", "nor is this");
+  EXPECT_EQ(StoredCoins(), -1);
+  StoreCoins(5);
+  EXPECT_EQ(StoredCoins(), 5);
+  EXPECT_EQ(ReadFile(folder.path() / "preferences.last-good.db.damaged-1"), "nor is this");
+}
+
+TEST_F(PreferencesTest, FullDiskIsLoggedOnceAndCaughtUpWithWhenThereIsRoom) {
+  StoreCoins(1);
+  {
+    const FileSizeLimit full(0);
+    StoreCoins(2);
+  }
+  EXPECT_EQ(StoredCoins(), 1);
+
+  warnings.lines.clear();
+  {
+    Preferences prefs(folder.path());
+    {
+      const FileSizeLimit full(0);
+      for (const int coins : {3, 4}) {
+        prefs.SetInt("coins", coins);
+        prefs.Flush();
+      }
+    }
+    EXPECT_EQ(prefs.GetInt("coins"), 4);
+  }
+  EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("cannot be saved")));
+  EXPECT_EQ(StoredCoins(), 4);
+}
+
+TEST_F(PreferencesTest, ReadOnlyFolderStillGivesItsProgress) {
+  StoreCoins(9);
+  const auto setWritable = [&](fs::perm_options change) {
+    for (const fs::path& entry : fs::directory_iterator(folder.path())) {
+      fs::permissions(entry, fs::perms::owner_write, change);
+    }
+    fs::permissions(folder.path(), fs::perms::owner_write, change);
+  };
+  fs::permissions(folder.path(), fs::perms(0755));
+  setWritable(fs::perm_options::remove);
+
+  EXPECT_EQ(0, InAnotherProcess([&] {
+              constexpr uid_t kNobody = 65534;
+              if (getuid() == 0 && setuid(kNobody) != 0) return false;
+              Device device(Device::Kind::Simulated, folder.path());
+              const int coins = device.preferences().GetInt("coins");
+              device.preferences().SetInt("coins", 10);
+              device.preferences().Flush();
+              return coins == 9 && warnings.lines.size() == 1;
+            }));
+  setWritable(fs::perm_options::add);
+  EXPECT_EQ(StoredCoins(), 9);
+}
+
+TEST_F(PreferencesTest, SecondProcessIsTurnedAwayUntilTheFirstHasGone) {
+  const auto turnedAway = [&] {
+    try {
+      const Device second(Device::Kind::Simulated, folder.path());
+      return false;
+    } catch (const DataFolderInUse& error) {
+      return std::string_view(error.what()).find(folder.path().string()) != std::string::npos;
+    }
+  };
+  {
+    const DataFolder first(folder.path());
+    EXPECT_EQ(InAnotherProcess(turnedAway), 0);
+  }
+  EXPECT_FALSE(turnedAway());
+}
+
+}  // namespace
+}  // namespace dorvent::platform
