@@ -15,6 +15,7 @@ struct Halves {
 
 /// Cuts a closed mesh into closed halves, which can be cut again. The plane is in the mesh's own
 /// space and its normal may have any length. Nothing if the plane misses or only grazes the mesh.
+/// Where solids with different insides overlap, the later one stands out of the cut by a hair.
 std::optional<Halves> Slice(const Mesh& mesh, Vec3 planePoint, Vec3 planeNormal);
 
 }  // namespace dorvent::engine

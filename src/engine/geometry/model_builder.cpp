@@ -1,0 +1,178 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/geometry/mesh_tools.h"
+#include "engine/geometry/model.h"
+#include "engine/geometry/modelling/atlas.h"
+#include "engine/geometry/modelling/baking.h"
+#include "engine/geometry/modelling/solids.h"
+
+namespace dorvent::engine {
+namespace {
+
+using namespace modelling;
+
+constexpr float kInsideLightening = 0.3f;
+constexpr float kInsideGloss = 0.1f;
+/// Cut faces are looked at more closely than skins.
+constexpr float kInsideDetailFactor = 1.25f;
+
+class ModelBuilder final {
+ public:
+  ModelBuilder(const Json& description, const ModelVariant& variant)
+      : description_(description), values_(description, variant) {}
+
+  ModelPtr Build() {
+    ReadParts();
+    for (const PartSource& part : parts_) {
+      for (const SolidCopy& copy : part.copies) {
+        Bake(*copy.solid, part.copies);
+      }
+    }
+    skinTexture_ = skins_.Pack();
+
+    auto model = std::make_shared<Model>();
+    model->inside =
+        std::make_shared<Material>(Material{.texture = insides_.Pack(), .gloss = kInsideGloss});
+    for (const PartSource& source : parts_) {
+      const ModelPart& part = model->parts.emplace_back(Assemble(source));
+      model->bounds.Include(part.mesh->bounds.Transformed(glm::translate(Mat4(1), part.pivot)));
+    }
+    return model;
+  }
+
+ private:
+  struct PartSource {
+    std::string name;
+    Vec3 pivot;
+    std::vector<SolidCopy> copies;
+  };
+
+  struct Tiles {
+    std::vector<int> ofPatch;
+    int inside = Atlas::kWhiteTile;
+  };
+
+  void ReadParts() {
+    Dress dress;
+    dress.detail = values_.Positive(description_, "detail", dress.detail);
+    const auto add = [&](std::string name, Vec3 pivot, const Json& solids) {
+      parts_.push_back({std::move(name), pivot, ReadSolids(solids, dress, values_)});
+      if (parts_.back().copies.empty()) solids.Fail("needs at least one solid");
+    };
+    const Json* parts = description_.Find("parts");
+    if (description_.Find("solids") || !parts || parts->items().empty()) {
+      add("Body", Vec3(0), description_["solids"]);
+    }
+    if (!parts) return;
+    for (const Json& part : parts->items()) {
+      part.AllowOnly({"name", "pivot", "solids"});
+      add(part["name"].As<std::string>(), values_.Vector(part, "pivot", Vec3(0)), part["solids"]);
+    }
+  }
+
+  /// All copies of a solid share its pictures. The inside is that of the copy nearest the usual
+  /// cut.
+  void Bake(const Solid& solid, const std::vector<SolidCopy>& copies) {
+    if (tiles_.contains(&solid)) return;
+    Tiles& tiles = tiles_[&solid];
+    const Dress& dress = solid.dress;
+    for (const Patch& patch : solid.surface.patches) {
+      tiles.ofPatch.push_back(dress.skin.patterned()
+                                  ? skins_.Add(BakeSkin(patch, dress.skin, dress.detail))
+                                  : Atlas::kWhiteTile);
+    }
+    if (!dress.inside || dress.inside->plain()) return;
+    const Mesh& mesh = solid.shaded.mesh;
+    const SolidCopy& nearest = *std::ranges::min_element(copies, {}, [&](const SolidCopy& copy) {
+      const float fromCut = std::abs((copy.placement * Vec4(mesh.bounds.center(), 1)).x);
+      return std::pair(copy.solid.get() != &solid, fromCut);
+    });
+    tiles.inside = insides_.Add(
+        BakeInside(mesh, nearest.placement, *dress.inside, dress.detail * kInsideDetailFactor));
+  }
+
+  MaterialPtr MaterialNamed(const Json* reference) {
+    const std::string name = reference ? reference->As<std::string>() : "";
+    MaterialPtr& material = materials_[name];
+    if (material) return material;
+    material = std::make_shared<Material>(Material{.texture = skinTexture_});
+    material->gloss = values_.Number(description_, "gloss", material->gloss);
+    if (!reference) return material;
+
+    const Json* all = description_.Find("materials");
+    const Json* entry = all ? all->Find(name) : nullptr;
+    if (!entry) reference->Fail("is not among the model's materials");
+    entry->AllowOnly({"gloss", "emission", "blend", "lit", "fogged"});
+    material->gloss = values_.Number(*entry, "gloss", material->gloss);
+    material->lit = entry->Get("lit", true);
+    material->fogged = entry->Get("fogged", true);
+    if (const Json* emission = entry->Find("emission"))
+      material->emission = values_.Colour(*emission);
+    if (const Json* blend = entry->Find("blend")) {
+      material->blend = blend->AsOneOf<Blend>(
+          {{"opaque", Blend::Opaque}, {"alpha", Blend::Alpha}, {"additive", Blend::Additive}});
+    }
+    return material;
+  }
+
+  /// A copy in its colours, still in its own space, with its triangles in the given submesh.
+  Mesh Dressed(const SolidCopy& copy, size_t submesh) const {
+    const auto& [surface, shaded, dress] = *copy.solid;
+    const Tiles& tiles = tiles_.at(copy.solid.get());
+    Mesh mesh = shaded.mesh;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+      Vertex& vertex = mesh.vertices[i];
+      const Color color =
+          dress.skin.patterned() ? kWhite : dress.skin.At({vertex.position, vertex.uv});
+      vertex.color = (color * copy.tint).Packed();
+      vertex.uv = skins_.Locate(tiles.ofPatch[shaded.patchOfVertex[i]], vertex.uv);
+    }
+    mesh.submeshes.resize(submesh + 1);
+    mesh.submeshes.back().indexCount = static_cast<std::uint32_t>(mesh.indices.size());
+
+    Color inside = Lerp(dress.skin.base() * copy.tint, kWhite, kInsideLightening);
+    if (dress.inside) inside = (dress.inside->plain() ? dress.inside->base() : kWhite) * copy.tint;
+    mesh.solids = {{inside.Packed(), insides_.Locate(tiles.inside, Vec2(0)),
+                    insides_.Locate(tiles.inside, Vec2(1))}};
+    mesh.solidOfTriangle.assign(mesh.indices.size() / 3, 0);
+    return mesh;
+  }
+
+  ModelPart Assemble(const PartSource& source) {
+    ModelPart part{.name = source.name, .pivot = source.pivot};
+    std::vector<Mesh> meshes;
+    for (const SolidCopy& copy : source.copies) {
+      const MaterialPtr material = MaterialNamed(copy.solid->dress.material);
+      const size_t submesh = std::ranges::find(part.materials, material) - part.materials.begin();
+      if (submesh == part.materials.size()) part.materials.push_back(material);
+      meshes.push_back(Dressed(copy, submesh));
+    }
+    std::vector<PlacedMesh> pieces;
+    const Mat4 fromPivot = glm::translate(Mat4(1), -source.pivot);
+    for (size_t i = 0; i < meshes.size(); ++i) {
+      pieces.push_back({&meshes[i], fromPivot * source.copies[i].placement});
+    }
+    part.mesh = std::make_shared<Mesh>(CombineMeshes(pieces));
+    return part;
+  }
+
+  const Json& description_;
+  Values values_;
+  std::vector<PartSource> parts_;
+  std::map<const Solid*, Tiles> tiles_;
+  Atlas skins_;
+  Atlas insides_;
+  std::shared_ptr<const Bitmap> skinTexture_;
+  std::map<std::string, MaterialPtr> materials_;
+};
+
+}  // namespace
+
+ModelPtr BuildModel(const Json& description, const ModelVariant& variant) {
+  description.AllowOnly(
+      {"palette", "variables", "gloss", "detail", "materials", "solids", "parts"});
+  return ModelBuilder(description, variant).Build();
+}
+
+}  // namespace dorvent::engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace dorvent::engine {
+
+using Polygon = std::vector<Vec2>;
+
+/// Positive for a loop that turns from +X toward +Y.
+float SignedArea(std::span<const Vec2> loop);
+bool Encloses(std::span<const Vec2> loop, Vec2 point);
+float SquaredDistanceToSegment(Vec2 point, Vec2 from, Vec2 to);
+
+/// Fills loops of positive area, leaving open the loops of negative area inside them. Indices count
+/// through the points of all the loops in turn. However degenerate or tangled the loops are, each
+/// of their edges ends up in a triangle, in its own direction, so a mesh capped this way is closed.
+std::vector<std::uint32_t> Triangulate(std::span<const Polygon> loops);
+
+}  // namespace dorvent::engine
