@@ -1,0 +1,197 @@
+#include "engine/data/json.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/environment.h"
+#include "engine/render/line.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/offstage.h"
+#include "engine/render/quality.h"
+#include "engine/render/spawn_model.h"
+#include "engine/render/static_batch.h"
+#include "engine/scene/screen.h"
+#include "support/gl_test.h"
+
+namespace dorvent {
+namespace {
+
+using test::ColorNear;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+int CountDifferences(const Bitmap& a, const Bitmap& b) {
+  int count = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    const Color gap = Color::Unpack(a.pixels[i]) - Color::Unpack(b.pixels.at(i));
+    count += std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}) > 0.04f;
+  }
+  return count;
+}
+
+class RendererTest : public test::GlTest {
+ protected:
+  RendererTest() {
+    Screen::SetWindowSize({180, 320});
+    camera.object().SetPosition({0, 0, -12});
+  }
+
+  MeshRenderer& AddBox(Vec3 position, Vec3 size, Material material = {}) {
+    Object& object = stage.AddChild("Box").SetLocalPosition(position).SetLocalScale(size);
+    return object.Add<MeshRenderer>(cube, std::vector{std::make_shared<Material>(material)});
+  }
+
+  Color ColorOf(Vec3 point) const {
+    return PixelAt(Vec2(camera.WorldToScreen(stage.LocalToWorld(point))) + Vec2(Screen::Origin()));
+  }
+
+  Object& stage = NewObject("Stage");
+  Camera& camera = stage.AddChild("Camera").Add<Camera>();
+  MeshPtr cube =
+      BuildModel(Json::Parse(R"({"solids": [{"box": [1, 1, 1], "color": "#ffffff"}]})", "cube"))
+          ->parts[0]
+          .mesh;
+};
+
+TEST_F(RendererTest, SomethingOffScreenCastsACoolShadowAtAnyHeightUnlessQualityIsLowest) {
+  camera.object().SetPosition({0, 9, -9}).SetRotation(Euler(45, 0, 0));
+  AddBox({0, -0.5f, 0}, {200, 1, 200}).castsShadows = false;
+  AddBox(Normalized(Lighting().toSun) * 14.0f, Vec3(1.5f));
+
+  for (const float height : {0.0f, -2000.0f}) {
+    stage.SetPosition({0, height, 300});
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+      SCOPED_TRACE(fmt::format("Level {} at {}", level, height));
+      Shared<Quality>().SetLevel(level);
+      Draw();
+      EXPECT_THAT(ColorOf({0, 0, -3}), ColorNear(kWhite, 0.03f));
+      EXPECT_THAT(ColorOf({}), ColorNear(level > 0 ? Lighting().fromAbove : kWhite, 0.03f));
+    }
+  }
+}
+
+TEST_F(RendererTest, ShadowsHoldStillWhileTheCameraCreeps) {
+  AddBox({0, 0, 0.5f}, {60, 60, 1}).castsShadows = false;
+  AddBox({5.5f, 5.5f, -5.5f}, Vec3(1.5f)).object().SetRotation(Euler(10, 20, 30));
+  Shared<Environment>().lighting.toSun = {1, 1, -1};
+  Shared<Quality>().SetLevel(1);
+  const Bitmap before = Draw();
+  ASSERT_LT(ColorOf({}).r, ColorOf({0, -4, 0}).r - 0.1f);
+
+  // By exactly one pixel, at the wall's depth.
+  const float pixel = camera.viewpoint().HalfHeightAt(12) * 2 / 320;
+  camera.object().SetPosition({0, pixel, -12});
+  Bitmap after = Draw();
+  std::ranges::rotate(after.pixels, after.pixels.begin() + after.width);
+  EXPECT_EQ(CountDifferences(before, after), 0);
+}
+
+TEST_F(RendererTest, InstancedMergedMirroredAndBakedMeshesLookTheSameInFewCalls) {
+  std::vector<MeshRenderer*> boxes;
+  std::vector<Handle<Object>> objects;
+  for (int i = 0; i < 300; ++i) {
+    MeshRenderer& box = AddBox({i % 15 * 0.45f - 3, i / 15 * 0.5f - 5, 0}, {0.2f, 0.4f, 0.3f});
+    box.object().SetRotation(Euler(i * 7.0f, i * 11.0f, 0));
+    box.tint = i % 2 ? kRed : Color::Hex(0x4080c0);
+    if (i > 0) box.materials = boxes.front()->materials;
+    boxes.push_back(&box);
+    objects.emplace_back(box.object());
+  }
+  const Bitmap instanced = Draw();
+  const auto expectUnchanged = [&](const char* how) {
+    EXPECT_LT(CountDifferences(instanced, Draw()), 40) << how;
+    EXPECT_LE(renderer->stats().drawCalls, 8) << how;
+  };
+
+  for (MeshRenderer* box : boxes)
+    box->mesh = std::make_shared<Mesh>(*cube);
+  expectUnchanged("each with its own mesh");
+  for (const auto& object : objects)
+    object->SetLocalScale(object->localScale() * Vec3(-1, 1, 1));
+  expectUnchanged("mirrored");
+  BatchStatic(objects, NewObject("Root").SetPosition({3, 4, 5}).SetRotation(Euler(0, 90, 0)));
+  EXPECT_FALSE(boxes.back()->enabled());
+  expectUnchanged("baked");
+
+  const int triangles = renderer->stats().triangles;
+  camera.object().SetPosition({0, 0, 100});
+  Draw();
+  EXPECT_LE(renderer->stats().triangles, triangles - 300 * 12 * 2);
+}
+
+TEST_F(RendererTest, TransparentThingsBlendFarToNearUnlessOrderedAndFogTakesTheDistance) {
+  AddBox({0, 0, -2}, {3, 3, 0.1f},
+         {.color = kRed.WithAlpha(0.5f), .blend = Blend::Alpha, .lit = false});
+  auto& line = stage.Add<Line>();
+  line.points = {{-5, 0, 0}, {5, 0, 0}};
+  line.style = {.width = 2, .colorAlong = Gradient::Constant(kGreen.WithAlpha(0.5f))};
+  AddBox({0, 0, 8.5f}, {40, 40, 1}, {.color = kBlack, .emission = kBlue});
+  Draw();
+  EXPECT_THAT(ColorOf({}), ColorNear(Color{0.5f, 0.25f, 0.25f}, 0.02f));
+
+  line.order = 1;
+  Shared<Environment>().fog = {.color = kWhite, .start = 15, .end = 35};
+  Draw();
+  EXPECT_THAT(ColorOf({0, 4, 0}), ColorNear(Color{0.25f, 0.25f, 1}, 0.02f));
+  EXPECT_THAT(ColorOf({}), ColorNear(Color{0.31f, 0.56f, 0.25f}, 0.02f));
+}
+
+TEST_F(RendererTest, WideWindowGetsBarsAndALostContextChangesNothing) {
+  Screen::SetWindowSize({400, 200});
+  const auto texture = std::make_shared<Bitmap>(Bitmap{1, 1, {kRed.Packed()}});
+  AddBox({}, {100, 2, 1}, {.texture = texture, .lit = false});
+  for (const int level : {0, 2, 3}) {
+    Shared<Quality>().SetLevel(level);
+    const Bitmap before = Draw();
+    EXPECT_THAT(PixelAt({127, 100}), ColorNear(kRed, 0.01f));
+    EXPECT_THAT(PixelAt({123, 100}), ColorNear(Color::Hex(0x22305a), 0.01f));
+    EXPECT_THAT(PixelAt({277, 190}), ColorNear(Color::Hex(0x22305a), 0.01f));
+    LoseContext();
+    EXPECT_EQ(CountDifferences(before, Draw()), 0);
+  }
+
+  texture->pixels[0] = kGreen.Packed();
+  ++texture->revision;
+  Draw();
+  EXPECT_THAT(ColorOf({}), ColorNear(kGreen, 0.01f));
+}
+
+TEST_F(RendererTest, OffstageThingsShowOnlyWhereTheInterfaceDrawsThem) {
+  struct Preview final : Component, Drawable {
+    Placement placement() const override { return {Pass::Overlay}; }
+    void Draw(DrawContext& context) override {
+      context.DrawSubtree(object(), {.position = {0, 0, -30}, .orthographicHeight = 1},
+                          {{0, 0}, {40, 40}}, gl::PixelRect{{0, 0}, {20, 40}});
+    }
+  };
+  AddBox({0, 0, 3}, {60, 60, 1}, {.color = kBlue, .lit = false});
+  Object& root = NewObject("Preview");
+  AddBox({}, Vec3(2), {.color = kRed, .lit = false}).object().SetParent(&root);
+  root.Add<Offstage>();
+  root.Add<Preview>();
+  Draw();
+  EXPECT_THAT(ColorOf({}), ColorNear(kBlue, 0.01f));
+  EXPECT_THAT(PixelAt({10, 20}), ColorNear(kRed, 0.01f));
+  EXPECT_THAT(PixelAt({30, 20}), ColorNear(kBlue, 0.01f));
+}
+
+TEST_F(RendererTest, OwnMaterialIsCopiedOnceAndNotSharedWithACopy) {
+  MeshRenderer& box = AddBox({}, Vec3(1));
+  const MaterialPtr shared = box.materials[0];
+  const MaterialPtr own = box.OwnMaterial();
+  own->color = kRed;
+  EXPECT_EQ(box.OwnMaterial(), own);
+  EXPECT_EQ(shared->color, kWhite);
+
+  Object& copy = NewObject("Copy");
+  box.CopyLookTo(copy);
+  own->color = kBlue;
+  EXPECT_EQ(copy.GetComponent<MeshRenderer>()->materials[0]->color, kRed);
+}
+
+TEST(WritePngTest, ReportsAFileThatCannotBeWritten) {
+  EXPECT_THROW(WritePng({1, 1, {0}}, "/dev/full"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace dorvent
