@@ -1,0 +1,72 @@
+#include "core/collectibles/build_collectibles.h"
+
+#include <cmath>
+
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/spawn_model.h"
+
+namespace dorvent::core {
+
+namespace {
+
+/// Wider than any look, so that a near miss counts.
+constexpr float kReach = 1.3f;
+
+/// Bobs and sways about the direction of the camera. A full turn would mirror the letters.
+class Hover final : public Component {
+ private:
+  static constexpr float kYawToCamera = -25;
+  static constexpr float kSway = 24;
+  static constexpr float kBob = 0.14f;
+
+  void Update() override {
+    const float now = Time::Now();
+    object().SetLocalPosition(kUp * (kBob * std::sin(now * 3)));
+    object().SetLocalRotation(Euler(0, kYawToCamera + kSway * std::sin(now * 2), 0));
+  }
+};
+
+ParticleSettings Sparkles() {
+  return {.radius = 0.9f, .speed = {0.2f, 0.6f}, .look = ParticleLook::Spark, .size = {0.3f, 0.5f}, .colors = {kWhite, Color::Hex(0xfff0a0)}};
+}
+
+Object& MakeLook(Object& spot, CollectibleTypes type) {
+  Object& look = SpawnModel(spot, CollectibleModel(type));
+  look.Add<Hover>();
+  ParticleSettings glints = Sparkles();
+  glints.rate = 5;
+  glints.looping = true;
+  look.Add<ParticleSystem>(glints);
+  return look;
+}
+
+ParticleSystem& AddBurst(Object& spot) {
+  ParticleSettings burst = Sparkles();
+  burst.burst = 20;
+  burst.playOnEnable = false;
+  burst.speed = {3, 7};
+  burst.drag = 0.9f;
+  burst.look = ParticleLook::Star;
+  return spot.AddChild("CollectParticles").Add<ParticleSystem>(burst);
+}
+
+}  // namespace
+
+CollectibleController& BuildCollectibleController() {
+  Object& object = NewObject("CollectibleController");
+  auto& controller = object.Add<CollectibleController>();
+  controller.collectibleHandler = object.Add<CollectibleHandler>();
+  return controller;
+}
+
+CollectibleView& AddCollectibleSpot(Object& chunk, Vec3 localPosition) {
+  Object& spot = chunk.AddChild("Collectible").SetLocalPosition(localPosition);
+  auto& view = spot.Add<CollectibleView>();
+  view.collectParticles = AddBurst(spot);
+  view.makeGraphic = [&spot](CollectibleTypes type) -> Object& { return MakeLook(spot, type); };
+  spot.Add<SphereCollider>(kReach).SetTrigger();
+  return view;
+}
+
+}  // namespace dorvent::core
