@@ -28,7 +28,11 @@ class Hover final : public Component {
 };
 
 ParticleSettings Sparkles() {
-  return {.radius = 0.9f, .speed = {0.2f, 0.6f}, .look = ParticleLook::Spark, .size = {0.3f, 0.5f}, .colors = {kWhite, Color::Hex(0xfff0a0)}};
+  return {.radius = 0.9f,
+          .speed = {0.2f, 0.6f},
+          .look = ParticleLook::Spark,
+          .size = {0.3f, 0.5f},
+          .colors = {kWhite, Color::Hex(0xfff0a0)}};
 }
 
 Object& MakeLook(Object& spot, CollectibleTypes type) {

@@ -12,7 +12,8 @@ namespace {
 
 bool SpreadsPickups() {
   const FeatureConfiguration& features = FeatureManager::Config();
-  return AbTestController::PickupEventsV2() || IsWordQuestActive() || features.Chestroom.IsEnabled() || features.FollowerSystem.IsEnabled();
+  return AbTestController::PickupEventsV2() || IsWordQuestActive() ||
+         features.Chestroom.IsEnabled() || features.FollowerSystem.IsEnabled();
 }
 
 /// The last of `offset` + 1 draws, which do not repeat until every index has come up.
@@ -44,7 +45,8 @@ void CollectibleController::OnLevelCleared() {
 Handle<CollectibleView> CollectibleController::GetRandomCollectible(int seed, int offset) {
   if (collectibles.empty()) return nullptr;
   const int count = static_cast<int>(collectibles.size());
-  const Handle<CollectibleView>& view = collectibles[DrawIndex(seed, SpreadsPickups() ? offset : 0, count)];
+  const Handle<CollectibleView>& view =
+      collectibles[DrawIndex(seed, SpreadsPickups() ? offset : 0, count)];
   if (view) view->RemoveListeners();
   return view;
 }

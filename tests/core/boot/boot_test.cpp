@@ -14,7 +14,8 @@ namespace dorvent::core {
 namespace {
 
 struct Step final : Component, IInitializable {
-  Step(std::string& log, char name, int order, float seconds) : log(log), name(name), order(order), seconds(seconds) {}
+  Step(std::string& log, char name, int order, float seconds)
+      : log(log), name(name), order(order), seconds(seconds) {}
 
   int InitOrder() const override { return order; }
 

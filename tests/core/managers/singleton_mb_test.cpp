@@ -22,7 +22,8 @@ TEST_F(SingletonTest, RemembersTheOldestUntilItDiesAndWarnsOnceOfASecond) {
 
   first.object().DestroyNow();
   EXPECT_EQ(Keeper::Instance(), &second);
-  EXPECT_THAT(lines, testing::ElementsAre("There is more than one manager of this type in this scene : Keeper"));
+  EXPECT_THAT(lines, testing::ElementsAre(
+                         "There is more than one manager of this type in this scene : Keeper"));
 }
 
 }  // namespace

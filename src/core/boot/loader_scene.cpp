@@ -1,0 +1,25 @@
+#include "core/boot/loader_scene.h"
+
+#include "core/adverts/corvane_mediator.h"
+#include "core/boot/main_scene_loader.h"
+#include "core/config/remote_config_loader.h"
+#include "core/device/haptic_controller.h"
+#include "core/device/time_controller.h"
+#include "core/events/game_event_listeners.h"
+#include "core/events/game_events.h"
+#include "core/features/ab_test_controller.h"
+
+namespace dorvent::core {
+
+void BuildLoaderScene() {
+  NewObject("RemoteConfigLoader").Add<RemoteConfigLoader>();
+  NewObject("AbTestController").Add<AbTestController>();
+  NewObject("CorvaneMediator").Add<CorvaneMediator>();
+  NewObject("HapticController").Add<HapticController>();
+  NewObject("TimeController").Add<TimeController>();
+
+  auto& loader = NewObject("MainSceneLoader").Add<MainSceneLoader>();
+  Listen(Events().OnGameInitialized, loader, &MainSceneLoader::OnGameInitialized);
+}
+
+}  // namespace dorvent::core
