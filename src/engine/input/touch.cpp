@@ -7,10 +7,21 @@
 #include "engine/scene/time.h"
 
 namespace dorvent::engine {
+namespace {
+
+Vec2 AtReferenceHeight(Vec2 pixels) {
+  constexpr float kReferenceHeight = 1920;
+  return pixels * (kReferenceHeight / static_cast<float>(Screen::Size().y));
+}
+
+}  // namespace
 
 Vec2 Finger::scaledDelta() const {
-  constexpr float kReferenceHeight = 1920;
-  return delta * (kReferenceHeight / static_cast<float>(Screen::Size().y));
+  return AtReferenceHeight(delta);
+}
+
+Vec2 Finger::scaledSwipe() const {
+  return AtReferenceHeight(swipe());
 }
 
 void Touch::Press(int id, Vec2 position) {

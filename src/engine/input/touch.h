@@ -20,6 +20,7 @@ struct Finger {
   Vec2 swipe() const { return position - startPosition; }
   /// This frame's movement as it would be on a screen 1920 pixels tall.
   Vec2 scaledDelta() const;
+  Vec2 scaledSwipe() const;
 };
 
 /// How the interface takes part in input. It hears of a finger after the game's own subscribers.

@@ -1,0 +1,30 @@
+#include "core/objects/visuals.h"
+
+#include "engine/render/particle_system.h"
+#include "engine/render/visual.h"
+
+namespace dorvent::core {
+
+std::optional<Bounds> CalculateBounds(const Object& object) {
+  const Bounds bounds = VisualBounds(object);
+  return bounds.empty() ? std::nullopt : std::optional(bounds);
+}
+
+Bounds GetMaxBoundsOmniKnowing(const Object& object) {
+  return CalculateBounds(object).value_or(Bounds{object.position(), object.position()});
+}
+
+Bounds GetMaxBounds(const Object& object) {
+  Bounds bounds = VisualBounds(object);
+  bounds.Include(object.position());
+  return bounds;
+}
+
+void ToggleEmissionRecursive(ParticleSystem& particles, bool enabled) {
+  const Object& root = particles.object();
+  for (const auto& system : root.GetComponentsInChildren<ParticleSystem>(Inactive::Include)) {
+    system->emitting = enabled;
+  }
+}
+
+}  // namespace dorvent::core
