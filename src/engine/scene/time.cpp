@@ -24,10 +24,6 @@ Time::Clocks Time::Precise() {
   return Shared<Time>().clocks_;
 }
 
-bool Time::InPhysicsStep() {
-  return Shared<Time>().inPhysicsStep_;
-}
-
 float Time::Delta() {
   const Time& time = Shared<Time>();
   return time.inPhysicsStep_ ? kPhysicsStep : time.delta_;

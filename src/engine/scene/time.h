@@ -23,7 +23,6 @@ class Time final {
   static float Delta();
   static float UnscaledDelta();
   static std::int64_t Frame();
-  static bool InPhysicsStep();
 
   static float Scale();
   /// Takes effect with the next frame; 0 also ends this frame's physics steps.
