@@ -14,6 +14,8 @@ using namespace modelling;
 
 constexpr float kInsideLightening = 0.3f;
 constexpr float kInsideGloss = 0.1f;
+/// Cut faces stand upright, half turned from the sun, and would look stale without it.
+constexpr Color kInsideGlow{0.1f, 0.085f, 0.05f};
 /// Cut faces are looked at more closely than skins.
 constexpr float kInsideDetailFactor = 1.25f;
 
@@ -32,8 +34,8 @@ class ModelBuilder final {
     skinTexture_ = skins_.Pack();
 
     auto model = std::make_shared<Model>();
-    model->inside =
-        std::make_shared<Material>(Material{.texture = insides_.Pack(), .gloss = kInsideGloss});
+    model->inside = std::make_shared<Material>(
+        Material{.emission = kInsideGlow, .texture = insides_.Pack(), .gloss = kInsideGloss});
     for (const PartSource& source : parts_) {
       const ModelPart& part = model->parts.emplace_back(Assemble(source));
       model->bounds.Include(part.mesh->bounds.Transformed(glm::translate(Mat4(1), part.pivot)));
@@ -78,9 +80,9 @@ class ModelBuilder final {
     Tiles& tiles = tiles_[&solid];
     const Dress& dress = solid.dress;
     for (const Patch& patch : solid.surface.patches) {
-      tiles.ofPatch.push_back(dress.skin.patterned()
-                                  ? skins_.Add(BakeSkin(patch, dress.skin, dress.detail))
-                                  : Atlas::kWhiteTile);
+      const Paint& paint = dress.PaintOf(patch);
+      tiles.ofPatch.push_back(paint.patterned() ? skins_.Add(BakeSkin(patch, paint, dress.detail))
+                                                : Atlas::kWhiteTile);
     }
     if (!dress.inside || dress.inside->plain()) return;
     const Mesh& mesh = solid.shaded.mesh;
@@ -92,23 +94,26 @@ class ModelBuilder final {
         BakeInside(mesh, nearest.placement, *dress.inside, dress.detail * kInsideDetailFactor));
   }
 
+  void ReadSheen(const Json& source, Material& material) const {
+    material.gloss = values_.Number(source, "gloss", material.gloss);
+    if (const Json* glow = source.Find("emission")) material.emission = values_.Colour(*glow);
+  }
+
   MaterialPtr MaterialNamed(const Json* reference) {
     const std::string name = reference ? reference->As<std::string>() : "";
     MaterialPtr& material = materials_[name];
     if (material) return material;
     material = std::make_shared<Material>(Material{.texture = skinTexture_});
-    material->gloss = values_.Number(description_, "gloss", material->gloss);
+    ReadSheen(description_, *material);
     if (!reference) return material;
 
     const Json* all = description_.Find("materials");
     const Json* entry = all ? all->Find(name) : nullptr;
     if (!entry) reference->Fail("is not among the model's materials");
     entry->AllowOnly({"gloss", "emission", "blend", "lit", "fogged"});
-    material->gloss = values_.Number(*entry, "gloss", material->gloss);
+    ReadSheen(*entry, *material);
     material->lit = entry->Get("lit", true);
     material->fogged = entry->Get("fogged", true);
-    if (const Json* emission = entry->Find("emission"))
-      material->emission = values_.Colour(*emission);
     if (const Json* blend = entry->Find("blend")) {
       material->blend = blend->AsOneOf<Blend>(
           {{"opaque", Blend::Opaque}, {"alpha", Blend::Alpha}, {"additive", Blend::Additive}});
@@ -123,10 +128,11 @@ class ModelBuilder final {
     Mesh mesh = shaded.mesh;
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
       Vertex& vertex = mesh.vertices[i];
-      const Color color =
-          dress.skin.patterned() ? kWhite : dress.skin.At({vertex.position, vertex.uv});
+      const size_t patch = shaded.patchOfVertex[i];
+      const Paint& paint = dress.PaintOf(surface.patches[patch]);
+      const Color color = paint.patterned() ? kWhite : paint.At({vertex.position, vertex.uv});
       vertex.color = (color * copy.tint).Packed();
-      vertex.uv = skins_.Locate(tiles.ofPatch[shaded.patchOfVertex[i]], vertex.uv);
+      vertex.uv = skins_.Locate(tiles.ofPatch[patch], vertex.uv);
     }
     mesh.submeshes.resize(submesh + 1);
     mesh.submeshes.back().indexCount = static_cast<std::uint32_t>(mesh.indices.size());
@@ -171,7 +177,7 @@ class ModelBuilder final {
 
 ModelPtr BuildModel(const Json& description, const ModelVariant& variant) {
   description.AllowOnly(
-      {"palette", "variables", "gloss", "detail", "materials", "solids", "parts"});
+      {"palette", "variables", "gloss", "emission", "detail", "materials", "solids", "parts"});
   return ModelBuilder(description, variant).Build();
 }
 

@@ -137,14 +137,6 @@ bool Encloses(std::span<const Vec2> loop, Vec2 point) {
   return inside;
 }
 
-float SquaredDistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-  const Vec2 edge = to - from;
-  const float along =
-      Clamp01(glm::dot(point - from, edge) / std::max(glm::dot(edge, edge), 1e-20f));
-  const Vec2 offset = point - from - edge * along;
-  return glm::dot(offset, offset);
-}
-
 std::vector<std::uint32_t> Triangulate(std::span<const Polygon> loops) {
   std::vector<Ring> rings(loops.size());
   std::vector<float> areas;

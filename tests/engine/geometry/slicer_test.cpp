@@ -43,6 +43,8 @@ const std::pair<const char*, const char*> kShapes[] = {
     {"box", R"({"box": [1, 2, 3]})"},
     {"sphere", R"({"sphere": 1})"},
     {"star", R"({"extrude": {"star": [1.5, 0.5], "sides": 7}, "depth": 1, "bevel": 0.05})"},
+    {"bevel wider than its corners",
+     R"({"extrude": {"rect": [2, 3], "round": 0.1}, "depth": 1, "bevel": 0.3, "steps": 2})"},
     {"torus", R"({"torus": [1, 0.4]})"},
     {"cup", R"({"lathe": [[1, -1], [1, 1], [0.8, 1], [0.8, -0.8], [0.3, -0.8], [0.3, 1]]})"},
     {"sieve", R"({"extrude": {"rect": [3, 2]}, "depth": 2, "holes": [

@@ -28,39 +28,74 @@ struct Profile {
   int axis = 2;
 };
 
-/// How far a corner moves when the edges before and after it move to their left.
-Vec2 CornerInset(Vec2 before, Vec2 after, float beforeInset, float afterInset) {
-  const Vec2 a = glm::normalize(Vec2(-before.y, before.x));
-  const Vec2 b = glm::normalize(Vec2(-after.y, after.x));
+/// An edge of an outline, moved to its left.
+struct InsetEdge {
+  size_t firstCorner = 0;
+  Vec2 start;
+  Vec2 end;
+
+  Vec2 direction() const { return end - start; }
+};
+
+Vec2 Meeting(const InsetEdge& before, const InsetEdge& after) {
+  const Vec2 a = glm::normalize(before.direction());
+  const Vec2 b = glm::normalize(after.direction());
   const float sine = a.x * b.y - a.y * b.x;
-  if (std::abs(sine) < 0.3f) {
-    return (a + b) * (std::max(beforeInset, afterInset) / std::max(1 + glm::dot(a, b), 0.1f));
+  // Edges that are nearly in line but moved by different amounts would meet far away.
+  if (std::abs(sine) < (glm::dot(a, b) > 0 ? 0.3f : 0.02f))
+    return (before.end + after.start) / 2.0f;
+  const Vec2 gap = after.start - before.end;
+  return before.end + a * ((gap.x * b.y - gap.y * b.x) / sine);
+}
+
+/// Moves each edge to its left by its own distance. An edge that is squeezed out, as at a tight
+/// corner, shrinks to a point instead of turning over.
+Polygon Inset(const Polygon& outline, const std::vector<float>& distances) {
+  std::vector<InsetEdge> edges;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 end = outline[(i + 1) % outline.size()];
+    const Vec2 along = glm::normalize(end - outline[i]);
+    const Vec2 shift = Vec2(-along.y, along.x) * distances[i];
+    edges.push_back({i, outline[i] + shift, end + shift});
   }
-  return Vec2(beforeInset * b.y - afterInset * a.y, afterInset * a.x - beforeInset * b.x) / sine;
+  const auto startOf = [&](size_t i) {
+    return Meeting(edges[(i + edges.size() - 1) % edges.size()], edges[i % edges.size()]);
+  };
+  for (size_t i = 0; i < edges.size() && edges.size() > 3;) {
+    const bool turnedOver = glm::dot(startOf(i + 1) - startOf(i), edges[i].direction()) < 0;
+    if (turnedOver) edges.erase(edges.begin() + i);
+    i = turnedOver ? 0 : i + 1;
+  }
+
+  Polygon inset;
+  for (size_t corner = 0, next = 0; corner < outline.size(); ++corner) {
+    if (next < edges.size() && edges[next].firstCorner < corner) ++next;
+    inset.push_back(startOf(next));
+  }
+  return inset;
 }
 
 /// The loops of one wall, from the back face to the front one. The material is on the curve's left.
 std::vector<Loop> WallLoops(const Polyline& curve, const Profile& profile, CuttingEdge edge) {
+  std::vector<float> widths;
+  for (size_t i = 0; i < curve.size(); ++i) {
+    const bool ground = edge.Holds(curve[i]) && edge.Holds(curve[(i + 1) % curve.size()]);
+    widths.push_back(ground ? edge.width : profile.bevel);
+  }
+  const Polygon outline = FlatPoints(curve);
+  const Polygon face = Inset(outline, widths);
+
   const bool bevelled = profile.bevel > 0 || edge.width > 0;
   const int steps = bevelled ? profile.steps : 0;
   std::vector<Loop> loops(2 * (steps + 1));
   for (size_t i = 0; i < curve.size(); ++i) {
-    const CurvePoint& before = curve[(i + curve.size() - 1) % curve.size()];
-    const CurvePoint& after = curve[(i + 1) % curve.size()];
-    const Vec2 point = curve[i].value;
     const bool ground = edge.Holds(curve[i]);
-    const auto widthToward = [&](const CurvePoint& other) {
-      return ground && edge.Holds(other) ? edge.width : profile.bevel;
-    };
-    const Vec2 inset = CornerInset(point - Vec2(before.value), Vec2(after.value) - point,
-                                   widthToward(before), widthToward(after));
     const float rim =
         ground ? profile.halfDepth * kGroundThickness : profile.halfDepth - profile.bevel;
-
     for (int step = 0; step <= steps; ++step) {
       const float t = bevelled ? static_cast<float>(step) / steps : 0;
       const Vec2 arc = ground ? Vec2(1 - t, t) : OnCircle(t / 4);
-      const Vec2 flat = point + inset * (1 - arc.x);
+      const Vec2 flat = glm::mix(face[i], outline[i], arc.x);
       const float height = glm::mix(rim, profile.halfDepth, arc.y);
       loops[steps - step].push_back(Unflatten(flat, -height, profile.axis));
       loops[steps + 1 + step].push_back(Unflatten(flat, height, profile.axis));

@@ -17,9 +17,9 @@ using Placements = std::vector<Mat4>;
 
 constexpr size_t kMaxCopies = 4096;
 constexpr int kScatterTriesEach = 60;
-constexpr std::string_view kSharedFields[] = {"color",  "inside",  "material", "detail", "at",
-                                              "turn",   "scale",   "copies",   "row",    "ring",
-                                              "mirror", "scatter", "tints"};
+constexpr std::string_view kSharedFields[] = {"color", "wall",   "inside",  "material", "detail",
+                                              "at",    "turn",   "scale",   "copies",   "row",
+                                              "ring",  "mirror", "scatter", "tints"};
 
 Mat4 ReadPlacement(const Json& object, const Values& values) {
   const Json* scale = object.Find("scale");
@@ -167,6 +167,7 @@ Placements ReadPlacements(const Json& entry, const std::vector<Copies>& earlier,
 
 Dress ReadDress(const Json& entry, Dress dress, const Values& values) {
   if (const Json* color = entry.Find("color")) dress.skin = Paint(*color, values);
+  if (const Json* wall = entry.Find("wall")) dress.wall = Paint(*wall, values);
   if (const Json* inside = entry.Find("inside")) dress.inside = Paint(*inside, values);
   if (const Json* material = entry.Find("material")) dress.material = material;
   dress.detail = values.Positive(entry, "detail", dress.detail);

@@ -13,9 +13,12 @@ namespace dorvent::engine::modelling {
 /// What a solid is given, or takes from the groups around it.
 struct Dress {
   Paint skin;
+  std::optional<Paint> wall;  ///< In place of the skin, everywhere but on flat ends and faces.
   std::optional<Paint> inside;
   const Json* material = nullptr;  ///< A name among the model's "materials".
   float detail = 32;               ///< Texels to the unit.
+
+  const Paint& PaintOf(const Patch& patch) const { return wall && !patch.plane ? *wall : skin; }
 };
 
 /// A closed solid in its own space.
