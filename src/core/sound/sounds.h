@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,5 +24,8 @@ int SoundId(std::string_view name);
 
 /// The ids of a whole family, or the one id of a single sound.
 std::vector<int> SoundIds(std::string_view name);
+
+/// Any one of these ids, if there is one.
+std::optional<int> DrawSound(const std::vector<int>& ids);
 
 }  // namespace dorvent::core

@@ -77,6 +77,10 @@ struct GameValues {
   BoolValue isPiggybankLevel{"IsPiggybankLevel"};
   IntValue piggybankMultiplier{"PiggybankMultiplier", 1};
 
+  // Languages.
+  /// The one that the debug panel tries next.
+  IntValue languageID{"LanguageID"};
+
   // Screens and adverts.
   /// From the request for a win's interstitial until it, and any offer after it, has ended.
   BoolValue interstitialPlayRequested{"InterstitialPlayRequested"};

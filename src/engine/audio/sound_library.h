@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace dorvent::engine {
+
+// Both throw DataError.
+
+/// Everything in assets/sounds/effects/, sorted by file. A recipe with variants gives a clip for
+/// each, its name followed by a number from 1.
+std::vector<AudioClip> LoadSoundEffects();
+
+/// Everything in assets/sounds/music/, sorted by file.
+std::vector<AudioClip> LoadMusic();
+
+}  // namespace dorvent::engine
