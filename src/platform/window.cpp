@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 #include <SDL_opengles2.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/log.h"
 #include "platform/sdl_subsystem.h"
@@ -20,6 +23,16 @@ constexpr float kMostOfDesktop = 0.92f;
 
 [[noreturn]] void Fail(std::string_view what) {
   throw WindowError(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// A software renderer allocates and frees megabytes in every frame. Handing them back to the
+/// system each time, as the C library would, doubles the time that a frame takes.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+#endif
 }
 
 void SetHints(bool offscreen) {
@@ -181,6 +194,7 @@ bool HasDisplay() {
 }
 
 Window::Window(const WindowOptions& options) {
+  KeepFreedMemory();
   SetHints(options.offscreen);
   state_ = std::make_unique<State>();
   if (!state_->video.started()) Fail("No display can be opened");

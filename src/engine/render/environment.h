@@ -10,7 +10,7 @@ struct Sky {
   Color top = Color::Hex(0x45aaff);      ///< Reached some 15 degrees above the horizon.
   Color horizon = Color::Hex(0xcdeefb);  ///< Also everything below it; give the fog the same.
   Color cloudColor = kWhite;
-  int clouds = 26;  ///< All the way round.
+  int clouds = 40;  ///< All the way round.
   int stars = 0;
   Color discColor = kClear;  ///< A sun or a moon with its halo, unless clear.
   Vec3 discDirection{-0.4f, 0.14f, 1};
@@ -22,16 +22,16 @@ struct Sky {
 struct Fog {
   bool enabled = true;
   Color color = Sky().horizon;
-  float start = 35;
-  float end = 170;
+  float start = 40;
+  float end = 190;
 };
 
 /// A surface's colour is multiplied by the sum of these lights.
 struct Lighting {
-  Vec3 toSun{0.55f, 0.8f, -0.22f};
-  Color sun{0.37f, 0.32f, 0.2f};
-  Color fromAbove{0.73f, 0.76f, 0.85f};
-  Color fromBelow{0.52f, 0.5f, 0.55f};
+  Vec3 toSun{0.66f, 0.72f, -0.22f};  ///< Well above the horizon.
+  Color sun{0.37f, 0.33f, 0.22f};
+  Color fromAbove{0.74f, 0.78f, 0.86f};
+  Color fromBelow{0.68f, 0.64f, 0.62f};
 };
 
 /// The run's sky, fog and light: `Shared<Environment>()`. It outlives scenes, so each sets its own.
@@ -39,7 +39,7 @@ struct Environment {
   Sky sky;
   Fog fog;
   Lighting lighting;
-  float shadowDistance = 48;  ///< Shadows have faded away at this depth. Less makes them finer.
+  float shadowDistance = 60;  ///< Shadows have faded away at this depth. Less makes them finer.
 };
 
 }  // namespace dorvent::engine

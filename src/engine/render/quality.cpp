@@ -9,7 +9,7 @@ namespace {
 constexpr std::array<QualityProfile, Quality::kLevelCount> kProfiles{{
     {"Low", 0, false, AntiAliasing::None},
     {"Medium", 1024, false, AntiAliasing::None},
-    {"High", 1024, false, AntiAliasing::EdgeFilter},
+    {"High", 1536, false, AntiAliasing::EdgeFilter},
     {"Best", 2048, true, AntiAliasing::Multisample},
 }};
 

@@ -8,8 +8,8 @@
 namespace dorvent::engine {
 namespace {
 
-/// Moving this many vertices on the CPU costs about as much as one more draw call.
-constexpr std::size_t kVerticesWorthACall = 1500;
+/// Moving this many triangles on the CPU costs about as much as one more draw call.
+constexpr std::size_t kTrianglesWorthACall = 2500;
 constexpr std::uint32_t kUnused = ~0u;
 
 bool IsMirrored(const MeshItem& item) {
@@ -46,12 +46,12 @@ void MeshBatcher::Create(std::optional<gl::Buffers>& buffers) {
                               {7, 4, offsetof(Instance, color)}}});
 }
 
-void MeshBatcher::Draw(std::span<const MeshItem* const> items) {
+void MeshBatcher::Draw(std::span<const MeshItem* const> items, Vec4 eye) {
   std::vector<std::pair<Mirror*, std::size_t>> groups;
   for (const MeshItem* item : items) {
     Mirror& mirror = MirrorOf(item->mesh);
     if (IsMirrored(*item)) {  // Only merging can turn its triangles round.
-      Merge(*item, mirror.pieces[item->submesh]);
+      Merge(*item, mirror.pieces[item->submesh], eye);
       continue;
     }
     auto& users = mirror.users[item->submesh];
@@ -62,11 +62,11 @@ void MeshBatcher::Draw(std::span<const MeshItem* const> items) {
   for (const auto& [mirror, submesh] : groups) {
     auto& users = mirror->users[submesh];
     const Piece& piece = mirror->pieces[submesh];
-    if (users.size() * piece.vertices.size() >= kVerticesWorthACall) {
+    if (users.size() * piece.size() >= kTrianglesWorthACall) {
       DrawInstanced(*mirror, users);
     } else {
       for (const MeshItem* item : users)
-        Merge(*item, piece);
+        Merge(*item, piece, eye);
     }
     users.clear();
   }
@@ -77,17 +77,14 @@ MeshBatcher::Mirror& MeshBatcher::MirrorOf(const MeshPtr& mesh) {
   Mirror& mirror = mirrors_[mesh];
   if (!mirror.pieces.empty()) return mirror;
   mirror.users.resize(mesh->submeshes.size());
-  std::vector<std::uint32_t> renumbered;
   for (const Submesh& submesh : mesh->submeshes) {
     Piece& piece = mirror.pieces.emplace_back();
-    renumbered.assign(mesh->vertices.size(), kUnused);
-    for (const auto index :
-         std::span(mesh->indices).subspan(submesh.firstIndex, submesh.indexCount)) {
-      if (renumbered[index] == kUnused) {
-        renumbered[index] = static_cast<std::uint32_t>(piece.vertices.size());
-        piece.vertices.push_back(index);
-      }
-      piece.indices.push_back(renumbered[index]);
+    const auto indices = std::span(mesh->indices).subspan(submesh.firstIndex, submesh.indexCount);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const auto corner = [&](int n) { return mesh->vertices[indices[i + n]].position; };
+      const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+      piece.push_back(
+          {{normal, -glm::dot(normal, corner(0))}, {indices[i], indices[i + 1], indices[i + 2]}});
     }
   }
   return mirror;
@@ -109,21 +106,27 @@ void MeshBatcher::DrawInstanced(Mirror& mirror, std::span<const MeshItem* const>
                static_cast<int>(items.size()));
 }
 
-void MeshBatcher::Merge(const MeshItem& item, const Piece& piece) {
-  const auto first = static_cast<std::uint32_t>(mergedVertices_.size());
-  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.matrix));
+void MeshBatcher::Merge(const MeshItem& item, const Piece& piece, Vec4 eye) {
+  const Mat4 toLocal = glm::affineInverse(item.matrix);
+  const Vec4 localEye = toLocal * eye;
+  const glm::mat3 normalMatrix = glm::transpose(glm::mat3(toLocal));
   const std::uint32_t color = item.material.color.Packed();
-  for (const std::uint32_t index : piece.vertices) {
-    const Vertex& vertex = item.mesh->vertices[index];
-    mergedVertices_.push_back({Vec3(item.matrix * Vec4(vertex.position, 1)),
-                               normalMatrix * vertex.normal, vertex.uv,
-                               color == ~0u ? vertex.color : Modulate(vertex.color, color)});
-  }
   const std::size_t start = mergedIndices_.size();
-  mergedIndices_.resize(start + piece.indices.size());
-  const std::span added = std::span(mergedIndices_).subspan(start);
-  std::ranges::transform(piece.indices, added.begin(), [&](auto index) { return first + index; });
-  if (IsMirrored(item)) std::ranges::reverse(added);
+  renumbered_.assign(item.mesh->vertices.size(), kUnused);
+  for (const Face& face : piece) {
+    if (glm::dot(face.plane, localEye) < 0) continue;
+    for (const std::uint32_t index : face.corners) {
+      if (renumbered_[index] == kUnused) {
+        renumbered_[index] = static_cast<std::uint32_t>(mergedVertices_.size());
+        const Vertex& vertex = item.mesh->vertices[index];
+        mergedVertices_.push_back({Vec3(item.matrix * Vec4(vertex.position, 1)),
+                                   normalMatrix * vertex.normal, vertex.uv,
+                                   color == ~0u ? vertex.color : Modulate(vertex.color, color)});
+      }
+      mergedIndices_.push_back(renumbered_[index]);
+    }
+  }
+  if (IsMirrored(item)) std::ranges::reverse(std::span(mergedIndices_).subspan(start));
 }
 
 void MeshBatcher::DrawMerged() {

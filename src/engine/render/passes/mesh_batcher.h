@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace dorvent::engine {
 
 /// Draws many meshes in few calls: one that is large or often repeated is instanced from its own
-/// buffers, and the rest are moved into world space on the CPU and drawn together.
+/// buffers, and the rest have the triangles that face the eye moved into world space and drawn
+/// together.
 ///
 /// Programs get position, normal, texture coordinate and colour at locations 0 to 3, the three rows
 /// of the model matrix at 4 to 6, and the material's colour at 7.
@@ -17,8 +19,9 @@ class MeshBatcher final {
  public:
   explicit MeshBatcher(gl::Device& device);
 
-  /// With the program and state that are set, in whatever order is cheapest.
-  void Draw(std::span<const MeshItem* const> items);
+  /// With the program and state that are set, in whatever order is cheapest. `eye` is the point
+  /// that they are seen from or, with a w of 0, the direction toward it.
+  void Draw(std::span<const MeshItem* const> items, Vec4 eye);
   void DropDead() { mirrors_.DropDead(); }
 
  private:
@@ -27,11 +30,13 @@ class MeshBatcher final {
     Color color;
   };
 
-  /// A submesh with only the vertices that it uses.
-  struct Piece {
-    std::vector<std::uint32_t> vertices;  ///< Indices into the mesh's.
-    std::vector<std::uint32_t> indices;   ///< Into `vertices`.
+  struct Face {
+    Vec4 plane;  ///< Positive on its outer side.
+    std::array<std::uint32_t, 3> corners;
   };
+
+  /// The triangles of one submesh.
+  using Piece = std::vector<Face>;
 
   struct Mirror {
     std::vector<Piece> pieces;
@@ -43,7 +48,7 @@ class MeshBatcher final {
   static void Create(std::optional<gl::Buffers>& buffers);
   Mirror& MirrorOf(const MeshPtr& mesh);
   void DrawInstanced(Mirror& mirror, std::span<const MeshItem* const> items);
-  void Merge(const MeshItem& item, const Piece& piece);
+  void Merge(const MeshItem& item, const Piece& piece, Vec4 eye);
   void DrawMerged();
 
   gl::Device& device_;
@@ -51,6 +56,7 @@ class MeshBatcher final {
   std::optional<gl::Buffers> merged_;
   std::vector<Vertex> mergedVertices_;
   std::vector<std::uint32_t> mergedIndices_;
+  std::vector<std::uint32_t> renumbered_;
   std::vector<Instance> instances_;
 };
 

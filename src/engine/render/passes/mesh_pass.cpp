@@ -104,7 +104,9 @@ void MeshPass::Draw(std::span<const MeshItem* const> items, const DrawList& list
     program.Set("textureOffset", material.textureOffset);
   }
   device_.Apply(setup.State(opaque));
-  device_.Resource<MeshBatcher>().Draw(items);
+  const bool parallel = list.viewpoint.orthographicHeight > 0;
+  device_.Resource<MeshBatcher>().Draw(
+      items, parallel ? Vec4(-list.forward, 0) : Vec4(list.viewpoint.position, 1));
 }
 
 gl::Program& MeshPass::ProgramFor(const MeshItem& item, const PassSetup& setup) {

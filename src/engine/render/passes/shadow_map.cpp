@@ -8,10 +8,12 @@
 namespace dorvent::engine {
 namespace {
 
-/// How far toward the sun, beyond the view, something can be and still shade it.
-constexpr float kCasterReach = 40;
+/// How far above the view something can be and still shade it.
+constexpr float kCasterReach = 30;
 /// The box's sides are multiples of this, so that a slight turn of the camera leaves them alone.
 constexpr float kSizeStep = 4;
+/// The sine of the least elevation that shadows are cast from.
+constexpr float kLowestSun = 0.25f;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec4 position;
@@ -21,11 +23,19 @@ void main() {
   gl_Position = viewProjection * vec4(position * rows, 1.0);
 })";
 
+/// Gives where a point's shadow falls on level ground as x and y, and its depth below that ground
+/// as z. The map's texels then line up with the course, whose edges cast shadows without steps.
+glm::mat3 AlongSunbeams(Vec3 toSun) {
+  const Vec2 slant = Vec2(toSun.x, toSun.z) / toSun.y;
+  return {Vec3(1, 0, 0), Vec3(-slant, -1), Vec3(0, 1, 0)};
+}
+
 }  // namespace
 
 ShadowVolume ShadowVolume::Around(const Viewpoint& view, float aspect, float distance, Vec3 toSun,
                                   int mapSize) {
-  const Quat toLight = glm::inverse(LookRotation(-toSun, kForward));
+  toSun.y = std::max(toSun.y, kLowestSun);
+  const glm::mat3 toLight = AlongSunbeams(toSun);
   Bounds seen;  // In the sun's axes, from the camera.
   for (const float depth : {0.0f, distance}) {
     const Vec2 half = Vec2(aspect, 1) * view.HalfHeightAt(depth);
@@ -41,7 +51,7 @@ ShadowVolume ShadowVolume::Around(const Viewpoint& view, float aspect, float dis
   const Mat4 projection =
       glm::orthoLH_NO(low.x, low.x + size.x, low.y, low.y + size.y,
                       camera.z + seen.min.z - kCasterReach, camera.z + seen.max.z);
-  return {projection * glm::mat4_cast(toLight), mapSize, std::max(texel.x, texel.y)};
+  return {projection * Mat4(toLight), toSun, mapSize, std::max(texel.x, texel.y)};
 }
 
 ShadowMap::ShadowMap(gl::Device& device)
@@ -60,7 +70,7 @@ const gl::Texture& ShadowMap::Draw(const DrawList& list, const ShadowVolume& vol
   program_.Set("viewProjection", volume.viewProjection);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1, 8);
-  device_.Resource<MeshBatcher>().Draw(casters);
+  device_.Resource<MeshBatcher>().Draw(casters, Vec4(volume.toSun, 0));
   glDisable(GL_POLYGON_OFFSET_FILL);
   return target_->texture();
 }

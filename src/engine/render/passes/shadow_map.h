@@ -14,6 +14,7 @@ struct ShadowVolume {
                              int mapSize);
 
   Mat4 viewProjection;
+  Vec3 toSun;
   int mapSize = 0;
   float texel = 0;  ///< Its longer side, in units.
 };

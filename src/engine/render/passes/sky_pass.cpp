@@ -112,7 +112,7 @@ class SkyPainter final {
                           {{0.85f, 0.06f}, {0.55f, 0.36f}},
                           {{-0.95f, -0.04f}, {0.5f, 0.28f}},
                           {{0, -0.06f}, {0.95f, 0.32f}}};
-    const float rows[] = {8.5f, 4.5f, 12, 6.5f, 20};
+    const float rows[] = {8.5f, 4, 12.5f, 6.5f, 20};
     const float bearing = (index + random_.Range(0.0f, 0.5f)) * 360 / sky_.clouds;
     const Vec2 place{bearing, rows[index % std::size(rows)] + random_.Range(-0.7f, 0.7f)};
     const float size = random_.Range(0.8f, 1.15f) * (1.1f + place.y * 0.13f);
