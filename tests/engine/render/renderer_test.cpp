@@ -87,6 +87,8 @@ TEST_F(RendererTest, ShadowsHoldStillWhileTheCameraCreeps) {
 }
 
 TEST_F(RendererTest, InstancedMergedMirroredAndBakedMeshesLookTheSameInFewCalls) {
+  Draw();
+  const int skyAlone = renderer->stats().triangles;
   std::vector<MeshRenderer*> boxes;
   std::vector<Handle<Object>> objects;
   for (int i = 0; i < 300; ++i) {
@@ -113,10 +115,9 @@ TEST_F(RendererTest, InstancedMergedMirroredAndBakedMeshesLookTheSameInFewCalls)
   EXPECT_FALSE(boxes.back()->enabled());
   expectUnchanged("baked");
 
-  const int triangles = renderer->stats().triangles;
   camera.object().SetPosition({0, 0, 100});
   Draw();
-  EXPECT_LE(renderer->stats().triangles, triangles - 300 * 12 * 2);
+  EXPECT_EQ(renderer->stats().triangles, skyAlone);
 }
 
 TEST_F(RendererTest, TransparentThingsBlendFarToNearUnlessOrderedAndFogTakesTheDistance) {
