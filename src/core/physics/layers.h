@@ -10,6 +10,12 @@ inline constexpr int kDefault = 0;
 inline constexpr int kKnife = 1;
 inline constexpr int kKnifeHandle = 2;
 inline constexpr int kSafeSpot = 3;
+/// Sliceable targets.
+inline constexpr int kTarget = 4;
+/// The halves of cut targets. They meet only kDefault and kSafeSpot.
+inline constexpr int kPieces = 5;
+/// Triggers that wait for the knife, and meet nothing else.
+inline constexpr int kSensor = 6;
 
 inline constexpr LayerMask kWholeKnife = MaskOf(kKnife, kKnifeHandle);
 

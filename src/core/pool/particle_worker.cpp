@@ -10,8 +10,10 @@ void ParticleWorker::PlayParticle() {
   const Handle<ObjectPooler> pooler = ObjectPooler::aIns();
   if (!pooler) return;
   Object& effect = pooler->GetObjectFromPool(selectedid);
-  effect.SetRotation(object().rotation()).SetPosition(object().position()).SetActive(true);
-  effect.GetComponent<ParticleSystem>()->Emit(kParticles);
+  effect.SetRotation(object().rotation()).SetPosition(object().LocalToWorld(offset));
+  ParticleSystem& particles = *effect.SetActive(true).GetComponent<ParticleSystem>();
+  if (!colors.empty()) particles.settings.colors = colors;
+  particles.Emit(kParticles);
 }
 
 }  // namespace dorvent::core

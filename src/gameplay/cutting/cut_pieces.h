@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/geometry/material.h"
+#include "engine/scene/component.h"
+
+namespace dorvent::engine {
+class Collider;
+class RigidBody;
+}  // namespace dorvent::engine
+
+namespace dorvent::gameplay {
+
+/// Turns cut objects into loose halves, which become its children, and clears those away again
+/// once they have had their moment.
+class CutPieces final : public Component {
+ public:
+  static constexpr float kLifetime = 5;
+  /// Beyond this many, the oldest go early.
+  static constexpr int kMaxPieces = 160;
+
+  /// Hides the mesh on the collider's object and returns its pieces, already falling open like a
+  /// book toward the camera: two, or one if the plane misses, or none if there is no mesh.
+  std::vector<RigidBody*> Cut(Collider& whole, Vec3 point, Vec3 normal, const MaterialPtr& cap);
+
+  int count() const { return object().childCount(); }
+
+ private:
+  struct Piece {
+    Handle<RigidBody> body;
+    float expiry = 0;
+  };
+
+  void Update() override;
+
+  std::deque<Piece> pieces_;  ///< Oldest first.
+};
+
+}  // namespace dorvent::gameplay

@@ -1,0 +1,91 @@
+#include "gameplay/cutting/spawn_target.h"
+
+#include "core/objects/taggable.h"
+#include "core/physics/layers.h"
+#include "core/pool/particle_worker.h"
+#include "core/sound/play_sound.h"
+#include "core/sound/sounds.h"
+#include "engine/geometry/mesh_tools.h"
+#include "engine/geometry/model.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "gameplay/tags.h"
+
+namespace dorvent::gameplay {
+namespace {
+
+constexpr float kChipHighlight = 0.5f;
+
+void AddCollider(Object& target, TargetDescription::Shape shape, const Mesh& mesh) {
+  const Bounds& bounds = mesh.bounds;
+  switch (shape) {
+    case TargetDescription::Shape::Box:
+      target.Add<BoxCollider>(bounds);
+      break;
+    case TargetDescription::Shape::Sphere:
+      target.Add<SphereCollider>(bounds.size().z / 2, bounds.center());
+      break;
+    case TargetDescription::Shape::Hull: {
+      // The side view drawn out to the full width. Its nearest point to the knife, and so the cut,
+      // then lies in the knife's plane instead of at whichever corner happens to stick out.
+      std::vector<Vec3> points;
+      for (const Vec3& point : HullPoints(mesh)) {
+        points.emplace_back(bounds.min.x, point.y, point.z);
+        points.emplace_back(bounds.max.x, point.y, point.z);
+      }
+      target.Add<HullCollider>(std::move(points));
+      break;
+    }
+  }
+}
+
+void AddDebris(Object& target, const TargetDescription& description, const TargetOptions& options,
+               const Bounds& bounds) {
+  auto& worker = target.Add<core::ParticleWorker>();
+  worker.selectedid = static_cast<int>(description.debris);
+  worker.offset = bounds.center();
+  worker.colors = description.debrisColors;
+  if (options.color) worker.colors = {*options.color, Lerp(*options.color, kWhite, kChipHighlight)};
+}
+
+}  // namespace
+
+KnifeTarget& SpawnTarget(Object& parent, core::MissionSliceTargetType kind,
+                         const TargetOptions& options) {
+  return SpawnTarget(parent, DescribeTarget(kind), options);
+}
+
+KnifeTarget& SpawnTarget(Object& parent, const TargetDescription& description,
+                         const TargetOptions& options) {
+  ModelVariant variant;
+  if (options.color) variant.colors["main"] = *options.color;
+  const ModelPtr model = LoadModel(description.model, variant);
+  const ModelPart& body = model->parts.front();
+
+  Object& object = parent.AddChild(description.name);
+  object.SetTag(tags::kKnifeTarget).SetLayer(core::layer::kTarget);
+  object.SetLocalPosition(options.position).SetLocalRotation(Euler(options.angles));
+  object.SetLocalScale(options.scale);
+  object.Add<MeshRenderer>(body.mesh, body.materials).tint = options.tint;
+  AddCollider(object, description.collider, *body.mesh);
+  AddDebris(object, description, options, body.mesh->bounds);
+  if (options.inStack) object.Add<core::Taggable>().Select(marks::kMiniVerticality);
+
+  auto& target = object.Add<KnifeTarget>();
+  target.SliceTargetType = description.kind;
+  target.capMat = model->inside;
+  target.diamond =
+      options.diamondScore > 0 || description.kind == core::MissionSliceTargetType::diamond;
+  if (options.diamondScore > 0) {
+    target.diamondScoree = target.diamondScoreEconomyBalance = options.diamondScore;
+  }
+  target.UseNewSound = true;
+  object.Add<core::PlaySound>().selectedSoundIDs = core::SoundIds(description.sound);
+  return target;
+}
+
+Bounds TargetBounds(core::MissionSliceTargetType kind) {
+  return LoadModel(DescribeTarget(kind).model)->bounds;
+}
+
+}  // namespace dorvent::gameplay

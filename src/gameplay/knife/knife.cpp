@@ -1,0 +1,135 @@
+#include "gameplay/knife/knife.h"
+
+#include "core/events/game_event_listeners.h"
+#include "core/events/game_events.h"
+#include "core/physics/layers.h"
+#include "core/values/game_values.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/spawn_model.h"
+#include "gameplay/cutting/debris.h"
+#include "gameplay/knife/blade_cut_trigger_reporter.h"
+#include "gameplay/knife/knife_collision_checker.h"
+#include "gameplay/knife/knife_effects.h"
+#include "gameplay/knife/knife_mover.h"
+#include "gameplay/knife/knife_stopper.h"
+#include "gameplay/knife/knife_tuning.h"
+#include "gameplay/knife/knife_wreck.h"
+#include "gameplay/tags.h"
+
+namespace dorvent::gameplay {
+namespace {
+
+namespace layer = core::layer;
+
+/// How deep the blade stands in the ground at the start.
+constexpr float kStartDepth = 0.3f;
+/// With this turn speed at the start, the first flip begins from the knife's own pitch.
+constexpr float kStartSpeed = 100;
+/// Far more than its size implies, so that a knock on the handle does not upset the flip.
+constexpr float kMassSpread = 2.5f;
+/// The handle glides along walls and ceilings instead of catching on them.
+constexpr float kHandleFriction = 0.05f;
+const Color kPlainInside = Color::Hex(0xfff0cf);
+
+void SetUpPhysics(const KnifeTuning& tuning) {
+  Physics& physics = Shared<Physics>();
+  physics.SetGravity(-kUp * tuning.gravity);
+  physics.SetLayersMeet(layer::kPieces, ~MaskOf(layer::kDefault, layer::kSafeSpot), false);
+  physics.SetLayersMeet(layer::kSensor, ~layer::kWholeKnife, false);
+}
+
+/// Stands it with the lowest point of its blade just under the origin.
+void Plant(Object& holder, const KnifeTuning& tuning) {
+  const Quat rotation = Euler(tuning.startPitch, 0, 0);
+  Bounds blade;
+  for (const Vec3& corner : tuning.blade.Corners()) {
+    blade.Include(rotation * corner);
+  }
+  holder.SetRotation(rotation).SetPosition({0, -blade.min.y - kStartDepth, 0});
+}
+
+void AddBody(Knife& knife, const KnifeTuning& tuning) {
+  Object& holder = *knife.holder;
+  knife.body = holder.Add<RigidBody>();
+  knife.body->SetKinematic().SetCanSleep(false).SetConstraints(kFlightConstraints);
+  knife.body->SetMassDistribution(Vec3(0), kMassSpread);
+
+  Object& blade = holder.AddChild("BladeTrigger").SetLayer(layer::kKnife);
+  blade.Add<HullCollider>(tuning.blade.Corners()).SetTrigger().SetEnabled(false);
+  blade.Add<BladeCutTriggerReporter>();
+
+  Object& handle = holder.AddChild("HandleCollider").SetLayer(layer::kKnifeHandle);
+  handle.Add<HullCollider>(tuning.handle.Corners()).SetSurface(0, kHandleFriction);
+
+  auto& wreck = holder.Add<KnifeWreck>();
+  wreck.body = knife.body;
+  Object& solidBlade = holder.AddChild("SolidBlade").SetLayer(layer::kKnifeHandle);
+  wreck.solidBlade = solidBlade.Add<HullCollider>(tuning.blade.Corners());
+  wreck.solidBlade->SetEnabled(false);
+}
+
+void AddMotion(Knife& knife, const KnifeTuning& tuning) {
+  auto& mover = knife.holder->Add<KnifeMover>();
+  mover.rotor = knife.weaponHolder;
+  mover.myRigid = knife.body;
+  mover.jumpForce = tuning.jumpForce;
+  mover.flip = tuning.flip;
+  mover.flip.quaternionRotspeed = kStartSpeed;
+  knife.mover = mover;
+  knife.stopper = knife.holder->Add<KnifeStopper>();
+
+  core::Listen(Events().OnLevelStart, *knife.stopper, &KnifeStopper::InitialKick);
+  core::Listen(Events().OnItargetableRaise, mover, &KnifeMover::OnITargetReceive);
+  core::Listen(Events().OnGameRestartRequest, mover, &KnifeMover::OnrestartRequest);
+  core::Listen(Events().OnGameSuccess, mover, &KnifeMover::OnGameSuccess);
+  core::Listen(Events().OnGameSuccess, mover, &KnifeMover::TotalStop);
+}
+
+void AddContacts(Knife& knife, const KnifeTuning& tuning) {
+  auto& checker = knife.holder->Add<KnifeCollisionChecker>();
+  checker.myRigid = knife.body;
+  checker.pieces = NewObject("CutPieces").Add<CutPieces>();
+  checker.capMaterial = std::make_shared<Material>(Material{.color = kPlainInside});
+  checker.explosionForce = tuning.explosionForce;
+  checker.knockBackSpeed = tuning.knockBackSpeed;
+  checker.knockBackAngle = tuning.knockBackAngle;
+  checker.velocityClamp = tuning.velocityClamp;
+  checker.OnKnifeDied.Add(knife.stopper, &KnifeStopper::StopKnife);
+  checker.OnKnifeDied.Add(knife.holder->GetComponent<KnifeWreck>(), &KnifeWreck::Tumble);
+  knife.checker = checker;
+}
+
+void AddCamera(Knife& knife, const KnifeTuning& tuning) {
+  auto& camera =
+      NewObject("FollowCamera").SetRotation(Euler(tuning.cameraAngles)).Add<VirtualCamera>();
+  camera.follow = knife.holder;
+  camera.fieldOfView = tuning.fieldOfView;
+  camera.framing = tuning.framing;
+  knife.followCamera = camera;
+}
+
+}  // namespace
+
+Knife SpawnKnife() {
+  const KnifeTuning& tuning = Shared<KnifeTuning>();
+  SetUpPhysics(tuning);
+  // The flag outlives the scene in which the last knife died.
+  Values().gameOver.Value = false;
+
+  Knife knife;
+  knife.holder = NewObject("PlayerHOlder").SetTag(tags::kPlayer).SetLayer(layer::kKnife);
+  Plant(*knife.holder, tuning);
+  knife.weaponHolder = knife.holder->AddChild("WeaponHolder");
+  SpawnModel(*knife.weaponHolder, "knives/chef");
+
+  AddBody(knife, tuning);
+  AddMotion(knife, tuning);
+  AddContacts(knife, tuning);
+  AddKnifeEffects(knife);
+  AddCamera(knife, tuning);
+  AddDebrisPool(NewObject("ObjectPooler"));
+  return knife;
+}
+
+}  // namespace dorvent::gameplay

@@ -1,0 +1,96 @@
+#include "gameplay/knife/knife_effects.h"
+
+#include "core/pool/particle_worker.h"
+#include "core/sound/play_sound.h"
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/spawn_model.h"
+#include "gameplay/cutting/debris.h"
+#include "gameplay/knife/blade_shine_handler.h"
+#include "gameplay/knife/burning_knife_handler.h"
+#include "gameplay/knife/knife_collision_checker.h"
+#include "gameplay/knife/knife_sound.h"
+
+namespace dorvent::gameplay {
+namespace {
+
+/// The blade flashes as it slows toward its landing pose.
+constexpr float kShineAngle = 15;
+constexpr float kShineSeconds = 0.3f;
+const Vec3 kBladeMiddle(0, 1, 0.2f);
+const Vec3 kBladeTip(0, 1.7f, 0.2f);
+
+void AddSounds(Object& holder) {
+  auto& sound = holder.Add<KnifeSound>();
+  sound.AddSounds(KnifeSound::kSwoosh, "swoosh");
+  sound.AddSounds(KnifeSound::kKnockBack, "knock_back");
+  sound.AddSounds(KnifeSound::kDie, "die");
+  sound.AddSounds(KnifeSound::kHitGround, "stab");
+  holder.Add<core::PlaySound>();
+}
+
+void AddShine(Object& holder) {
+  Object& shine = holder.AddChild("Shine").SetLocalPosition({0, 0.3f, 0.5f});
+  Object& glint = SpawnModel(shine, "effects/glint");
+  glint.GetComponentInChildren<MeshRenderer>()->castsShadows = false;
+  glint.SetActive(false);
+
+  const AnimationClip sweep =
+      AnimationClip(kShineSeconds)
+          .Slide("glint", {0, 1, -0.25f}, {{0, 0}, {kShineSeconds, 1.7f}})
+          .Turn("glint", kRight, {{0, 0}, {kShineSeconds, 90}})
+          .Scale("glint", {{0, 0}, {kShineSeconds / 2, 1.2f}, {kShineSeconds, 0}})
+          .Channel("shown", {{0, 1}, {kShineSeconds, 0}})
+          .Event(kShineSeconds, "End");
+  auto& animator = shine.Add<Animator>(AnimatorController().State("Shine", sweep));
+  animator.BindChannel("shown", 0, [&glint](float shown) { glint.SetActive(shown > 0); });
+  animator.SetEnabled(false);
+
+  auto& handler = shine.Add<BladeShineHandler>();
+  handler.bladeShineAnimator = animator;
+  handler.shineAngle = kShineAngle;
+  animator.OnEvent("End").Add(handler, &BladeShineHandler::DisableAnimatorOnEnd);
+}
+
+void AddFlames(const Knife& knife) {
+  Object& flames = knife.holder->AddChild("Flames").SetLocalPosition(kBladeMiddle);
+  auto& particles = flames.Add<ParticleSystem>(ParticleSettings{
+      .rate = 70,
+      .ratePerUnit = 5,
+      .looping = true,
+      .box = {0.1f, 1.8f, 0.6f},
+      .speed = {0.2f, 1},
+      .lifetime = {0.25f, 0.45f},
+      .gravity = -16,
+      .spin = {-90, 90},
+      .look = ParticleLook::Puff,
+      .size = {0.5f, 0.95f},
+      .sizeOverLife = {{0, 0.6f}, {0.25f, 1}, {1, 0}},
+      .colors = {Color::Hex(0xffe14d), Color::Hex(0xffa51f), Color::Hex(0xff6a1f)}});
+  particles.emitting = false;
+
+  auto& handler = flames.Add<BurningKnifeHandler>();
+  handler.burningEmmission = particles;
+  handler.weaponHolder = knife.weaponHolder;
+  handler.bladeHot = std::make_shared<Material>(
+      Material{.color = Color::Hex(0xff7a1f), .emission = Color::Hex(0x995a10), .gloss = 0.6f});
+}
+
+void AddLanding(const Knife& knife) {
+  auto& dust = knife.holder->Add<core::ParticleWorker>();
+  dust.selectedid = static_cast<int>(Debris::Dust);
+  dust.offset = kBladeTip;
+  knife.checker->OnSafeSpotStab.Add(dust, &core::ParticleWorker::PlayParticle);
+}
+
+}  // namespace
+
+void AddKnifeEffects(const Knife& knife) {
+  AddSounds(*knife.holder);
+  AddShine(*knife.holder);
+  AddFlames(knife);
+  AddLanding(knife);
+}
+
+}  // namespace dorvent::gameplay
