@@ -49,4 +49,9 @@ Vec2 Camera::HalfViewAt(float depth) const {
   return Vec2(Screen::Aspect(), 1) * Viewpoint{.fieldOfView = fieldOfView}.HalfHeightAt(depth);
 }
 
+Viewpoint MainViewpoint() {
+  const Handle<Camera> camera = Camera::Main();
+  return camera ? camera->viewpoint() : Viewpoint();
+}
+
 }  // namespace dorvent::engine

@@ -31,4 +31,7 @@ class Camera final : public Component {
   Vec2 HalfViewAt(float depth) const;
 };
 
+/// That of the main camera; with none, the view from the origin.
+Viewpoint MainViewpoint();
+
 }  // namespace dorvent::engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/viewpoint.h"
 
@@ -9,6 +10,7 @@ namespace dorvent::engine {
 
 class Object;
 struct DrawList;
+struct Model;
 
 /// An anti-aliased picture of some objects, in studio light on a clear background. Capturing only
 /// notes what there is to see, so it needs no GPU and the objects may go straight afterwards; the
@@ -22,6 +24,9 @@ class RenderTexture final {
   void Capture(const Object& root, const Viewpoint& view);
   /// Looks along `rotation` from where the meshes fill that share of the picture.
   void CaptureFitted(const Object& root, Quat rotation = {}, float fill = 0.9f);
+  /// The same for a model at the origin, which needs no objects.
+  void Capture(const Model& model, const Viewpoint& view);
+  void CaptureFitted(const Model& model, Quat rotation = {}, float fill = 0.9f);
 
   IVec2 size() const { return size_; }
   float aspect() const { return static_cast<float>(size_.x) / static_cast<float>(size_.y); }
@@ -31,11 +36,17 @@ class RenderTexture final {
   std::uint32_t revision() const { return revision_; }
 
  private:
+  void Keep(std::shared_ptr<const DrawList> content);
+
   IVec2 size_;
   Viewpoint viewpoint_;
   std::shared_ptr<const DrawList> content_;
   std::uint32_t revision_ = 0;
 };
+
+/// The corners of all meshes, as the two forms of Capture would take them.
+std::vector<Vec3> MeshPoints(const Object& root);
+std::vector<Vec3> MeshPoints(const Model& model);
 
 using RenderTexturePtr = std::shared_ptr<RenderTexture>;
 

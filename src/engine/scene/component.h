@@ -63,6 +63,8 @@ class Component : public Tracked {
   virtual void OnAttach() {}
   /// This object, or one above it, has a new parent.
   virtual void OnParentChanged() {}
+  /// This very object has a new parent. Comes before OnParentChanged.
+  virtual void OnReparented(Object::Keep) {}
   /// A direct child was added, removed, reordered, activated or deactivated.
   virtual void OnChildrenChanged() {}
   virtual void OnLayerChanged() {}

@@ -93,6 +93,9 @@ Object& Object::SetParent(Object* parent, Keep keep) {
     SetPosition(worldPosition).SetRotation(worldRotation);
   }
   MarkMoved();
+  for (const auto& component : components_) {
+    component->OnReparented(keep);
+  }
   for (Component* component : SubtreeComponents()) {
     component->OnParentChanged();
   }

@@ -48,6 +48,13 @@ void Texture::Upload(const Bitmap& bitmap, Alpha alpha) {
   if (bitmap.mipmapped && !bitmap.pixels.empty()) BuildMipmaps();
 }
 
+void Texture::UploadRows(const Bitmap& bitmap, int first, int count) {
+  if (count <= 0) return;
+  Bind(kEditingUnit);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &bitmap.pixels[static_cast<std::size_t>(first) * bitmap.width]);
+}
+
 void Texture::Allocate(IVec2 size, Format format) {
   Bind(kEditingUnit);
   if (format == Format::Shadow) {

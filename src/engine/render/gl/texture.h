@@ -21,6 +21,8 @@ class Texture final {
   Texture& operator=(const Texture&) = delete;
 
   void Upload(const Bitmap& bitmap, Alpha alpha);
+  /// Replaces some rows of what was uploaded from a bitmap of the same size, keeping their alpha.
+  void UploadRows(const Bitmap& bitmap, int first, int count);
   /// Makes room for something to be drawn into it.
   void Allocate(IVec2 size, Format format);
   void BuildMipmaps();

@@ -1,0 +1,91 @@
+#include "engine/ui/kit/meters.h"
+
+namespace dorvent::engine::ui {
+namespace {
+
+constexpr Color kTrack = kInk.WithAlpha(0.55f);
+
+/// Mist on a panel, and smoky glass over the world.
+Color TrackColor(const Object& parent) {
+  for (const Object* above = &parent; above; above = above->parent()) {
+    if (IsPanel(*above)) return kMist;
+  }
+  return kTrack;
+}
+
+MeterWidget AddMeter(const ImageWidget& track, const ImageWidget& fill) {
+  Slider& slider = track.Add<Slider>();
+  slider.SetEnabled(false);
+  slider.fill = fill;
+  MeterWidget meter(track);
+  meter.track = track;
+  meter.fill = fill;
+  meter.label = Label(track, "Label", "", 200);
+  return meter;
+}
+
+}  // namespace
+
+MeterWidget MeterWidget::Value(float value) const {
+  (*this)->SetValue(value);
+  return self();
+}
+
+MeterWidget Bar(Object& parent, std::string name, Color color) {
+  const ImageWidget track =
+      Box(parent, std::move(name), TrackColor(parent), kRound).Sized({600, 48});
+  const ImageWidget fill = Box(track, "Fill", color, kRound).Stretched(6);
+  const MeterWidget bar = AddMeter(track, fill.Filled(Image::Fill::Growing, 0));
+  bar.label->rect().Stretch({16, 2});
+  bar->handle = Node(track, "Handle").Centered({});
+  return bar.Value(0);
+}
+
+MeterWidget Ring(Object& parent, std::string name, Color color) {
+  const ImageWidget track = Box(parent, std::move(name), TrackColor(parent)).Sized({200, 200});
+  const ImageWidget fill = Box(track, "Fill", color).Spanning(Vec2(0.015f), Vec2(0.985f));
+  track->shape = Image::Shape::Ring;
+  fill->shape = Image::Shape::Ring;
+  const MeterWidget ring = AddMeter(track, fill.Filled(Image::Fill::Clockwise, 0));
+  Widget(ring.label->object()).Spanning({0.2f, 0.27f}, {0.8f, 0.73f});
+  FitToSize(ring.rect(), [ring](Vec2 size) {
+    ring.track->thickness = size.y * 0.15f;
+    ring.fill->thickness = size.y * 0.12f;
+  });
+  return ring;
+}
+
+CounterWidget Counter(Object& parent, std::string name, Sprite icon, Words words) {
+  CounterWidget counter(Box(parent, std::move(name), kTrack, kRound).Sized({270, 84}));
+  counter.icon = Picture(counter, "Icon", std::move(icon));
+  counter.label = Label(counter, "Label", std::move(words), 200).Plain(kWhite);
+  FitToSize(counter.rect(), [counter](Vec2 size) {
+    Widget(counter.icon->object()).At(kMiddleLeft, {size.y * 0.24f, 0}).Sized(Vec2(size.y * 1.26f));
+    counter.label->rect().Stretch(
+        Margins(size.y * 0.92f, size.y * 0.1f, size.y * 0.26f, size.y * 0.1f));
+  });
+  return counter;
+}
+
+CounterWidget CoinCounter(Object& parent, int coins) {
+  return Counter(parent, "CoinCounter", Icon::Coin, WithThousands(coins))
+      .At(kTopRight, {-175, -112});
+}
+
+void PageIndicator::Show(int current, int count) {
+  while (object().childCount() < count) {
+    Box(object(), "Dot", otherColor, kRound).Sized({22, 22});
+  }
+  for (int page = 0; page < object().childCount(); ++page) {
+    Object& dot = object().child(page).SetActive(page < count);
+    dot.GetComponent<Image>()->color = page == current ? currentColor : otherColor;
+  }
+}
+
+Widget<PageIndicator> PageDots(Object& parent, int count, int current) {
+  const LayoutWidget row = Row(parent, "PageDots", 14).Centered({600, 30});
+  row.Add<PageIndicator>().Show(current, count);
+  return Widget<PageIndicator>(row);
+}
+
+}  // namespace dorvent::engine::ui

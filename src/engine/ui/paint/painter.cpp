@@ -1,0 +1,129 @@
+#include "engine/ui/paint/painter.h"
+
+#include <cstddef>
+
+#include "engine/render/render_texture.h"
+#include "engine/scene/shared.h"
+#include "engine/text/glyph_atlas.h"
+
+namespace dorvent::engine::ui {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec4 textureIn;
+layout(location = 2) in vec4 colorIn;
+uniform vec2 textureScale;
+out vec4 lookup;
+out vec4 color;
+void main() {
+  gl_Position = position;
+  lookup = vec4(textureIn.xy * textureScale, textureIn.zw);
+  color = vec4(colorIn.rgb * colorIn.a, colorIn.a);
+})";
+
+constexpr std::string_view kFlatShader = R"(
+in vec4 color;
+out vec4 result;
+void main() { result = color; })";
+
+// In the next two, lookup.z and lookup.w are the edge and the sharpness of a QuadShading.
+constexpr std::string_view kGlyphShader = R"(
+uniform sampler2D picture;
+in vec4 lookup;
+in vec4 color;
+out vec4 result;
+void main() {
+  vec4 texel = texture(picture, lookup.xy);
+  float field = clamp((texel.a - lookup.z) * lookup.w + 0.5, 0.0, 1.0);
+  vec3 tint = lookup.z < -1.5 ? vec3(1.0) : texel.rgb;
+  result = color * vec4(tint, 1.0) * (lookup.z < -0.5 ? texel.a : field);
+})";
+
+constexpr std::string_view kPictureShader = R"(
+uniform sampler2D picture;
+in vec4 lookup;
+in vec4 color;
+out vec4 result;
+void main() {
+  vec4 texel = texture(picture, lookup.xy);
+  result = color * (lookup.z < -1.5 ? texel.aaaa : texel);
+})";
+
+}  // namespace
+
+Painter::Painter(gl::Device&)
+    : flat_(kVertexShader, kFlatShader),
+      glyphs_(kVertexShader, kGlyphShader),
+      picture_(kVertexShader, kPictureShader),
+      buffers_({sizeof(SketchVertex),
+                {{0, 4, offsetof(SketchVertex, position)},
+                 {1, 4, offsetof(SketchVertex, texture)},
+                 {2, 4, offsetof(SketchVertex, color)}}}) {}
+
+Sketch& Painter::SketchFor(DrawContext& context, bool depthTest) {
+  if (depthTest != depthTest_) Flush(context);
+  depthTest_ = depthTest;
+  if (!sketch_) sketch_.emplace(context.viewport.size);
+  return *sketch_;
+}
+
+void Painter::Flush(DrawContext& context) {
+  const std::optional<Sketch> sketch = std::exchange(sketch_, std::nullopt);
+  if (!sketch || sketch->batches().empty()) return;
+
+  // Textures come first, because making one can draw models with other state.
+  std::vector<const gl::Texture*> textures;
+  std::vector<std::uint32_t> indices;
+  for (const Sketch::Batch& batch : sketch->batches()) {
+    textures.push_back(TextureFor(context, batch.paint));
+    indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+  }
+  buffers_.SetVertices(std::as_bytes(std::span(sketch->vertices())));
+  buffers_.SetIndices(indices);
+  context.device.Apply({.depthTest = depthTest_});
+
+  Submesh range;
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    const Sketch::Batch& batch = sketch->batches()[i];
+    Use(batch.paint.kind);
+    if (textures[i]) textures[i]->Bind(0);
+    range = {range.firstIndex + range.indexCount, static_cast<std::uint32_t>(batch.indices.size())};
+    context.device.Draw(buffers_, range);
+  }
+}
+
+void Painter::Use(Paint::Kind kind) {
+  if (kind == Paint::Kind::Flat) {
+    flat_.Use();
+  } else if (kind == Paint::Kind::Glyphs) {
+    glyphs_.Use();
+    glyphs_.Set("textureScale", 1.0f / Vec2(GlyphAtlas::kWidth, uploadedHeight_));
+  } else {
+    picture_.Use();
+    picture_.Set("textureScale", Vec2(1));
+  }
+}
+
+const gl::Texture* Painter::TextureFor(DrawContext& context, const Paint& paint) {
+  if (paint.kind == Paint::Kind::Flat) return nullptr;
+  if (paint.kind == Paint::Kind::Glyphs) return &GlyphTexture();
+  const Sprite::Source& source = paint.picture.source();
+  if (const auto* drawn = std::get_if<RenderTexturePtr>(&source)) return &context.TextureOf(*drawn);
+  return &context.device.TextureOf(std::get<std::shared_ptr<const Bitmap>>(source));
+}
+
+const gl::Texture& Painter::GlyphTexture() {
+  const GlyphAtlas& atlas = Shared<GlyphAtlas>();
+  const Bitmap& bitmap = atlas.bitmap();
+  if (std::exchange(uploadedHeight_, bitmap.height) != bitmap.height) {
+    glyphTexture_.Upload(bitmap, gl::Alpha::Keep);
+  } else if (uploadedRevision_ != bitmap.revision) {
+    const GlyphAtlas::Rows rows = atlas.RowsChangedSince(uploadedRevision_);
+    glyphTexture_.UploadRows(bitmap, rows.first, rows.count);
+  }
+  uploadedRevision_ = bitmap.revision;
+  return glyphTexture_;
+}
+
+}  // namespace dorvent::engine::ui

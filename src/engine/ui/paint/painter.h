@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/drawable.h"
+#include "engine/render/gl/program.h"
+#include "engine/ui/paint/sketch.h"
+
+namespace dorvent::engine::ui {
+
+/// Puts sketches on the screen. Canvases that are drawn one after another share one sketch, and so
+/// their draw calls. It is a resource of the GL device.
+class Painter final {
+ public:
+  explicit Painter(gl::Device& device);
+
+  /// The sketch to add to. What it holds is drawn first if that needs another depth test.
+  Sketch& SketchFor(DrawContext& context, bool depthTest);
+  void Flush(DrawContext& context);
+
+ private:
+  void Use(Paint::Kind kind);
+  const gl::Texture* TextureFor(DrawContext& context, const Paint& paint);
+  const gl::Texture& GlyphTexture();
+
+  gl::Program flat_;
+  gl::Program glyphs_;
+  gl::Program picture_;
+  gl::Buffers buffers_;
+  gl::Texture glyphTexture_;
+  int uploadedHeight_ = 0;
+  std::uint32_t uploadedRevision_ = 0;
+
+  std::optional<Sketch> sketch_;
+  bool depthTest_ = false;
+};
+
+}  // namespace dorvent::engine::ui

@@ -1,0 +1,104 @@
+#include "engine/ui/paint/pictures.h"
+
+#include <map>
+
+#include "engine/geometry/model.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/shared.h"
+#include "engine/text/fonts.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/ui/paint/icons.h"
+
+namespace dorvent::engine::ui {
+namespace {
+
+constexpr int kSmallestModelPicture = 128;
+constexpr int kLargestModelPicture = 512;
+
+class PictureCache final {
+ public:
+  std::shared_ptr<const Bitmap> Of(Icon icon) {
+    auto& bitmap = icons_[icon];
+    if (!bitmap) bitmap = std::make_shared<Bitmap>(DrawIcon(icon));
+    return bitmap;
+  }
+
+  const TextLayout& Of(const std::string& emoji) {
+    const auto [entry, isNew] = emoji_.try_emplace(emoji);
+    if (isNew) entry->second = LayOutText(Shared<Fonts>(), emoji, {.size = 1, .tags = false});
+    return entry->second;
+  }
+
+  RenderTexturePtr Of(const ModelPicture& picture, float pixels) {
+    int side = kSmallestModelPicture;
+    while (side < kLargestModelPicture && side < pixels) {
+      side *= 2;
+    }
+    const Vec3 angles = picture.rotation;
+    auto& texture = models_[{picture.model, angles.x, angles.y, angles.z, side}];
+    if (!texture) {
+      texture = std::make_shared<RenderTexture>(IVec2(side));
+      texture->CaptureFitted(*LoadModel(picture.model), glm::inverse(Euler(angles)), 0.96f);
+    }
+    return texture;
+  }
+
+ private:
+  std::map<Icon, std::shared_ptr<const Bitmap>> icons_;
+  std::map<std::string, TextLayout> emoji_;
+  std::map<std::tuple<std::string, float, float, float, int>, RenderTexturePtr> models_;
+};
+
+Area Fitted(const Area& area, Vec2 shape, SpriteFit fit) {
+  if (!fit.keepAspect) return area;
+  const Vec2 scale = area.size() / shape;
+  return Area::Around(area.center(), shape * std::min(scale.x, scale.y));
+}
+
+QuadShading ShadingOf(SpriteFit fit) {
+  return {fit.silhouette ? QuadShading::kSilhouette : QuadShading::kTinted};
+}
+
+void DrawEmoji(Sketch& sketch, const std::string& emoji, const Area& area, Color color,
+               SpriteFit fit) {
+  const float pixels = std::min(area.size().x, area.size().y) / sketch.pixel();
+  const auto quads =
+      Shared<GlyphAtlas>().Quads(Shared<Fonts>(), Shared<PictureCache>().Of(emoji), pixels);
+  if (quads.empty()) return;
+  const GlyphQuad& quad = quads.front();
+  const QuadShading field{0.5f, 2 * kGlyphFieldReach * pixels};
+  DrawGlyph(sketch, quad, Fitted(area, quad.max - quad.min, fit), color,
+            quad.isPicture ? ShadingOf(fit) : field);
+}
+
+}  // namespace
+
+void DrawSprite(Sketch& sketch, const Sprite& sprite, const Area& area, Color color,
+                SpriteFit fit) {
+  const auto draw = [&](const Sprite& picture, Vec2 shape) {
+    sketch.AddQuad({Paint::Kind::Picture, picture}, Fitted(area, shape, fit), {{0, 1}, {1, 0}},
+                   color, ShadingOf(fit));
+  };
+  PictureCache& cache = Shared<PictureCache>();
+  const Sprite::Source& source = sprite.source();
+  if (const auto* icon = std::get_if<Icon>(&source)) {
+    draw(cache.Of(*icon), Vec2(1));
+  } else if (const auto* emoji = std::get_if<std::string>(&source)) {
+    DrawEmoji(sketch, *emoji, area, color, fit);
+  } else if (const auto* model = std::get_if<ModelPicture>(&source)) {
+    draw(cache.Of(*model, std::min(area.size().x, area.size().y) / sketch.pixel()), Vec2(1));
+  } else if (const auto* bitmap = std::get_if<std::shared_ptr<const Bitmap>>(&source)) {
+    if (!(*bitmap)->pixels.empty()) draw(sprite, Vec2((*bitmap)->width, (*bitmap)->height));
+  } else if (const auto* texture = std::get_if<RenderTexturePtr>(&source)) {
+    if ((*texture)->content()) draw(sprite, (*texture)->size());
+  }
+}
+
+void DrawGlyph(Sketch& sketch, const GlyphQuad& quad, const Area& area, Color color,
+               QuadShading shading) {
+  const Area texels{{quad.texelTopLeft.x, quad.texelBottomRight.y},
+                    {quad.texelBottomRight.x, quad.texelTopLeft.y}};
+  sketch.AddQuad({Paint::Kind::Glyphs}, area, texels, color, shading);
+}
+
+}  // namespace dorvent::engine::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/namespace.h"
+
+namespace dorvent::engine::ui {
+
+/// What a label says: fixed text, or a source that is asked again after RefreshWords.
+class Words final {
+ public:
+  using Source = std::function<std::string()>;
+
+  Words() = default;
+  Words(const char* text) : text_(text) {}
+  Words(std::string text) : text_(std::move(text)) {}
+  Words(std::string_view text) : text_(text) {}
+  explicit Words(Source source) : source_(std::move(source)) {}
+
+  const std::string& text() const;
+  operator std::string() const { return text(); }
+
+ private:
+  Source source_;
+  mutable std::string text_;
+  mutable int readAtRevision_ = -1;
+};
+
+/// Makes all Words read their sources again. Call it when the language changes.
+void RefreshWords();
+
+/// Stands for the game's coin in any text: fmt::format("UNLOCK {} 900", ui::kCoin).
+inline constexpr std::string_view kCoin = "\U0001FA99";
+
+/// "1,240".
+std::string WithThousands(int number);
+
+}  // namespace dorvent::engine::ui
