@@ -6,6 +6,7 @@
 #include "core/sound/background_music.h"
 #include "core/sound/sounds.h"
 #include "engine/audio/sound_library.h"
+#include "engine/ui/button.h"
 
 namespace dorvent::core {
 namespace {
@@ -43,6 +44,7 @@ void BuildSound() {
     mixer.sources.push_back(root.Add<AudioSource>());
   }
   Listen(Events().OnSoundRequested, mixer, &AudioMixer::PlaySound);
+  Shared<ui::ButtonHooks>().onAnyClick.Add(mixer, [] { RequestSound("button"); });
 
   root.Add<BackGroundMusicInitializer>().BackgroundMusic = {"BackgroundMusic", BuildMusic};
 }
