@@ -76,7 +76,7 @@ class Corvane final {
   static void OnRewardedVideoButtonShown(std::string_view rewardedType);
 
   // Adverts that share the screen. Once asked for, each is up whenever it is available, across
-  // scene loads, until it is hidden. See also NativeAdView.
+  // scene loads, until it is hidden.
 
   /// In canvas units, from the bottom of the safe area.
   static constexpr float kBannerHeight = 150;

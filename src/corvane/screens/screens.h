@@ -30,6 +30,9 @@ void BuildConsentScreen(Object& screen, bool consented, ModalScreen::Ending clos
 void BuildDebugMenu(Object& screen, std::string_view cohort,
                     std::span<const DebugMenu::Entry> entries, ModalScreen::Ending close);
 
+/// A square in the promotional slot of one of the game's own canvases.
+Object& BuildNativeAd(Object& canvas);
+
 // Each of these is a root that survives scene loads.
 
 Object& NewBanner();
