@@ -18,8 +18,9 @@ namespace {
 /// The blade flashes as it slows toward its landing pose.
 constexpr float kShineAngle = 15;
 constexpr float kShineSeconds = 0.3f;
-const Vec3 kBladeMiddle(0, 1, 0.2f);
-const Vec3 kBladeTip(0, 1.7f, 0.2f);
+/// On the side away from the camera, so that the blade shows against its flames.
+const Vec3 kFlameCentre(-0.3f, 1.2f, 0);
+const Vec3 kBladeTip(0, 2.1f, 0.2f);
 
 void AddSounds(Object& holder) {
   auto& sound = holder.Add<KnifeSound>();
@@ -38,7 +39,7 @@ void AddShine(Object& holder) {
 
   const AnimationClip sweep =
       AnimationClip(kShineSeconds)
-          .Slide("glint", {0, 1, -0.25f}, {{0, 0}, {kShineSeconds, 1.7f}})
+          .Slide("glint", {0, 1, -0.25f}, {{0, 0}, {kShineSeconds, 2}})
           .Turn("glint", kRight, {{0, 0}, {kShineSeconds, 90}})
           .Scale("glint", {{0, 0}, {kShineSeconds / 2, 1.2f}, {kShineSeconds, 0}})
           .Channel("shown", {{0, 1}, {kShineSeconds, 0}})
@@ -54,18 +55,18 @@ void AddShine(Object& holder) {
 }
 
 void AddFlames(const Knife& knife) {
-  Object& flames = knife.holder->AddChild("Flames").SetLocalPosition(kBladeMiddle);
+  Object& flames = knife.holder->AddChild("Flames").SetLocalPosition(kFlameCentre);
   auto& particles = flames.Add<ParticleSystem>(ParticleSettings{
-      .rate = 70,
-      .ratePerUnit = 5,
+      .rate = 45,
+      .ratePerUnit = 4,
       .looping = true,
-      .box = {0.1f, 1.8f, 0.6f},
+      .box = {0.1f, 2.2f, 0.6f},
       .speed = {0.2f, 1},
       .lifetime = {0.25f, 0.45f},
       .gravity = -16,
       .spin = {-90, 90},
       .look = ParticleLook::Puff,
-      .size = {0.5f, 0.95f},
+      .size = {0.35f, 0.7f},
       .sizeOverLife = {{0, 0.6f}, {0.25f, 1}, {1, 0}},
       .colors = {Color::Hex(0xffe14d), Color::Hex(0xffa51f), Color::Hex(0xff6a1f)}});
   particles.emitting = false;

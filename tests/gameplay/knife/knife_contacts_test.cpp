@@ -77,7 +77,7 @@ TEST_F(KnifeContactsTest, HazardsKillOnceWithTheirCauseAndTheKnifeCanBePutBack) 
     ASSERT_TRUE(RunUntilStuck());
     TapKnife();
     ASSERT_TRUE(RunUntilStuck(1));
-    EXPECT_LT(glm::distance(position(), Vec3(0, 1.4f, 45.6f)), 0.5f);
+    EXPECT_LT(glm::distance(position(), Vec3(0, 1.65f, 45.6f)), 0.5f);
     EXPECT_EQ(deaths.size(), 1u);
   }
 }
