@@ -1,0 +1,30 @@
+#include <cstdlib>
+#include <random>
+
+#include <fmt/core.h>
+
+#include "app/command_line.h"
+#include "app/window_host.h"
+
+int main(int argc, char** argv) {
+  using namespace dorvent;
+
+  app::RunOptions options{.seed = std::random_device()()};
+  std::string dataFolder = platform::DefaultDataFolder();
+
+  app::CommandLine commandLine("dorvent", "Tap, click or press space to flip the knife.");
+  commandLine.Text("--cohort", "NAME|FILE", "Remote configuration (default: default)",
+                   options.cohort);
+  commandLine.Text("--data-dir", "DIR", "Where progress is kept (default: " + dataFolder + ")",
+                   dataFolder);
+  commandLine.Size("--size", "Size of the window (default: 540x960)", options.windowSize);
+  if (const auto status = commandLine.Parse(argc, argv)) return *status;
+
+  try {
+    options.device = std::make_shared<platform::Device>(platform::Device::Kind::Real, dataFolder);
+    return app::WindowHost(options).Play();
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "dorvent: {}\n", failure.what());
+    return EXIT_FAILURE;
+  }
+}

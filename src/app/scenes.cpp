@@ -1,0 +1,31 @@
+#include "app/scenes.h"
+
+#include "core/boot/loader_scene.h"
+#include "core/features/feature_manager.h"
+#include "engine/ui/kit.h"
+#include "gameplay/game_scene.h"
+
+namespace dorvent::app {
+
+void BuildLoaderScene() {
+  Shared<ui::DefaultTheme>().choose = [] {
+    return core::IsUIMakeoverActive() ? ui::Theme::MadeOver() : ui::Theme::Classic();
+  };
+  core::BuildLoaderScene();
+}
+
+void BuildGameScene() {
+  GameScene scene;
+
+  // The run of the knife.
+
+  // The menu and the end of a level.
+
+  // Adverts and offers.
+
+  // The shops.
+
+  // Settings and tools.
+}
+
+}  // namespace dorvent::app

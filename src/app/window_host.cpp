@@ -1,0 +1,114 @@
+#include "app/window_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/input/touch.h"
+#include "engine/scene/device.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/text_field.h"
+
+namespace dorvent::app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Kind = platform::WindowEvent::Kind;
+
+/// After a longer stall the game slows down rather than leaps.
+constexpr double kLongestFrame = 0.1;
+/// Keeps a display that does not wait for its refresh from taking a whole processor.
+constexpr std::chrono::microseconds kShortestFrame{4000};
+constexpr std::chrono::milliseconds kPausedPoll{50};
+constexpr int kSpaceBarFinger = -1;
+
+/// The space bar flips the knife, but never answers a question for the player.
+void PressPlayArea() {
+  const Vec2 point = Vec2(Screen::Size()) * 0.5f;
+  if (dynamic_cast<ui::Button*>(ui::HitTest(point).handler.get())) return;
+  Shared<Touch>().Press(kSpaceBarFinger, point);
+}
+
+void Edit(ui::TextField& field, const platform::WindowEvent& event) {
+  if (event.kind == Kind::Text) {
+    field.Type(event.text);
+  } else if (event.text == "Backspace") {
+    field.Backspace();
+  } else if (event.text == "Return") {
+    field.EndEdit();
+  }
+}
+
+}  // namespace
+
+WindowHost::WindowHost(const RunOptions& options)
+    : run_(options), window_({.size = options.windowSize}) {
+  TheDevice().facts().graphicsName = window_.graphicsName();
+  Shared<Audio>().OpenDevice();
+}
+
+int WindowHost::Play() {
+  Engine& engine = run_.engine();
+  auto lastFrame = Clock::now();
+  while (!engine.quitRequest()) {
+    std::this_thread::sleep_until(lastFrame + (engine.paused() ? kPausedPoll : kShortestFrame));
+    const auto now = Clock::now();
+    const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
+
+    Screen::SetWindowSize(window_.pixelSize());
+    for (const auto& event : window_.PollEvents()) {
+      Handle(event);
+    }
+    if (engine.paused()) continue;
+
+    engine.RunFrame(std::min(elapsed.count(), kLongestFrame));
+    window_.SetTextInput(static_cast<bool>(ui::TextField::Focused()));
+    renderer_.Draw();
+    window_.Present();
+  }
+  return *engine.quitRequest();
+}
+
+void WindowHost::Handle(const platform::WindowEvent& event) {
+  Engine& engine = run_.engine();
+  auto& touch = Shared<Touch>();
+  switch (event.kind) {
+    case Kind::FingerDown:
+      return touch.Press(event.finger, ToScreenPoint(event.position));
+    case Kind::FingerMove:
+      return touch.Move(event.finger, ToScreenPoint(event.position));
+    case Kind::FingerUp:
+      return touch.Release(event.finger);
+    case Kind::SpaceDown:
+      return PressPlayArea();
+    case Kind::SpaceUp:
+      return touch.Release(kSpaceBarFinger);
+    case Kind::KeyDown:
+    case Kind::Text:
+      if (const auto field = ui::TextField::Focused()) Edit(*field, event);
+      return;
+    case Kind::KeyUp:
+      return;
+    case Kind::Pause:
+    case Kind::Resume:
+      return engine.SetPaused(event.kind == Kind::Pause);
+    case Kind::FocusLost:
+    case Kind::FocusGained:
+      return engine.SetFocused(event.kind == Kind::FocusGained);
+    case Kind::ContextLost:
+      return renderer_.OnContextReplaced();
+    case Kind::Quit:
+      return engine.RequestQuit(EXIT_SUCCESS);
+  }
+}
+
+Vec2 WindowHost::ToScreenPoint(Vec2 windowFraction) const {
+  const Vec2 inWindow = Vec2(windowFraction.x, 1 - windowFraction.y) * Vec2(Screen::WindowSize());
+  // A click on the bars of a wide window counts as one at the edge of the play area.
+  return glm::clamp(inWindow - Vec2(Screen::Origin()), Vec2(0), Vec2(Screen::Size() - 1));
+}
+
+}  // namespace dorvent::app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+
+namespace dorvent::test {
+
+/// Plays the whole game through the driver's commands, with progress kept in memory.
+///
+///   Launch({.cohort = "classic", .coins = 500});
+///   Do("click Shop; wait 1; click Buy; relaunch kill; until menu");
+///   EXPECT_EQ(State("coins"), 100);
+class Journey : public testing::Test {
+ protected:
+  /// A new player, at the menu once it has settled.
+  void Launch(const drive::Options& options = {});
+  /// Runs commands separated by semicolons and returns the last answer. One that fails throws,
+  /// which ends the test.
+  Json Do(std::string_view commands);
+
+  /// A whole-number field of `state`.
+  int State(std::string_view field);
+  std::string Phase();
+  bool SeesText(std::string_view text);
+  bool SeesButton(std::string_view nameOrText);
+  /// Waits until the button can be tapped, and taps it.
+  void ClickWhenShown(std::string_view nameOrText);
+  /// The events of these kinds since they were last asked for, each as "kind:name".
+  std::vector<std::string> TakeEvents(const std::vector<std::string>& kinds);
+
+  std::optional<drive::Driver> driver;
+};
+
+}  // namespace dorvent::test
