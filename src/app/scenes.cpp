@@ -2,6 +2,7 @@
 
 #include "core/boot/loader_scene.h"
 #include "core/features/feature_manager.h"
+#include "core/sound/build_sound.h"
 #include "engine/ui/kit.h"
 #include "gameplay/game_scene.h"
 
@@ -16,6 +17,8 @@ void BuildLoaderScene() {
 
 void BuildGameScene() {
   GameScene scene;
+
+  core::BuildSound();
 
   // The run of the knife.
 

@@ -5,6 +5,7 @@
 #include "drive/bot.h"
 #include "drive/hand.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/sight.h"
 
 namespace dorvent::drive {

@@ -60,7 +60,7 @@ Json ReportKnife() {
   const auto body = knife->GetComponent<RigidBody>();
   return Json::Object({{"y", knife->position().y},
                        {"z", knife->position().z},
-                       {"stuck", body && body->kinematic()}});
+                       {"stuck", body && body->isKinematic()}});
 }
 
 int CountPieces() {
