@@ -2,6 +2,8 @@
 
 #include "core/adverts/corvane_mediator.h"
 #include "core/boot/main_scene_loader.h"
+#include "core/boot/loader_screen.h"
+#include "core/boot/shader_warm_up.h"
 #include "core/config/remote_config_loader.h"
 #include "core/device/haptic_controller.h"
 #include "core/device/time_controller.h"
@@ -19,6 +21,8 @@ void BuildLoaderScene() {
   NewObject("TimeController").Add<TimeController>();
 
   auto& loader = NewObject("MainSceneLoader").Add<MainSceneLoader>();
+  loader.shaderWarmUp = ShaderWarmUp();
+  loader.loadingBar.Add(BuildLoaderScreen(), &ui::Slider::SetValue);
   Listen(Events().OnGameInitialized, loader, &MainSceneLoader::OnGameInitialized);
 }
 

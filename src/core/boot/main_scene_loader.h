@@ -17,8 +17,7 @@ class MainSceneLoader final : public Component {
 
   /// Told the progress every frame.
   Callbacks<float> loadingBar;
-  /// Shown behind the screen for two frames at least, so that its shaders are compiled by the time
-  /// the player taps. May be empty.
+  /// Instantiated as the load begins; see ShaderWarmUp. May be empty.
   Template shaderWarmUp;
 
  private:

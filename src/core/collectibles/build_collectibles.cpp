@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 /// Wider than any look, so that a near miss counts.
 constexpr float kReach = 1.3f;
+/// Lifts a pickup out of the scenery, also in shadow.
+constexpr Color kGlow = Color::Hex(0x24200f);
 
 /// Bobs and sways about the direction of the camera. A full turn would mirror the letters.
 class Hover final : public Component {
@@ -38,6 +41,7 @@ ParticleSettings Sparkles() {
 Object& MakeLook(Object& spot, CollectibleTypes type) {
   Object& look = SpawnModel(spot, CollectibleModel(type));
   look.Add<Hover>();
+  look.GetComponentInChildren<MeshRenderer>(Inactive::Include)->OwnMaterial()->emission = kGlow;
   ParticleSettings glints = Sparkles();
   glints.rate = 5;
   glints.looping = true;

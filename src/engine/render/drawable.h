@@ -46,6 +46,7 @@ class Drawable {
     int order = 0;            ///< Lower first; in the world it counts for more than distance.
     Vec3 position;            ///< In the world pass, what its distance is measured to.
     bool hidesScene = false;  ///< It fills the screen, so the scene need not be drawn.
+    bool needsScene = false;  ///< The scene is drawn even if another hides it.
   };
 
   virtual Placement placement() const = 0;

@@ -23,6 +23,7 @@ struct Drawables {
   std::vector<PlacedDrawable> world;
   std::vector<PlacedDrawable> overlay;  ///< In drawing order.
   bool hideScene = false;
+  bool needScene = false;
 };
 
 Drawables FindDrawables() {
@@ -33,6 +34,7 @@ Drawables FindDrawables() {
     if (placement.pass != Drawable::Pass::Overlay) continue;
     found.overlay.push_back({drawable.get(), placement});
     found.hideScene |= placement.hidesScene;
+    found.needScene |= placement.needsScene;
   }
   std::ranges::stable_sort(found.overlay, {},
                            [](const PlacedDrawable& placed) { return placed.placement.order; });
@@ -55,7 +57,7 @@ void Renderer::Draw() {
 
   gl::BindScreen(context.viewport);
   gl::Clear(*device_, kBackdrop);
-  if (camera && !drawables.hideScene) DrawScene(context, drawables.world);
+  if (camera && (drawables.needScene || !drawables.hideScene)) DrawScene(context, drawables.world);
   for (const PlacedDrawable& placed : drawables.overlay)
     placed.drawable->Draw(context);
   if (!drawables.overlay.empty()) drawables.overlay.back().drawable->Flush(context);

@@ -7,6 +7,7 @@
 #include "core/features/ab_test_controller.h"
 #include "core/features/feature_manager.h"
 #include "corvane/stand_in.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
@@ -43,6 +44,7 @@ class BootTest : public test::EngineTest {
     Shared<Scenes>().Register(kLoaderScene, BuildLoaderScene);
     Shared<Scenes>().Register(kGameScene, [this] {
       EXPECT_TRUE(IsUIMakeoverActive()) << "The game was built before its configuration came";
+      EXPECT_FALSE(Camera::Main()) << "The game would take the warm-up's camera for its own";
       Object& steps = NewObject("Steps");
       auto& chain = steps.Add<GameInitializer>();
       chain.AddStep(steps.Add<Step>(log, 'c', 7, 0.0f));
