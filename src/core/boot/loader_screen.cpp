@@ -42,7 +42,9 @@ void AddScenery(Object& screen) {
 }
 
 void AddTarget(Object& screen, std::string model, Vec2 position, float size) {
-  ui::Glow(screen, size, ui::kInk.WithAlpha(0.4f)).Sized({size * 1.2f, size * 0.35f}).At(position - Vec2(0, size * 0.42f));
+  const auto shadow = ui::Box(screen, "Shadow", Color::Hex(0x4fc276), ui::kRound);
+  shadow.Sized(Vec2(size * 0.75f)).At(position - Vec2(0, size * 0.41f));
+  shadow.object().SetLocalScale({1, 0.28f, 1});
   ui::Picture(screen, "Target", ui::ModelPicture{std::move(model), {-12, 25, 0}}, size).At(position);
 }
 
@@ -55,7 +57,7 @@ ui::Slider& BuildLoaderScreen() {
   AddTarget(screen, "targets/orange", {310, -410}, 210);
   AddTarget(screen, "targets/watermelon", {0, -370}, 380);
   ui::Picture(screen, "Knife", ui::ModelPicture{"knives/chef", {0, 90, 0}}, 520).At({0, 70}).Add<Toss>();
-  ui::Label(screen, "Title", "DORVENT", 190).Colored(ui::kGold).At({0, 610}).Rotated(4);
+  ui::Label(screen, "Title", "DORVENT", 172).Colored(ui::kGold).At({0, 610}).Rotated(4);
 
   const auto bar = ui::Bar(screen, "LoadingBar").Sized({760, 68}).At({0, -730});
   bar->onValueChanged.Add(*bar.label, [label = bar.label](float value) {
