@@ -1,8 +1,8 @@
 #include "core/boot/loader_scene.h"
 
 #include "core/adverts/corvane_mediator.h"
-#include "core/boot/main_scene_loader.h"
 #include "core/boot/loader_screen.h"
+#include "core/boot/main_scene_loader.h"
 #include "core/boot/shader_warm_up.h"
 #include "core/config/remote_config_loader.h"
 #include "core/device/haptic_controller.h"
@@ -10,6 +10,7 @@
 #include "core/events/game_event_listeners.h"
 #include "core/events/game_events.h"
 #include "core/features/ab_test_controller.h"
+#include "core/localization/localization_manager.h"
 
 namespace dorvent::core {
 
@@ -19,6 +20,7 @@ void BuildLoaderScene() {
   NewObject("CorvaneMediator").Add<CorvaneMediator>();
   NewObject("HapticController").Add<HapticController>();
   NewObject("TimeController").Add<TimeController>();
+  NewObject("LocalizationManager").Add<LocalizationManager>();
 
   auto& loader = NewObject("MainSceneLoader").Add<MainSceneLoader>();
   loader.shaderWarmUp = ShaderWarmUp();

@@ -8,7 +8,8 @@ namespace dorvent::core {
 
 namespace {
 
-constexpr int kAboveEverything = 30000;
+/// Over the game and its banner, but under the SDK's dialogues.
+constexpr int kSortOrder = 30500;
 
 /// Tosses the knife again and again, one turn to a hop, as a tap does in the game.
 class Toss final : public ui::Element {
@@ -45,18 +46,21 @@ void AddTarget(Object& screen, std::string model, Vec2 position, float size) {
   const auto shadow = ui::Box(screen, "Shadow", Color::Hex(0x4fc276), ui::kRound);
   shadow.Sized(Vec2(size * 0.75f)).At(position - Vec2(0, size * 0.41f));
   shadow.object().SetLocalScale({1, 0.28f, 1});
-  ui::Picture(screen, "Target", ui::ModelPicture{std::move(model), {-12, 25, 0}}, size).At(position);
+  ui::Picture(screen, "Target", ui::ModelPicture{std::move(model), {-12, 25, 0}}, size)
+      .At(position);
 }
 
 }  // namespace
 
 ui::Slider& BuildLoaderScreen() {
-  const auto screen = ui::ScreenCanvas("LoaderScreen", kAboveEverything, ui::Theme::MadeOver());
+  const auto screen = ui::ScreenCanvas("LoaderScreen", kSortOrder, ui::Theme::MadeOver());
   AddScenery(screen);
   AddTarget(screen, "targets/apple", {-310, -400}, 230);
   AddTarget(screen, "targets/orange", {310, -410}, 210);
   AddTarget(screen, "targets/watermelon", {0, -370}, 380);
-  ui::Picture(screen, "Knife", ui::ModelPicture{"knives/chef", {0, 90, 0}}, 520).At({0, 70}).Add<Toss>();
+  ui::Picture(screen, "Knife", ui::ModelPicture{"knives/chef", {0, 90, 0}}, 520)
+      .At({0, 70})
+      .Add<Toss>();
   ui::Label(screen, "Title", "DORVENT", 172).Colored(ui::kGold).At({0, 610}).Rotated(4);
 
   const auto bar = ui::Bar(screen, "LoadingBar").Sized({760, 68}).At({0, -730});

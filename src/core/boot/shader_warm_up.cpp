@@ -27,7 +27,8 @@ void AddSamples(Object& root, float distance) {
   Object& samples = root.AddChild("Samples").SetLocalPosition(kForward * distance);
   SpawnModel(samples, "pickups/candy");
   SpawnModel(samples, "pickups/star");
-  SpawnModel(samples, "pickups/star").GetComponentInChildren<MeshRenderer>()->OwnMaterial()->gloss = 0;
+  SpawnModel(samples, "pickups/star").GetComponentInChildren<MeshRenderer>()->OwnMaterial()->gloss =
+      0;
   samples.Add<ParticleSystem>().Emit(1);
 }
 
@@ -35,12 +36,12 @@ void AddSamples(Object& root, float distance) {
 
 Template ShaderWarmUp() {
   return {"ShaderWarmUp", [](Object& root) {
-    root.Add<Camera>();
-    root.Add<OneFrameOfScene>();
-    const float shadowDistance = Shared<Environment>().shadowDistance;
-    AddSamples(root, shadowDistance / 4);
-    AddSamples(root, shadowDistance * 2);
-  }};
+            root.Add<Camera>();
+            root.Add<OneFrameOfScene>();
+            const float shadowDistance = Shared<Environment>().shadowDistance;
+            AddSamples(root, shadowDistance / 4);
+            AddSamples(root, shadowDistance * 2);
+          }};
 }
 
 }  // namespace dorvent::core

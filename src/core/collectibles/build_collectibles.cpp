@@ -69,7 +69,8 @@ CollectibleController& BuildCollectibleController() {
 }
 
 CollectibleView& AddCollectibleSpot(Object& chunk, Vec3 localPosition) {
-  Object& spot = chunk.AddChild("Collectible").SetLocalPosition(localPosition);
+  Object& spot =
+      chunk.AddChild("Collectible").SetLayer(layer::kSensor).SetLocalPosition(localPosition);
   auto& view = spot.Add<CollectibleView>();
   view.collectParticles = AddBurst(spot);
   view.makeGraphic = [&spot](CollectibleTypes type) -> Object& { return MakeLook(spot, type); };
