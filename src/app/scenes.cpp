@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "core/boot/loader_scene.h"
+#include "core/collectibles/build_collectibles.h"
 #include "core/features/feature_manager.h"
 #include "core/sound/build_sound.h"
 #include "engine/ui/kit.h"
@@ -19,6 +20,7 @@ void BuildGameScene() {
   GameScene scene;
 
   core::BuildSound();
+  core::BuildCollectibleController();
 
   // The run of the knife.
 
