@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/animation/tween_system.h"
 
@@ -56,9 +57,11 @@ void Timeline::Reset() {
 }
 
 void Timeline::Complete() {
-  if (loops == Tween::kForever) return;
+  // One of its own callbacks may ask for this again.
+  if (std::exchange(hurried_, true)) return;
   // The duration of a speed-based tween is not known before it starts.
-  Seek(std::numeric_limits<double>::max());
+  if (loops != Tween::kForever) Seek(std::numeric_limits<double>::max());
+  Stop();
 }
 
 void Timeline::Release() {

@@ -77,6 +77,7 @@ class Timeline {
   double loop_ = 0;
   bool started_ = false;
   bool completed_ = false;
+  bool hurried_ = false;
   bool stopped_ = false;
 };
 

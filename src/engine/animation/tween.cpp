@@ -114,7 +114,6 @@ void Tween::Complete() const {
   // A callback may assign another tween to the variable that this was called on.
   const std::shared_ptr<Timeline> timeline = timeline_;
   timeline->Complete();
-  timeline->Stop();
 }
 
 void Tween::Rewind() const {

@@ -93,16 +93,18 @@ TEST_F(TweenTest, KillCompleteAndRewindFindTweensByTargetOrId) {
   EXPECT_THAT(notes, ElementsAre("completed"));
 }
 
-TEST_F(TweenTest, CallbacksMayKillDestroyAndThrow) {
+TEST_F(TweenTest, CallbacksMayKillCompleteDestroyAndThrow) {
   Tween self = MoveX(1, 0.1f).OnComplete(Note("self"));
   self.OnUpdate([&self] { std::exchange(self, {}).Kill(); });
+  const Tween hasty = TweenScale(box, 2, 9).OnComplete(Note("hasty"));
+  hasty.OnUpdate([hasty] { hasty.Complete(); });
   Object& doomed = NewObject("Doomed");
   Sequence(doomed).AppendCallback([&] { doomed.DestroyNow(); }).Append(TweenScale(doomed, 2, 0));
   const test::ExpectedError error("broken");
   DelayedCall(box, 0, [] { throw std::runtime_error("broken"); });
   DelayedCall(box, 0, Note("after"));
   RunSeconds(0.5);
-  EXPECT_THAT(notes, ElementsAre("after"));
+  EXPECT_THAT(notes, ElementsAre("hasty", "after"));
 }
 
 TEST_F(TweenTest, FromRelativeSpeedBasedAndYoyo) {
