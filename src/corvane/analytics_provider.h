@@ -8,7 +8,7 @@ enum class AnalyticsProvider {
   OstrelAnalytics = 0,
   GameAnalytics = 1,
   ProductAnalytics = 2,
-  FirebaseAnalytics = 3,
+  AppAnalytics = 3,
 };
 
 using AnalyticsProviders = std::vector<AnalyticsProvider>;

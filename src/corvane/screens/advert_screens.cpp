@@ -40,7 +40,7 @@ void BuildPoster(Object& screen, ui::Sprite picture, std::string_view title, std
 }  // namespace
 
 void BuildInterstitial(Object& screen, std::string_view placement, ModalScreen::Ending close) {
-  BuildPoster(screen, "📺", "TEST ADVERT", "A real advert would be shown here.", placement);
+  BuildPoster(screen, "📣", "TEST ADVERT", "A real advert would be shown here.", placement);
   Ends(ui::TextButton(screen, "CloseAd", "CLOSE").At({0, -480}), close, true);
 }
 

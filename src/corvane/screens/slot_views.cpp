@@ -18,14 +18,14 @@ Object& BuildSquare(Object& parent, ui::Sprite picture, std::string_view caption
 }  // namespace
 
 Object& BuildNativeAd(Object& canvas) {
-  return BuildSquare(canvas, "📺", "TEST NATIVE").SetName("NativeAd");
+  return BuildSquare(canvas, "📣", "TEST NATIVE").SetName("NativeAd");
 }
 
 Object& NewBanner() {
   const auto canvas = NewSlotCanvas("Banner");
   const auto card = AdvertCard(canvas, 0).Blocking();
   card.Across(ui::kBottom, Corvane::kBannerHeight / 2, Corvane::kBannerHeight)->bleeds = true;
-  ui::Picture(card, "Picture", "📺", 96).At({-250, 4});
+  ui::Picture(card, "Picture", "📣", 96).At({-250, 4});
   ui::Label(card, "Title", "TEST BANNER", 48).Plain(kWhite).Sized({460, 60}).At({60, 24});
   ui::Label(card, "Line", "Placeholder for an advert", 32)
       .Plain(ui::kSlate)
@@ -40,7 +40,7 @@ Object& NewRectangle(Vec2 screenPoint, std::string_view placement) {
   const auto card = AdvertCard(canvas, 40).Outlined(8).Blocking().Centered({840, 700});
   card.rect().MoveToScreenPoint(screenPoint);
   ui::Glow(card, 520, kWhite.WithAlpha(0.25f)).At({0, 100});
-  ui::Picture(card, "Picture", "📺", 260).At({0, 110}).Bobbing();
+  ui::Picture(card, "Picture", "📣", 260).At({0, 110}).Bobbing();
   ui::Label(card, "Title", "TEST ADVERT", 84).At({0, -130});
   ui::Label(card, "Placement", placement, 34).Plain(ui::kSlate).At({0, -240});
   AdMark(card);
@@ -49,7 +49,7 @@ Object& NewRectangle(Vec2 screenPoint, std::string_view placement) {
 
 Object& NewCrossPromo() {
   const auto canvas = NewSlotCanvas("CrossPromo");
-  BuildSquare(canvas, "🎮", "TEST PROMO");
+  BuildSquare(canvas, "🎈", "TEST PROMO");
   return canvas;
 }
 
