@@ -6,6 +6,7 @@
 #include "core/sound/build_sound.h"
 #include "engine/ui/kit.h"
 #include "gameplay/game_scene.h"
+#include "screens/settings/build_settings.h"
 
 namespace dorvent::app {
 
@@ -31,6 +32,7 @@ void BuildGameScene() {
   // The shops.
 
   // Settings and tools.
+  screens::BuildSettings(scene);
 }
 
 }  // namespace dorvent::app
