@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "corvane/stand_in.h"
 #include "drive/bot.h"
+#include "drive/contact_sheet.h"
 #include "drive/hand.h"
 #include "drive/monkey.h"
 #include "drive/navigator.h"
@@ -136,6 +137,12 @@ void Shoot(Call& call) {
   WritePng(call.session.Screenshot(), file);
 }
 
+void WriteSheet(Call& call) {
+  const std::string_view folder = call.Word();
+  const std::string_view file = call.Rest();
+  WritePng(ContactSheet(call.session, folder), file);
+}
+
 const std::map<std::string_view, void (*)(Call&)> kCommands = {
     {"wait", [](Call& call) { call.session.Wait(call.Number(0.0, kLongestWait)); }},
     {"until", UntilPhase},
@@ -162,6 +169,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands = {
     {"prefs", [](Call& call) { call.answer = ReportPreferences(); }},
     {"stats", [](Call& call) { call.answer = call.session.stats().Take(); }},
     {"shot", Shoot},
+    {"sheet", WriteSheet},
 };
 
 }  // namespace
