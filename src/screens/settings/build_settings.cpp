@@ -88,7 +88,7 @@ void BuildSettings(GameScene& scene) {
   manager.SoundOff = sound.off;
 
   const SettingRow vibration =
-      AddSetting(panel, "Vibration", Localized("settings.vibration"), "📳", "📱");
+      AddSetting(panel, "Vibration", Localized("settings.vibration"), "📳", "📴");
   vibration.button.OnClick(manager, &SettingsManager::VibrationChange);
   manager.VibeOn = vibration.on;
   manager.VibeOFF = vibration.off;
