@@ -7,7 +7,7 @@ namespace dorvent::engine {
 
 /// The backdrop, which is always infinitely far away.
 struct Sky {
-  Color top = Color::Hex(0x45aaff);      ///< Reached some 15 degrees above the horizon.
+  Color top = Color::Hex(0x45aaff);      ///< Reached 12 degrees above the horizon.
   Color horizon = Color::Hex(0xcdeefb);  ///< Also everything below it; give the fog the same.
   Color cloudColor = kWhite;
   int clouds = 40;  ///< All the way round.

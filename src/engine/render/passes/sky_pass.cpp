@@ -28,7 +28,7 @@ void main() {
 })";
 
 /// Degrees of elevation over which the horizon's colour gives way to the top's.
-constexpr float kGradientHeight = 15;
+constexpr float kGradientHeight = 12;
 
 /// Paints shapes on the inside of a ball, later ones over earlier ones. Places are (bearing,
 /// elevation) in degrees.
@@ -61,7 +61,7 @@ class SkyPainter final {
   void Dome() {
     constexpr std::uint32_t kSides = 24;
     for (const float elevation :
-         {0.0f, 2.0f, 4.0f, 6.0f, 8.0f, 10.0f, 12.5f, 15.0f, 45.0f, 90.0f}) {
+         {0.0f, 2.0f, 4.0f, 6.0f, 8.0f, 10.0f, kGradientHeight, 45.0f, 90.0f}) {
       for (std::uint32_t side = 0; side <= kSides; ++side) {
         const auto corner = Add({360.0f * side / kSides, elevation}, Backdrop(elevation));
         if (side == 0 || elevation == 0) continue;
