@@ -15,6 +15,8 @@ namespace {
 using test::ColorNear;
 
 constexpr Color kFlesh = Color::Hex(0xff4d5e);
+constexpr Color kWarmSunlight = Color::Hex(0xffffee);  ///< On the table, as is the next.
+constexpr Color kCoolShade = Color::Hex(0xb9bec6);
 constexpr float kGroundLevel = -5;
 
 constexpr std::string_view kLand = R"({"gloss": 0, "solids": [
@@ -163,11 +165,11 @@ TEST_F(ShowcaseTest, LitSceneWithACutMelonAndAPanelInFiveScripts) {
   Save("foundation");
 
   EXPECT_THAT(PixelAt(camera.WorldToScreen(cutFace)), ColorNear(kFlesh, 0.15f));
-  const Color sunny = PixelAt(camera.WorldToScreen({2.2f, 0, 2}));
-  const Color shaded = PixelAt(camera.WorldToScreen({0.5f, 0, -1.2f}));
-  EXPECT_GT(sunny.r, sunny.b);
-  EXPECT_GT(shaded.b, shaded.r);
-  EXPECT_LT(shaded.r, sunny.r - 0.15f);
+  std::vector<Color> acrossTable;
+  for (float x = -2.5f; x < 2.5f; x += 0.1f)
+    acrossTable.push_back(PixelAt(camera.WorldToScreen({x, 0, -1.7f})));
+  EXPECT_THAT(acrossTable, testing::Contains(ColorNear(kWarmSunlight, 0.04f)));
+  EXPECT_THAT(acrossTable, testing::Contains(ColorNear(kCoolShade, 0.04f)));
   for (const auto& name : names) {
     EXPECT_THAT(ShareOf(ui::kInk, *name), testing::AllOf(testing::Gt(0.04f), testing::Lt(0.4f)))
         << name->object().parent()->name();
