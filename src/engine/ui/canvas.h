@@ -53,6 +53,7 @@ class Canvas final : public Element, public Drawable {
 
  private:
   void OnAttach() override;
+  void OnReparented(Object::Keep) override { Fit(); }
 
   Mode mode_;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include "engine/scene/guard.h"
+
 namespace dorvent::engine::ui {
 namespace {
 
@@ -100,7 +102,7 @@ void SettleLayouts() {
   for (int round = 0; round < kMostRounds && !stale.queue.empty(); ++round) {
     for (const Handle<Layout>& layout : std::exchange(stale.queue, {})) {
       if (!layout) continue;
-      if (layout->enabled()) layout->Arrange();
+      if (layout->enabled()) Guarded([&] { layout->Arrange(); });
       layout->stale_ = false;
     }
   }

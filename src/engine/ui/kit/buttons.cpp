@@ -21,8 +21,8 @@ void FitTextButton(const ButtonWidget& button, const Theme& theme, Vec2 size) {
   button.face->SetRadius(std::min(size.y * 0.36f, 48.0f) * theme.roundness);
 
   const float height = size.y - lip;
-  const float margin = height * 0.26f;
-  const float iconWidth = button.icon ? height * 0.52f : 0;
+  const float margin = height * 0.28f;
+  const float iconWidth = button.icon ? 26 + height * 0.36f : 0;
   if (button.icon) {
     button.icon->rect()
         .SetSize(Vec2(iconWidth))
@@ -39,8 +39,7 @@ ButtonWidget LabelledButton(Object& parent, std::string name, Words words, Color
   const Theme theme = ThemeOf(parent);
   ButtonWidget button = AddButton(Box(parent, std::move(name), color));
   button.face->shine = 0.24f * theme.relief;
-  const TextWidget label = Label(button, "Label", std::move(words));
-  button.label = theme.outlinesButtons ? label : label.Plain(kWhite);
+  button.label = Label(button, "Label", std::move(words)).OnColor();
   if (icon) button.icon = Picture(button, "Icon", std::move(icon)).At(kMiddleLeft, {});
   FitToSize(button.rect(), [button, theme](Vec2 size) { FitTextButton(button, theme, size); });
   return button.At(kBottom, {0, 150}).Sized({520, 150});
@@ -65,7 +64,7 @@ ButtonWidget LinkButton(Object& parent, std::string name, Words words) {
   ButtonWidget button = TapArea(parent, std::move(name)).At(kBottom, {0, 90}).Sized({520, 100});
   button->squashes = true;
   const TextWidget label = Label(button, "Label", std::move(words), 50).Stretched();
-  button.label = IsPanel(parent) ? label.Plain(Lerp(kSlate, kInk, 0.35f)) : label;
+  button.label = IsOnPanel(parent) ? label.Plain(Lerp(kSlate, kInk, 0.35f)) : label;
   return button;
 }
 
@@ -77,8 +76,9 @@ Words WithPrice(Words words, int price) {
 }
 
 ButtonWidget IconButton(Object& parent, std::string name, Sprite icon, Color color) {
+  const Color face = color == kWhite && IsOnPanel(parent) ? kMist : color;
   ButtonWidget button =
-      AddButton(Box(parent, std::move(name), color, kRound).Sized({112, 112}).Raised(8));
+      AddButton(Box(parent, std::move(name), face, kRound).Sized({112, 112}).Raised(8));
   // Drawn icons fill their squares to the corners, and need a colour of their own on white.
   const bool drawn = std::holds_alternative<Icon>(icon.source());
   const bool needsInk = drawn && color == kWhite && icon != Icon::Coin && icon != Icon::Video;
@@ -106,7 +106,7 @@ ButtonWidget Badge(Object& parent, std::string name, Sprite icon, Words caption)
       AddButton(Box(parent, std::move(name), kWhite, 42).Sized({150, 150}).Raised(8));
   button.icon = Picture(button, "Icon", std::move(icon)).Spanning({0.13f, 0.2f}, {0.87f, 0.94f});
   button.label = Label(button, "Label", std::move(caption), 38).Across(kBottom, 2, 50, -14);
-  button.label->outline *= 1.3f;
+  button.label->outline *= 1.45f;
   button.dot = NotificationDot(button).Hidden();
   return button;
 }

@@ -5,7 +5,8 @@ namespace {
 
 struct PanelMark final : Component {};
 
-CanvasWidget AddScreenCanvas(Object& object, int sortOrder, const std::optional<Theme>& theme) {
+CanvasWidget AddScreenCanvas(Object& object, std::optional<int> sortOrder,
+                             const std::optional<Theme>& theme) {
   object.Add<Canvas>().sortOrder = sortOrder;
   if (theme) SetTheme(object, *theme);
   return CanvasWidget(object);
@@ -43,12 +44,13 @@ CanvasWidget CanvasWidget::Disabled(bool disabled) const {
   return self();
 }
 
-CanvasWidget ScreenCanvas(Object& parent, std::string name, int sortOrder,
+CanvasWidget ScreenCanvas(Object& parent, std::string name, std::optional<int> sortOrder,
                           std::optional<Theme> theme) {
   return AddScreenCanvas(parent.AddChild(std::move(name)), sortOrder, theme);
 }
 
-CanvasWidget ScreenCanvas(std::string name, int sortOrder, std::optional<Theme> theme) {
+CanvasWidget ScreenCanvas(std::string name, std::optional<int> sortOrder,
+                          std::optional<Theme> theme) {
   return AddScreenCanvas(NewObject(std::move(name)), sortOrder, theme);
 }
 
@@ -81,6 +83,10 @@ ImageWidget Panel(Object& parent, std::string name, std::optional<Theme> theme) 
 
 bool IsPanel(const Object& object) {
   return static_cast<bool>(object.GetComponent<PanelMark>());
+}
+
+bool IsOnPanel(const Object& object) {
+  return static_cast<bool>(object.GetComponentInParent<PanelMark>());
 }
 
 LayoutWidget Row(Object& parent, std::string name, float spacing) {

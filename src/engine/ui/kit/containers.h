@@ -17,12 +17,14 @@ struct CanvasWidget final : WidgetOf<CanvasWidget, Canvas> {
   CanvasWidget Disabled(bool disabled = true) const;
 };
 
-/// An overlay canvas; inside another canvas, a part of it that has its own order and switch. With
-/// no theme it takes that of its parents, else the default.
-CanvasWidget ScreenCanvas(Object& parent, std::string name, int sortOrder = 0,
+/// An overlay canvas; inside another canvas, a part of it with a switch of its own (see
+/// Canvas::sortOrder). With no theme it takes that of its parents, else the default. An outermost
+/// canvas is posed by the screen: to scale or move all of it, put a Node inside.
+CanvasWidget ScreenCanvas(Object& parent, std::string name, std::optional<int> sortOrder = {},
                           std::optional<Theme> theme = {});
 /// The same as a new root of the scene.
-CanvasWidget ScreenCanvas(std::string name, int sortOrder = 0, std::optional<Theme> theme = {});
+CanvasWidget ScreenCanvas(std::string name, std::optional<int> sortOrder = {},
+                          std::optional<Theme> theme = {});
 /// A canvas in the 3D world, `size` units large, each of which is `scale` world units.
 CanvasWidget WorldCanvas(Object& parent, std::string name, Vec2 size, float scale = 0.01f);
 
@@ -35,6 +37,8 @@ ImageWidget Backdrop(Object& parent);
 /// A white card of 860 x 980 that stops fingers.
 ImageWidget Panel(Object& parent, std::string name, std::optional<Theme> theme = {});
 bool IsPanel(const Object& object);
+/// Whether the object is a panel or lies anywhere inside one.
+bool IsOnPanel(const Object& object);
 
 struct LayoutWidget final : WidgetOf<LayoutWidget, Layout> {
   using WidgetOf::WidgetOf;

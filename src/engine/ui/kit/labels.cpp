@@ -38,6 +38,13 @@ TextWidget TextWidget::Plain(Color color) const {
   return Colored(color);
 }
 
+TextWidget TextWidget::OnColor() const {
+  if (ThemeOf(object()).outlinesButtons) return self();
+  (*this)->outline = 0;
+  (*this)->shadow = 0.06f;
+  return After((*this)->outlineColor = kInk.WithAlpha(0.4f));
+}
+
 TextWidget Label(Object& parent, std::string name, Words words, float size) {
   const Handle<Rect> around = parent.GetComponentInParent<Rect>();
   const float width = around ? std::min(around->size().x * 0.9f, kWidestLabel) : kWidestLabel;
@@ -53,8 +60,7 @@ TextWidget Paragraph(Object& parent, std::string name, Words words, float size) 
 TextWidget Title(Object& parent, Words words, Color plate) {
   if (!IsPanel(parent)) return Label(parent, "Title", std::move(words), 100).At(kTop, {0, -270});
   const ImageWidget box = Box(parent, "Title", plate, 48).Raised(14).Across(kTop, -6, 140, 90);
-  const TextWidget title = OnPlate(box, std::move(words)).FontSize(72);
-  return ThemeOf(parent).outlinesButtons ? title : title.Plain(kWhite);
+  return OnPlate(box, std::move(words)).FontSize(72).OnColor();
 }
 
 TextWidget Chip(Object& parent, std::string name, Words words, Color color) {

@@ -12,6 +12,8 @@ struct TextWidget final : WidgetOf<TextWidget, Text> {
   TextWidget Aligned(TextAlign align) const { return After((*this)->format.align = align); }
   TextWidget FontSize(float size) const { return After((*this)->format.size = size); }
   TextWidget Wrapped() const { return After((*this)->format.wrap = true); }
+  /// For a coloured button or plate: in themes that do not outline those, a soft shadow instead.
+  TextWidget OnColor() const;
   /// Without outline and shadow.
   TextWidget Plain(Color color = kInk) const;
 };

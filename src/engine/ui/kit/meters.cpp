@@ -7,10 +7,7 @@ constexpr Color kTrack = kInk.WithAlpha(0.55f);
 
 /// Mist on a panel, and smoky glass over the world.
 Color TrackColor(const Object& parent) {
-  for (const Object* above = &parent; above; above = above->parent()) {
-    if (IsPanel(*above)) return kMist;
-  }
-  return kTrack;
+  return IsOnPanel(parent) ? kMist : kTrack;
 }
 
 MeterWidget AddMeter(const ImageWidget& track, const ImageWidget& fill) {
@@ -20,7 +17,8 @@ MeterWidget AddMeter(const ImageWidget& track, const ImageWidget& fill) {
   MeterWidget meter(track);
   meter.track = track;
   meter.fill = fill;
-  meter.label = Label(track, "Label", "", 200);
+  const TextWidget label = Label(track, "Label", "", 200);
+  meter.label = IsOnPanel(track) ? label.Plain() : label;
   return meter;
 }
 
@@ -47,7 +45,7 @@ MeterWidget Ring(Object& parent, std::string name, Color color) {
   track->shape = Image::Shape::Ring;
   fill->shape = Image::Shape::Ring;
   const MeterWidget ring = AddMeter(track, fill.Filled(Image::Fill::Clockwise, 0));
-  Widget(ring.label->object()).Spanning({0.2f, 0.27f}, {0.8f, 0.73f});
+  Widget(ring.label->object()).Spanning({0.24f, 0.28f}, {0.76f, 0.72f});
   FitToSize(ring.rect(), [ring](Vec2 size) {
     ring.track->thickness = size.y * 0.15f;
     ring.fill->thickness = size.y * 0.12f;

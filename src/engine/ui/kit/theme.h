@@ -9,9 +9,9 @@ namespace dorvent::engine::ui {
 
 /// The dress of the kit's pieces. Sizes and places are the same in every theme.
 struct Theme {
-  float roundness = 1;    ///< Scales every corner radius.
-  float relief = 1;       ///< Scales lips, highlights and text shadows; 0 is flat.
-  float outline = 0.12f;  ///< Of type over the world, in ems.
+  float roundness = 1;     ///< Scales every corner radius.
+  float relief = 1;        ///< Scales lips, highlights and text shadows; 0 is flat.
+  float outline = 0.105f;  ///< Of type over the world, in ems.
   bool outlinesButtons = true;
   Color backdropTop = kViolet;
   Color backdropBottom = Color::Hex(0x38a0ff);

@@ -110,7 +110,8 @@ void Sketch::AddTriangles(const Paint& paint, std::span<const Point> points,
   const std::vector<SketchVertex> whole(vertices_.begin() + first, vertices_.end());
   vertices_.resize(first);
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-    AddClipped({whole[indices[i]], whole[indices[i + 1]], whole[indices[i + 2]]}, cutting, batch);
+    polygon_.assign({whole[indices[i]], whole[indices[i + 1]], whole[indices[i + 2]]});
+    AddClippedPolygon(cutting, batch);
   }
 }
 
@@ -133,8 +134,8 @@ Vec4 Sketch::Toned(Color color) const {
   Vec3 rgb(color.r, color.g, color.b);
   if (greyed_) {
     // A cool, light grey that keeps white white and outlines darker than what they surround.
-    const float brightness = glm::dot(rgb, Vec3(0.3f, 0.55f, 0.15f));
-    rgb = glm::mix(Vec3(0.24f, 0.29f, 0.42f), Vec3(1), brightness * brightness);
+    const float brightness = Clamp01(glm::dot(rgb, Vec3(0.3f, 0.55f, 0.15f)));
+    rgb = glm::mix(Vec3(0.3f, 0.35f, 0.5f), Vec3(1), std::pow(brightness, 1.6f));
   }
   return Vec4(rgb, Clamp01(color.a * alpha_));
 }
@@ -151,26 +152,24 @@ Sketch::Batch& Sketch::BatchFor(const Paint& paint, const Area& covered) {
   return batches_.emplace_back(Batch{paint, {}, {covered}});
 }
 
-void Sketch::AddClipped(std::vector<SketchVertex> polygon, std::span<const Vec3> planes,
-                        Batch& batch) {
-  std::vector<SketchVertex> kept;
+void Sketch::AddClippedPolygon(std::span<const Vec3> planes, Batch& batch) {
   for (Vec3 plane : planes) {
-    kept.clear();
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-      const SketchVertex& from = polygon[i];
-      const SketchVertex& to = polygon[(i + 1) % polygon.size()];
+    kept_.clear();
+    for (std::size_t i = 0; i < polygon_.size(); ++i) {
+      const SketchVertex& from = polygon_[i];
+      const SketchVertex& to = polygon_[(i + 1) % polygon_.size()];
       const float fromSide = Side(plane, from.position);
       const float toSide = Side(plane, to.position);
-      if (fromSide >= 0) kept.push_back(from);
+      if (fromSide >= 0) kept_.push_back(from);
       if ((fromSide >= 0) != (toSide >= 0)) {
-        kept.push_back(Between(from, to, fromSide / (fromSide - toSide)));
+        kept_.push_back(Between(from, to, fromSide / (fromSide - toSide)));
       }
     }
-    polygon.swap(kept);
+    polygon_.swap(kept_);
   }
   const auto first = static_cast<std::uint32_t>(vertices_.size());
-  vertices_.insert(vertices_.end(), polygon.begin(), polygon.end());
-  for (std::uint32_t i = 2; i < polygon.size(); ++i) {
+  vertices_.insert(vertices_.end(), polygon_.begin(), polygon_.end());
+  for (std::uint32_t i = 2; i < polygon_.size(); ++i) {
     batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
   }
 }

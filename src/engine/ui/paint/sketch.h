@@ -82,7 +82,7 @@ class Sketch final {
   Vec4 ToClip(Vec2 point) const;
   Vec4 Toned(Color color) const;
   Batch& BatchFor(const Paint& paint, const Area& covered);
-  void AddClipped(std::vector<SketchVertex> polygon, std::span<const Vec3> planes, Batch& batch);
+  void AddClippedPolygon(std::span<const Vec3> planes, Batch& batch);
 
   Vec2 viewport_;
   Mat4 transform_;
@@ -93,6 +93,9 @@ class Sketch final {
   std::vector<std::size_t> clipStarts_;
   std::vector<SketchVertex> vertices_;
   std::vector<Batch> batches_;
+  // Kept between triangles, so that clipping does not allocate.
+  std::vector<SketchVertex> polygon_;
+  std::vector<SketchVertex> kept_;
 };
 
 }  // namespace dorvent::engine::ui

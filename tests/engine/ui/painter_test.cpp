@@ -1,0 +1,98 @@
+#include "engine/render/camera.h"
+#include "engine/render/spawn_model.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/kit.h"
+#include "support/gl_test.h"
+
+namespace dorvent {
+namespace {
+
+using test::ColorNear;
+
+constexpr Color kPureRed{1, 0, 0};
+constexpr Color kPureBlue{0, 0, 1};
+
+/// On a screen of 270 x 480, where a pixel is four units.
+class UiPainter : public test::GlTest {
+ protected:
+  UiPainter() { Screen::SetWindowSize({270, 480}); }
+
+  /// At canvas units from the middle of the screen.
+  Color At(float x, float y) const { return PixelAt(Vec2(135, 240) + Vec2(x, y) / 4.0f); }
+};
+
+TEST_F(UiPainter, FillsMasksAndGroupsShowTheRightParts) {
+  const auto screen = ui::ScreenCanvas("Screen");
+  ui::Backdrop(screen).Colored(kBlack).Gradient(kBlack);
+  const auto square = [&](Vec2 at) {
+    return ui::Box(screen, "Box", kPureRed, 0).At(at).Sized({300, 300});
+  };
+  square({-300, 600}).Filled(ui::Image::Fill::FromRight, 0.25f);
+  square({300, 600}).Filled(ui::Image::Fill::Clockwise, 0.75f);
+  square({-300, 0}).Faded(0.5f);
+  const auto window = ui::Node(screen, "Window").At({300, 0}).Sized({300, 300}).Rotated(45);
+  window.Add<ui::Mask>();
+  ui::Box(window, "Large", kPureRed, 0).Sized({900, 900});
+  ui::Ring(screen, "Ring", kPureRed).At({0, -600}).Sized({400, 400}).Value(0.5f).track->color =
+      kClear;
+  Draw();
+
+  const std::pair<Vec2, float> reds[] = {
+      {{-190, 600}, 1},  {{-260, 600}, 0},                     // From the right.
+      {{400, 700}, 1},   {{200, 500}, 1},   {{200, 700}, 0},   // Clockwise.
+      {{-300, 0}, 0.5f},                                       // Faded.
+      {{300, 190}, 1},   {{430, 130}, 0},                      // Masked.
+      {{170, -600}, 1},  {{-170, -600}, 0}, {{60, -600}, 0}};  // The ring.
+  for (const auto& [point, red] : reds) {
+    EXPECT_THAT(At(point.x, point.y), ColorNear(Color{red, 0, 0}, 0.02f))
+        << point.x << ", " << point.y;
+  }
+}
+
+TEST_F(UiPainter, BatchingKeepsTheOrderAndSurvivesALostContext) {
+  Screen::SetSafeInsets({.bottom = 20, .top = 20});
+  const auto screen = ui::ScreenCanvas("Screen");
+  ui::Backdrop(screen).Colored(kBlack).Gradient(kBlack);
+  const auto grid = ui::Grid(screen, "Grid", 3, {300, 300}, 40);
+  for (int i = 0; i < 15; ++i) {
+    const auto tile = ui::Box(grid, "Tile");
+    ui::Label(tile, "Letter", "I", 220).Plain(kPureBlue);
+    if (i == 7) ui::Box(tile, "Over", kPureRed);
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    Draw();
+    EXPECT_THAT(At(0, 0), ColorNear(kPureRed, 0.02f));
+    EXPECT_THAT(At(0, -320), ColorNear(kPureBlue, 0.02f));
+    EXPECT_THAT(At(100, -320), ColorNear(kWhite, 0.02f));
+    EXPECT_THAT(PixelAt({5, 478}), ColorNear(kBlack, 0.02f));
+    EXPECT_LE(renderer->stats().drawCalls, 4) << "No scene is drawn behind the backdrop either";
+    LoseContext();
+  }
+}
+
+TEST_F(UiPainter, WorldCanvasesAreHiddenByNearerThingsAndModelsShowInOverlays) {
+  NewObject("Eye").SetPosition({0, 1, -8}).Add<Camera>();
+  Object& scene = NewObject("Scene");
+  SpawnModel(scene, "targets/apple");
+  const auto sign = ui::WorldCanvas(scene, "Sign", {2000, 2000});
+  sign.object().SetPosition({0, 1, 5});
+  ui::Box(sign, "Face", kPureBlue).Stretched();
+  const auto screen = ui::ScreenCanvas("Screen");
+  ui::Picture(screen, "Icon", ui::ModelPicture{"targets/apple"}, 300)
+      .At({-300, 600})
+      .Silhouette(kWhite);
+  ui::ModelPreview(screen, "Preview", "targets/apple", {}, 300).At({300, 600})->silhouette = true;
+  Draw();
+  EXPECT_LT(At(0, 0).b, 0.5f);
+  for (float x : {-300.0f, 300.0f}) {
+    EXPECT_THAT(At(x, 600), ColorNear(kWhite, 0.02f));
+    EXPECT_THAT(At(x + 140, 740), ColorNear(kPureBlue, 0.02f));
+  }
+
+  sign->alwaysOnTop = true;
+  Draw();
+  EXPECT_THAT(At(0, 0), ColorNear(kPureBlue, 0.02f));
+}
+
+}  // namespace
+}  // namespace dorvent
