@@ -6,6 +6,7 @@
 #include "core/sound/build_sound.h"
 #include "engine/ui/kit.h"
 #include "gameplay/game_scene.h"
+#include "gameplay/knife/knife.h"
 #include "screens/settings/build_settings.h"
 
 namespace dorvent::app {
@@ -24,6 +25,7 @@ void BuildGameScene() {
   core::BuildCollectibleController();
 
   // The run of the knife.
+  gameplay::BuildKnife(scene);
 
   // The menu and the end of a level.
 

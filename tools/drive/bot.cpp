@@ -1,5 +1,6 @@
 #include "drive/bot.h"
 
+#include "drive/bot/knife_bot.h"
 #include "drive/hand.h"
 #include "drive/navigator.h"
 
@@ -7,13 +8,22 @@ namespace dorvent::drive {
 namespace {
 
 constexpr double kLongestLevelSeconds = 240;
+constexpr double kGlanceSeconds = 0.5;
 
-/// Taps at a steady pace for as long as the knife is alive and the level open.
-void TapEvery(Session& session, double seconds, double deadline) {
+/// For as long as the knife is alive and the level open.
+void Play(Session& session, KnifeBot& bot, double deadline) {
+  double nextGlance = 0;
   while (session.phase() == Phase::Playing) {
     if (session.time() > deadline) throw Failure("the level does not end");
-    if (!ClickWayOut(session)) Hand(session).TapPlayArea();
-    session.WaitUntil([&] { return session.phase() != Phase::Playing; }, seconds);
+    if (bot.WantsTap()) {
+      Hand(session).TapPlayArea();
+    } else if (session.time() >= nextGlance) {
+      // Something may have come up in front of the game.
+      nextGlance = session.time() + kGlanceSeconds;
+      if (!ClickWayOut(session)) session.Step();
+    } else {
+      session.Step();
+    }
   }
 }
 
@@ -22,9 +32,10 @@ void TapEvery(Session& session, double seconds, double deadline) {
 void RunLevel(Session& session) {
   StartLevel(session);
   const double deadline = session.time() + kLongestLevelSeconds;
+  KnifeBot bot(BotGoal::Win);
   while (session.phase() != Phase::Won && session.phase() != Phase::Failed) {
     if (session.time() > deadline) throw Failure("the level does not end");
-    TapEvery(session, 0.5, deadline);
+    Play(session, bot, deadline);
     if (session.phase() != Phase::Dead) continue;
     ClickWayOut(session);
     session.Step();
@@ -33,7 +44,8 @@ void RunLevel(Session& session) {
 
 void DieInLevel(Session& session) {
   StartLevel(session);
-  TapEvery(session, 1.5, session.time() + kLongestLevelSeconds);
+  KnifeBot bot(BotGoal::Die);
+  Play(session, bot, session.time() + kLongestLevelSeconds);
   if (session.phase() == Phase::Won) throw Failure("the bot found nothing to die on");
 }
 

@@ -1,13 +1,16 @@
 #include "gameplay/knife/knife.h"
 
+#include "core/device/call_haptic.h"
 #include "core/events/game_event_listeners.h"
 #include "core/events/game_events.h"
 #include "core/physics/layers.h"
 #include "core/values/game_values.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/spawn_model.h"
 #include "gameplay/cutting/debris.h"
+#include "gameplay/game_scene.h"
 #include "gameplay/knife/blade_cut_trigger_reporter.h"
 #include "gameplay/knife/knife_collision_checker.h"
 #include "gameplay/knife/knife_effects.h"
@@ -130,6 +133,12 @@ Knife SpawnKnife() {
   AddCamera(knife, tuning);
   AddDebrisPool(NewObject("ObjectPooler"));
   return knife;
+}
+
+void BuildKnife(GameScene& scene) {
+  scene.AddManager<core::CallHaptic>("CallHaptic");
+  NewObject("Main Camera").Add<Camera>();
+  scene.knife = SpawnKnife().holder;
 }
 
 }  // namespace dorvent::gameplay

@@ -13,6 +13,7 @@ namespace dorvent::gameplay {
 class KnifeCollisionChecker;
 class KnifeMover;
 class KnifeStopper;
+struct GameScene;
 
 /// The player's knife, and the parts of it that others work with.
 struct Knife {
@@ -30,5 +31,8 @@ struct Knife {
 /// camera and all that cutting needs, and sets up the physics for it. It jumps at the level's
 /// start, and from then on at every tap while the game has started and is not over.
 Knife SpawnKnife();
+
+/// The same for the game scene, which also gets its main camera and its haptics here.
+void BuildKnife(GameScene& scene);
 
 }  // namespace dorvent::gameplay
