@@ -24,6 +24,9 @@ struct ModelViewLook {
 /// A moving 3D model in a canvas, lit by itself and framed to stay inside the rectangle.
 class ModelView final : public Graphic, public ModelViewLook {
  public:
+  /// Frames the subject anew at the next draw: call it when its meshes or its scale have changed.
+  void Reframe() { ball_ = {}; }
+
   void Draw(Sketch& sketch, const Area& area) const override;
   void CopyLookTo(Object& copy) const override;
 

@@ -74,7 +74,7 @@ void Particles::Draw(Sketch& sketch, const Area& area) const {
     if (sprite) {
       DrawSprite(sketch, sprite, Area::Around({}, Vec2(size * pose.scale)), tint);
     } else {
-      const float flutter = 0.35f + 0.2f * std::cos(life * seconds * 9 + i);
+      const float flutter = 0.42f + 0.17f * std::cos(life * seconds * 9 + i);
       const Area strip = Area::Around({}, Vec2(1, flutter) * size * pose.scale);
       FillBox(sketch, {strip, Vec4(size / 10)}, tint, tint);
     }

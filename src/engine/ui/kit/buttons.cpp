@@ -29,7 +29,7 @@ void FitTextButton(const ButtonWidget& button, const Theme& theme, Vec2 size) {
         .SetAnchoredPosition({margin + iconWidth / 2, lip / 2});
   }
   if (button.label) {
-    button.label->rect().Stretch({margin + iconWidth * 1.25f, 0, margin, lip});
+    button.label->rect().Stretch({margin + iconWidth * 1.3f, 0, margin, lip});
     button.label->format.size = 18 + size.y * 0.31f;
   }
 }
