@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kEffectSources = 4;
 constexpr float kEffectVolume = 0.9f;
-constexpr float kMusicVolume = 0.42f;
+constexpr float kMusicVolume = 0.55f;
 /// About a tall stack, so that the pitch climbs all the way down it.
 constexpr int kCutsToTopPitch = 18;
 

@@ -1,5 +1,7 @@
 #include "engine/audio/synthesizer.h"
 
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "engine/audio/recipe.h"
