@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "platform/log.h"
@@ -5,6 +6,9 @@
 
 int main(int argc, char** argv) {
   using dorvent::platform::Severity;
+
+  // Mesa keeps memory in its globals, which would look leaked once the last window had unloaded it.
+  dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
 
   testing::InitGoogleMock(&argc, argv);
   const dorvent::platform::LogListener failOnErrors([](Severity severity, std::string_view line) {
