@@ -28,6 +28,7 @@ constexpr int kStepsBetweenSearches = 60;
 constexpr int kShortestCycle = 30;
 constexpr int kCycleSample = 12;
 constexpr float kSamePose = 0.25f;
+constexpr int kLongestWatch = 480;
 constexpr int kLongestTrack = 1200;
 constexpr float kDoubtPerStep = 0.16f;
 constexpr float kGreatestDoubt = 7;
@@ -122,6 +123,7 @@ void CourseView::Survey(Vec2 knife, int steps) {
 
   things_.clear();
   top_ = bottom_ = knife.y;
+  worthWatching_ = false;
   int targets = 0;
   for (const Handle<Collider>& collider : colliders) {
     const std::optional<Kind> kind = KindOf(*collider);
@@ -145,6 +147,9 @@ void CourseView::Survey(Vec2 knife, int steps) {
       thing.inStack = gameplay::StandsInStack(object);
     } else if (const auto slab = object.GetComponent<gameplay::FinishSlab>()) {
       thing.number = slab->multiplier();
+    }
+    if (kind == Kind::Hazard && thing.erratic) {
+      worthWatching_ |= std::ssize(tracks_.at(collider->id()).poses) < kLongestWatch;
     }
     top_ = std::max(top_, thing.max.y);
     bottom_ = std::min(bottom_, thing.min.y);

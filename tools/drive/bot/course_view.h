@@ -13,7 +13,7 @@ namespace dorvent::drive {
 class CourseView final {
  public:
   static constexpr int kMaxTargets = 256;
-  static constexpr float kReachAhead = 26;
+  static constexpr float kReachAhead = 28;
 
   enum class Kind { Target, SafeSpot, Finish, Hazard, Wall };
 
@@ -42,6 +42,8 @@ class CourseView final {
 
   /// Everything that a knife with its pivot at this z could touch.
   const std::vector<const Thing*>& near(float z) const;
+  /// Whether a hazard in sight is still erratic, and has been watched for too short a time to tell.
+  bool worthWatching() const { return worthWatching_; }
   float top() const { return top_; }
   float bottom() const { return bottom_; }
 
@@ -60,6 +62,7 @@ class CourseView final {
   float firstColumn_ = 0;
   float top_ = 0;
   float bottom_ = 0;
+  bool worthWatching_ = false;
 
   std::map<std::uint64_t, Track> tracks_;  ///< By the collider's id.
   std::int64_t watchedStep_ = -1;

@@ -14,11 +14,12 @@ using gameplay::BladeCutTriggerReporter;
 using gameplay::KnifeMover;
 
 /// A plan is followed for this many steps, unless the knife strays this far from it.
-constexpr int kTrustedSteps = 45;
+constexpr int kTrustedSteps = 48;
 constexpr float kStray = 0.2f;
 /// After this many seconds without getting this much farther, it takes ever greater risks.
 constexpr float kPatience = 5;
 constexpr float kMilestoneSpacing = 8;
+constexpr float kHopeless = 20;
 constexpr int kLongAgo = -1000;
 
 std::int64_t StepsSoFar() {
@@ -93,7 +94,14 @@ void KnifeBot::Replan(const KnifeMover& mover, const Flight& now, std::int64_t s
     milestoneAt_ = step;
   }
   const float stalled = std::max((step - milestoneAt_) * Time::kPhysicsStep - kPatience, 0.0f);
-  plan_ = MakePlan(now, model, course_, {goal_, 1 + stalled * stalled});
+  if (now.stuck && goal_ == BotGoal::Win && course_.worthWatching()) {
+    plan_ = {};
+    milestoneAt_ = step;
+  } else {
+    // The knife cannot go back, so the only way out of a dead end is to try the level again.
+    const BotGoal goal = stalled > kHopeless ? BotGoal::Die : goal_;
+    plan_ = MakePlan(now, model, course_, {goal, 1 + stalled * stalled});
+  }
   plannedAt_ = step;
 
   expected_.clear();

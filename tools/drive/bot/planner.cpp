@@ -11,11 +11,10 @@ namespace {
 
 /// No faster than a thumb.
 constexpr int kStepsBetweenTaps = 12;
-constexpr std::size_t kBeamWidth = 56;
-/// Of flights that are this alike, only the best is followed.
-constexpr float kCellHeight = 1.3f;
-constexpr float kCellLength = 2.5f;
-constexpr float kCellSpeed = 9;
+constexpr std::size_t kBeamWidth = 90;
+/// Of flights that are this near, and were last tapped at the same time, only the best is followed.
+constexpr float kCellHeight = 1.6f;
+constexpr float kCellLength = 3;
 /// There is no point in flying higher than this above everything, or lower below it.
 constexpr float kHeadroom = 6;
 
@@ -26,6 +25,8 @@ constexpr float kPerBump = -0.6f;
 constexpr float kPerCloseCall = -1;
 constexpr float kPerDoubledFinish = 4;
 constexpr float kPerStepToTheEnd = -0.02f;
+/// A plan that has to end at rest may have led into a dead end.
+constexpr float kCornered = -3;
 constexpr float kGoal = 1000;
 
 struct Candidate {
@@ -44,7 +45,10 @@ float Worth(const Candidate& candidate, const Flight& start, Wishes wishes) {
   const float progress = flight.position.x - start.position.x + candidate.wayMade / Plan::kBeats;
   float merit = kPerBump * flight.bumps + kPerTap * static_cast<float>(candidate.plan.taps.count());
   if (goal == BotGoal::Win) merit += flight.cuts + kPerCloseCall * flight.closeCalls;
-  if (flight.end == Flight::End::None) return merit + wishes.haste * kPerUnitAhead * progress;
+  if (flight.end == Flight::End::None) {
+    const bool cornered = flight.step == Plan::kSteps && flight.stuck;
+    return merit + wishes.haste * kPerUnitAhead * progress + (cornered ? kCornered : 0);
+  }
 
   const bool reached = (flight.end == Flight::End::Finished) == (goal == BotGoal::Win);
   // When all is lost, the latest end leaves the most room for luck.
@@ -93,7 +97,7 @@ Plan MakePlan(const Flight& start, const FlightModel& model, const CourseView& c
     candidate.worth = Worth(candidate, start, wishes);
     candidate.cell = {FloorToInt(flight.position.y / kCellHeight),
                       FloorToInt(flight.position.x / kCellLength),
-                      flight.stuck ? kBeamWidth : FloorToInt(flight.velocity.y / kCellSpeed)};
+                      flight.stuck ? -1 : (flight.step - flight.lastTap) / Plan::kBeatSteps};
     if (flight.end == Flight::End::None && flight.step < Plan::kSteps) {
       next.push_back(candidate);
     } else if (candidate.worth > best.worth) {

@@ -16,9 +16,9 @@ struct Wishes {
 
 /// When to tap in the next few seconds.
 struct Plan {
-  /// A tap may fall on every this many steps.
-  static constexpr int kBeatSteps = 5;
-  static constexpr int kBeats = 36;
+  /// A tap may fall on every this many steps. It is even, to suit 30 frames a second too.
+  static constexpr int kBeatSteps = 6;
+  static constexpr int kBeats = 34;
   static constexpr int kSteps = kBeats * kBeatSteps;
 
   std::bitset<kBeats> taps;
