@@ -7,6 +7,9 @@
 #include "engine/ui/kit.h"
 #include "gameplay/game_scene.h"
 #include "gameplay/knife/knife.h"
+#include "gameplay/score/build_score.h"
+#include "gameplay/start/build_start.h"
+#include "screens/menu/build_menu.h"
 #include "screens/settings/build_settings.h"
 
 namespace dorvent::app {
@@ -25,9 +28,12 @@ void BuildGameScene() {
   core::BuildCollectibleController();
 
   // The run of the knife.
+  gameplay::BuildStart(scene);
   gameplay::BuildKnife(scene);
+  gameplay::BuildScore(scene);
 
   // The menu and the end of a level.
+  screens::BuildMenu(scene);
 
   // Adverts and offers.
 
@@ -35,6 +41,9 @@ void BuildGameScene() {
 
   // Settings and tools.
   screens::BuildSettings(scene);
+
+  // Last: it opens the menu's features.
+  gameplay::BuildGameManager(scene);
 }
 
 }  // namespace dorvent::app

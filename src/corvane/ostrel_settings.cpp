@@ -26,8 +26,10 @@ std::string ProductInfo::PriceText() const {
 
 OstrelSettings OstrelSettings::Load() {
   const Json json = Json::LoadAsset("corvane/OstrelSettings.json");
-  json.AllowOnly({"NoAdsBundleId", "iapEnabled", "chinaApp", "gdprApplies", "products"});
+  json.AllowOnly({"NoAdsBundleId", "iapEnabled", "chinaApp", "gdprApplies", "products",
+                  "connectivityProbeUrl"});
   OstrelSettings settings{.NoAdsBundleId = json["NoAdsBundleId"].As<std::string>(),
+                          .connectivityProbeUrl = json["connectivityProbeUrl"].As<std::string>(),
                           .iapEnabled = json["iapEnabled"].As<bool>(),
                           .chinaApp = json["chinaApp"].As<bool>(),
                           .gdprApplies = json["gdprApplies"].As<bool>()};

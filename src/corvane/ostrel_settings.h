@@ -23,6 +23,8 @@ struct ProductInfo {
 struct OstrelSettings {
   std::string NoAdsBundleId;
   std::vector<ProductInfo> products;
+  /// A web page that answers whenever the internet can be reached.
+  std::string connectivityProbeUrl;
   bool iapEnabled = true;
   bool chinaApp = false;
   bool gdprApplies = true;

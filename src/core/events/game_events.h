@@ -66,6 +66,10 @@ struct GameEvents : GlobalEventHolder {
   // Score.
   /// A run of cuts has ended, and may be praised.
   GameEvent OnDoFeedback;
+  /// IntVector3: the number of cuts in a run that has ended, and where the last one was.
+  GameEvent OnPopupValueRequest;
+  /// String: words to flash over the run.
+  GameEvent OnPopTextRequest;
   /// Float: the combo multiplier, with the progress to the next as its fraction.
   GameEvent comboEvent;
   /// Bool: the top combo was reached, or lost.

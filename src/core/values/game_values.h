@@ -65,6 +65,10 @@ struct GameValues {
   BoolValue X5Reached{"X5Reached"};
   /// The share of the centre line's targets that was cut, from 0 to 1.
   FloatValue cutPercentage{"CutPercentage"};
+  /// 0 at the start of the course and 1 at its finish.
+  FloatValue levelProgress{"LevelProgress"};
+  /// Cuts in the bonus world.
+  IntValue bonusCutProgression{"BonusCutProgression"};
 
   // Levels and worlds.
   /// Levels in a world. It comes from the remote configuration, so it must never be saved.

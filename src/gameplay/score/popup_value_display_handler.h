@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/animation/curve.h"
+#include "engine/scene/component.h"
+
+namespace dorvent::engine {
+class Animator;
+}
+
+namespace dorvent::engine::ui {
+class Rect;
+class Text;
+}  // namespace dorvent::engine::ui
+
+namespace dorvent::gameplay {
+
+/// One "+N" of the pool. Between uses it stays active, with no text.
+class PopupValueDisplayHandler final : public Component {
+ public:
+  Handle<ui::Text> popupValueText;
+  Handle<ui::Rect> myRect;
+  /// Lifts the text from the popup's place.
+  Handle<Animator> popupAnimator;
+  Curve scaleCurve;  ///< Over 0 to 1.
+  float popupDuration = 0.7f;
+  float popupScale = 1.2f;
+
+  /// Where it is.
+  void SetPopup(int value);
+  /// Over a point of the world, which it follows as the camera moves.
+  void SetPopup(int value, Vec3 worldPosition);
+  /// Plays the scale curve in place.
+  Routine PopupScale();
+
+ private:
+  Routine Play(std::optional<Vec3> followed, float scale);
+};
+
+}  // namespace dorvent::gameplay
