@@ -9,6 +9,8 @@
 #include "gameplay/knife/knife.h"
 #include "gameplay/score/build_score.h"
 #include "gameplay/start/build_start.h"
+#include "screens/adverts/build_adverts.h"
+#include "screens/analytics/build_analytics.h"
 #include "screens/menu/build_menu.h"
 #include "screens/settings/build_settings.h"
 
@@ -36,6 +38,8 @@ void BuildGameScene() {
   screens::BuildMenu(scene);
 
   // Adverts and offers.
+  screens::BuildAdverts(scene);
+  screens::BuildAnalytics(scene);
 
   // The shops.
 

@@ -32,6 +32,15 @@ class TrailShopService : public Service {
   virtual void CheckBuyables() = 0;
 };
 
+/// The timed store bundle.
+class PromptOfferService : public Service {
+ public:
+  /// It is offered as a full page after a win.
+  virtual bool IsFullPageActive() const = 0;
+  /// Calls back at once if no page is due after that level, else when the page has closed.
+  virtual void TryShowOfferEndScreen(int level, Action noCallback) = 0;
+};
+
 /// Coins that fly to the counter. They are only a picture: the balance is left to the caller.
 class CoinFlightService : public Service {
  public:

@@ -58,10 +58,14 @@ struct GameEvents : GlobalEventHolder {
   /// The player has left the menu and the level begins.
   GameEvent OnLevelStart;
   GameEvent OnKnockedBack;
+  /// The knife has landed on a checkpoint piece.
+  GameEvent OnSafePointReached;
   /// The knife died: a restart, an offer or the failure must follow.
   GameEvent OnGameRestartRequest;
   /// The level is lost.
   GameEvent OnGameFailed;
+  /// The player has chosen to start the level over.
+  GameEvent OnRestartClicked;
 
   // Score.
   /// A run of cuts has ended, and may be praised.
