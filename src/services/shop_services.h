@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/promise.h"
+#include "engine/ui/sprite.h"
 #include "services/service.h"
 
 namespace dorvent::services {
@@ -17,6 +18,11 @@ class KnifeShopService : public Service {
  public:
   /// Grants the knife with that run-time ID, for nothing.
   virtual void UnlockOnboardingKnife(int id) = 0;
+  /// Grants and selects what the cut-percentage progression has filled up.
+  virtual void ProgressionUnlock() = 0;
+  /// Empty if no item has that ID.
+  virtual ui::Sprite IconOfItem(int id) const = 0;
+  virtual int GetMaxItemID() const = 0;
 };
 
 class TrailShopService : public Service {

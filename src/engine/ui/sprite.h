@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <variant>
 
 #include "engine/geometry/bitmap.h"
+#include "engine/math/color.h"
 #include "engine/math/math.h"
 
 namespace dorvent::engine {
@@ -33,7 +35,8 @@ enum class Icon {
 /// A still picture of a model in assets/models, framed to fill a square.
 struct ModelPicture {
   std::string model;
-  Vec3 rotation;  ///< Euler angles of the model, which is seen along +Z.
+  Vec3 rotation;                             ///< Euler angles of the model, which is seen along +Z.
+  std::map<std::string, Color> colors = {};  ///< Replace entries of the model's palette.
 
   bool operator==(const ModelPicture&) const = default;
 };

@@ -35,10 +35,11 @@ class PictureCache final {
       side *= 2;
     }
     const Vec3 angles = picture.rotation;
-    auto& texture = models_[{picture.model, angles.x, angles.y, angles.z, side}];
+    const ModelPtr model = LoadModel(picture.model, {.colors = picture.colors});
+    auto& texture = models_[{model, angles.x, angles.y, angles.z, side}];
     if (!texture) {
       texture = std::make_shared<RenderTexture>(IVec2(side));
-      texture->CaptureFitted(*LoadModel(picture.model), glm::inverse(Euler(angles)), 0.96f);
+      texture->CaptureFitted(*model, glm::inverse(Euler(angles)), 0.96f);
     }
     return texture;
   }
@@ -46,7 +47,7 @@ class PictureCache final {
  private:
   std::map<Icon, std::shared_ptr<const Bitmap>> icons_;
   std::map<std::string, TextLayout> emoji_;
-  std::map<std::tuple<std::string, float, float, float, int>, RenderTexturePtr> models_;
+  std::map<std::tuple<ModelPtr, float, float, float, int>, RenderTexturePtr> models_;
 };
 
 Area Fitted(const Area& area, Vec2 shape, SpriteFit fit) {
