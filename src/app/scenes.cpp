@@ -7,6 +7,7 @@
 #include "engine/ui/kit.h"
 #include "gameplay/game_scene.h"
 #include "gameplay/knife/knife.h"
+#include "gameplay/level/build_level.h"
 #include "gameplay/score/build_score.h"
 #include "gameplay/start/build_start.h"
 #include "screens/adverts/build_adverts.h"
@@ -33,6 +34,7 @@ void BuildGameScene() {
   gameplay::BuildStart(scene);
   gameplay::BuildKnife(scene);
   gameplay::BuildScore(scene);
+  gameplay::BuildLevel(scene);
 
   // The menu and the end of a level.
   screens::BuildMenu(scene);

@@ -94,20 +94,26 @@ class LevelGeneration final : public core::SingletonMB<LevelGeneration>,
   bool IsBonusWorldDue() const;
   int WorldIndex();
   CoursePlan PlanNormalLevel() const;
+  CoursePlan PlanSpecialLevel(const std::vector<ChunkRef>& pool, int slots) const;
   void EnterWorld(const WorldHolder& world);
+  CourseSite NewSite() const;
 
   Routine GenerateNormalLevel();
   Routine GenerateBonusLevel();
   Routine GeneratePiggybankLevel();
   /// The coin level.
-  Routine CreateBonusLevel(CoursePlan course);
+  Routine CreateBonusLevel(int slots);
+  /// A whole level of plain chunks, with its checkpoint and its end.
+  Routine InstantiateSpecialTargets(CoursePlan plan, CourseSite site);
+  /// Always of the normal course: the special levels come before it and do not replace it.
   void Preview();
 
-  /// Each of these moves `site.finish` on to the exit of what it has placed.
+  // These three move `site.finish` on to the exit of what they have placed. A chunk that cannot be
+  // loaded is logged and left out.
   Routine InstantiateTargets(CoursePlan& plan, CourseSite& site);
-  Routine InstantiateSpecialTargets(CoursePlan plan, CourseSite& site);
   Routine PlaceChunk(Template chunk, CourseSite& site, Handle<Object>& placed);
   Handle<Object> PlaceAtOnce(const ChunkRef& chunk, CourseSite& site);
+
   Routine PlaceEnd(CourseSite site, bool withFinish);
   Routine Load(Template chunk, Placement placement, Handle<Object>& placed);
 

@@ -1,0 +1,73 @@
+#include "gameplay/checkpoints/check_point_restart.h"
+
+#include "core/events/game_events.h"
+#include "core/features/feature_manager.h"
+#include "core/values/game_values.h"
+#include "gameplay/knife/knife_mover.h"
+#include "services/screen_services.h"
+
+namespace dorvent::gameplay {
+namespace {
+
+constexpr float kFreeRestartDelay = 1;
+constexpr float kPaidRestartDelay = 0.5f;
+
+bool IsReviveMakeoverOn() {
+  return FeatureManager::Config().ReviveMakeover.IsEnabled();
+}
+
+bool IsVideoAvailable() {
+  const auto adverts = Find<services::AdAvailabilityService>();
+  return adverts && adverts->IsRewardedVideoAvailable();
+}
+
+}  // namespace
+
+void CheckPointRestart::OnCheckPointReached(Vec3 restartPosition) {
+  if (used || (IsReviveMakeoverOn() && Values().gameOver.Value)) return;
+  knifePosition = restartPosition;
+  hasSave = true;
+}
+
+void CheckPointRestart::RestartTOCheckPoint() {
+  const auto revive = Find<services::ReviveService>();
+  if (revive && IsReviveMakeoverOn()) {
+    revive->OnGameRestartRequest();
+  } else if (hasSave && !Values().useRewardAdds.Value) {
+    CallAfter(kFreeRestartDelay, [this] { InvokedRestart(); });
+  } else if (hasSave && requestedExtraLife) {
+    StartRoutine(DelayRestart());
+  } else if (hasSave && IsVideoAvailable()) {
+    used = requestedExtraLife = true;
+    Events().OnExtraLifeRequest.RaiseEmpty();
+  } else {
+    Events().OnGameFailed.RaiseEmpty();
+  }
+}
+
+void CheckPointRestart::InvokedRestart() {
+  Values().useRewardAdds.SetMyValue(true);
+  PutKnifeAt(knifePosition, kniferRotation);
+  hasSave = false;
+}
+
+void CheckPointRestart::PutKnifeAt(Vec3 position, Quat rotation) {
+  mover->object().SetRotation(rotation).SetPosition(position);
+  Values().gameOver.SetMyValue(false);
+  mover->myRigid->SetConstraints(kFlightConstraints).SetAngularVelocity({}).SetVelocity({});
+  mover->Stop();
+  Time::SetScale(1);
+}
+
+void CheckPointRestart::OnCreate() {
+  mover = Find<KnifeMover>();
+  // Each level has its own free restart.
+  Values().useRewardAdds.SetMyValue(false);
+}
+
+Routine CheckPointRestart::DelayRestart() {
+  co_await Seconds(kPaidRestartDelay);
+  InvokedRestart();
+}
+
+}  // namespace dorvent::gameplay

@@ -1,0 +1,72 @@
+#include "gameplay/level/build_level.h"
+
+#include "core/boot/game_initializer.h"
+#include "core/physics/layers.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/spawn_model.h"
+#include "gameplay/checkpoints/build_checkpoint.h"
+#include "gameplay/checkpoints/trigger_death.h"
+#include "gameplay/finish/build_finish.h"
+#include "gameplay/level/build_chunk.h"
+#include "gameplay/level/level_generation.h"
+#include "gameplay/tags.h"
+
+namespace dorvent::gameplay {
+namespace {
+
+constexpr int kFirstSeed = 123;
+/// From the knife's place at the start to the first chunk.
+constexpr float kFirstChunkAhead = 4;
+
+/// Keeps the seed in step with the level number, however that was changed.
+class LevelSeeder final : public Component {
+ private:
+  void OnCreate() override {
+    Follow();
+    Values().playerLevel.MyValueChanged.Add(this, &LevelSeeder::Follow);
+  }
+
+  void Follow() { Values().levelSeed.SetMyValue(SafeAdd(Values().playerLevel.Value, kFirstSeed)); }
+};
+
+void AddStartPlatform(const CourseSite& site) {
+  Instantiate(ChunkTemplate("pieces/start", site.world->track), {site.start, {}, nullptr});
+}
+
+/// Catches a knife that gets past the ground, however far it has flown.
+void AddKillVolume(const CourseSite& site) {
+  const Vec3 size(200, 20, 5000);
+  Object& volume = NewObject("KillVolume").SetLayer(core::layer::kSensor);
+  volume.SetPosition(site.start - kUp * (kGroundDepth + size.y));
+  volume.Add<BoxCollider>(size).SetTrigger();
+  volume.Add<TriggerDeath>();
+}
+
+void AddPlainGround(const CourseSite& site) {
+  Object& ground = NewObject("Ground").SetTag(tags::kGroundDeath);
+  ground.SetPosition(site.start - kUp * kGroundDepth);
+  ground.Add<BoxCollider>(Vec3(600, 4, 1400), kUp * -2.0f);
+  const ModelVariant lawn{{{"top", Color::Hex(0x74dc8c)}},
+                          {{"width", 600}, {"height", 4}, {"length", 1400}}};
+  SpawnModel(ground, "course/slab", lawn).GetComponentInChildren<MeshRenderer>()->castsShadows =
+      false;
+}
+
+}  // namespace
+
+void BuildLevel(GameScene& scene) {
+  scene.AddManager<LevelSeeder>("LevelSeeder");
+  auto& generator = scene.AddManager<LevelGeneration>("LevelGeneration");
+  generator.settings = LoadLevelSettings();
+  generator.targetsHolder = NewObject("TargetsHolder").SetPosition(kForward * kFirstChunkAhead);
+  generator.finish = FinishTemplate();
+  generator.OnCourseBuilt.Add(AddStartPlatform);
+  generator.OnCourseBuilt.Add(AddKillVolume);
+  generator.OnCourseBuilt.Add(AddPlainGround);
+  scene.initializer.AddStep(generator);
+
+  BuildCheckPointRestart(scene);
+}
+
+}  // namespace dorvent::gameplay
