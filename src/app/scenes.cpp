@@ -12,8 +12,11 @@
 #include "gameplay/start/build_start.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
+#include "screens/lose/build_lose_screens.h"
 #include "screens/menu/build_menu.h"
 #include "screens/settings/build_settings.h"
+#include "screens/win/build_win_screen.h"
+#include "shop/coins/build_coin_animations.h"
 
 namespace dorvent::app {
 
@@ -42,6 +45,9 @@ void BuildGameScene() {
   // Adverts and offers.
   screens::BuildAdverts(scene);
   screens::BuildAnalytics(scene);
+  screens::BuildWinScreen(scene);
+  screens::BuildLoseScreens(scene);
+  shop::BuildCoinAnimations(scene);
 
   // The shops.
 

@@ -4,8 +4,7 @@
 
 namespace dorvent::screens {
 
-/// Call it after the builder of the game manager. Later listeners hear an event first, so a win is
-/// then reported before the level number goes up.
+/// The analytics, bound to the events of a level.
 void BuildAnalytics(GameScene& scene);
 
 }  // namespace dorvent::screens

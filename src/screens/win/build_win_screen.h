@@ -4,7 +4,8 @@
 
 namespace dorvent::screens {
 
-/// The win screen in both looks, its chain of steps and the coin spread. Needs BuildAdverts.
+/// The win screen in both looks, its chain of steps and the coin spread. Call it after BuildMenu
+/// and BuildAdverts.
 void BuildWinScreen(GameScene& scene);
 
 }  // namespace dorvent::screens

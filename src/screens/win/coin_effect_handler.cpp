@@ -45,7 +45,7 @@ void CoinEffectHandler::Begin() {
 
 Routine CoinEffectHandler::CoinSpreadWorker(bool raiseEvent) {
   co_await Burst();
-  co_await FlyTo(lerpGoal->localPosition());
+  co_await FlyTo(object().WorldToLocal(lerpGoal->position()));
   Close(raiseEvent);
 }
 

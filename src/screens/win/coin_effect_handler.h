@@ -31,7 +31,7 @@ class CoinEffectHandler final : public core::SingletonMB<CoinEffectHandler> {
 
   Handle<ui::Canvas> canvas;  ///< Disabled until the spread.
   std::vector<Handle<Object>> coins;
-  Handle<Object> lerpGoal;           ///< A sibling of the coins.
+  Handle<Object> lerpGoal;           ///< The counter's coin.
   float coinCollectingTimer = 0.4f;  ///< Seconds of the flight.
   float waitTimerBetweenSpreadAndCOllect = 0.05f;
   Curve spreadUpCurve = Curve::Between(0, 1, Ease::OutCubic);

@@ -26,6 +26,8 @@ class WinScreen final : public Component {
   static WinScreen& OfLook(bool madeOver);
   static WinScreen& Current();
 
+  /// At the win, before the level number goes up.
+  void NameLevel();
   void Show();
 
   bool madeOver = false;
@@ -35,7 +37,7 @@ class WinScreen final : public Component {
   Handle<Object> reward;  ///< The coin and its label.
   Handle<Object> rewardCoin;
   Handle<ui::Text> rewardLabel;  ///< Follows the extra score.
-  Handle<Object> celebration;    ///< Activated when it is shown.
+  Handle<Object> stage;          ///< Holds all of the above, and is inactive until it is shown.
   /// Fills the screen, holds the two slots, and shrinks away when the player goes on.
   Handle<Object> offers;
   Handle<Object> meterSlot;  ///< 860 x 240, under the reward.
@@ -46,12 +48,9 @@ class WinScreen final : public Component {
   Callbacks<> onShown;
 
  private:
-  void OnStart() override;
-
   void RollRewardTo(int amount);
   void WriteReward(int amount);
 
-  int levelNumber_ = 0;  ///< As shown. By the win, the saved one has moved on.
   int shownReward_ = 0;
   Tween roll_;
 };
