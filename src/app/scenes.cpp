@@ -17,6 +17,7 @@
 #include "screens/settings/build_settings.h"
 #include "screens/win/build_win_screen.h"
 #include "shop/coins/build_coin_animations.h"
+#include "shop/knives/build_knife_shop.h"
 
 namespace dorvent::app {
 
@@ -50,6 +51,7 @@ void BuildGameScene() {
   shop::BuildCoinAnimations(scene);
 
   // The shops.
+  shop::BuildKnifeShop(scene);
 
   // Settings and tools.
   screens::BuildSettings(scene);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace dorvent::shop {
+
+class PageManager;
+
+/// The area that a page view needs.
+inline const Vec2 kPageSize{936, 620};
+
+/// An inactive page view of twelve tiles. `wire` connects its manager to the screen's buttons.
+Template PageTemplate(std::function<void(PageManager&)> wire);
+Template PageTabTemplate();
+
+}  // namespace dorvent::shop

@@ -1,0 +1,40 @@
+#include "shop/knives/views/shop_entrance.h"
+
+#include "core/features/feature_manager.h"
+#include "core/localization/localized.h"
+#include "core/sound/sounds.h"
+#include "engine/ui/kit.h"
+#include "screens/promo/promo_helper.h"
+#include "shop/knives/items/knife_catalogue.h"
+#include "shop/knives/knife_shop.h"
+
+namespace dorvent::shop {
+namespace {
+
+void AddBadge(GameScene& scene, Object& screen, KnifeShop& shop) {
+  const ui::ModelPicture icon{"knives/chef", kKnifeIconAngles};
+  const auto badge = ui::Badge(scene.leftBadges, "KnifeShopButton", icon, Localized("shop.title"));
+  shop.shopButton = badge.Hidden();
+  shop.onBuyablesChecked.Add(badge.dot, [dot = badge.dot](bool any) { dot->SetActive(any); });
+  badge.OnClick(screen, [&screen] {
+    screen.SetActive(true);
+    core::RequestSound("whoosh_ui");
+    screens::PromoHelper::Hide();
+  });
+  ui::CloseButton(screen, "CloseShop").At(ui::kTopLeft, {96, -112}).OnClick(screen, [&screen] {
+    screen.SetActive(false);
+    screens::PromoHelper::Show();
+  });
+}
+
+}  // namespace
+
+bool HasTabBar() {
+  return core::IsUIMakeoverActive() || FeatureManager::Config().MainScreenRemakeUI.IsEnabled();
+}
+
+void AddShopEntrance(GameScene& scene, Object& screen, KnifeShop& shop) {
+  AddBadge(scene, screen, shop);
+}
+
+}  // namespace dorvent::shop
