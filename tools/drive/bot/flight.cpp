@@ -86,19 +86,7 @@ void FlightModel::Step(Flight& flight) const {
     }
     if (thing->kind == Kind::Target && flight.cut[thing->number]) continue;
 
-    const Outline& outline = thing->at(flight.step);
-    const float room = thing->kind == Kind::Hazard ? kCaution + thing->doubt(flight.step) : kSkin;
-    const float bladeGap = Measure(blade, outline, room).distance;
-    const Outline::Separation handleGap = Measure(handle, outline, room);
-    if (thing->kind == Kind::Hazard) {
-      const float gap = std::min(bladeGap, handleGap.distance);
-      if (gap < room) ++flight.closeCalls;
-      if (gap < kSkin && flight.end == Flight::End::None) flight.end = Flight::End::Dead;
-      continue;
-    }
-    if (bladeGap < (thing->kind == Kind::Finish ? -kSureLanding : kSkin)) Touch(flight, *thing);
-    const bool gone = thing->kind == Kind::Target && flight.cut[thing->number];
-    if (handleGap.distance < 0 && thing->solid && !gone && !flight.stuck) Bump(flight, handleGap);
+    Meet(flight, *thing, blade, handle);
   }
 
   if (flight.step - flight.lastTouch >= kMemorySteps) {
@@ -109,6 +97,30 @@ void FlightModel::Step(Flight& flight) const {
     flight.stackCuts = 0;
     flight.flip.cutting = false;
   }
+}
+
+void FlightModel::Meet(Flight& flight, const CourseView::Thing& thing, const Outline& blade,
+                       const Outline& handle) const {
+  const Outline& outline = thing.at(flight.step);
+  const float room = kCaution + thing.doubt(flight.step);
+  const float bladeGap = Measure(blade, outline, room).distance;
+  const Outline::Separation handleGap = Measure(handle, outline, room);
+
+  if (thing.kind == Kind::Hazard) {
+    const float gap = std::min(bladeGap, handleGap.distance);
+    if (gap < room) ++flight.closeCalls;
+    if (gap < kSkin) flight.end = Flight::End::Dead;
+    return;
+  }
+  if (thing.kind == Kind::Finish) {
+    if (bladeGap < kSureLanding) flight.multiplier = std::min(flight.multiplier, thing.number);
+    if (bladeGap < -kSureLanding && flight.end == Flight::End::None)
+      flight.end = Flight::End::Finished;
+  } else if (bladeGap < kSkin) {
+    Touch(flight, thing);
+  }
+  const bool gone = thing.kind == Kind::Target && flight.cut[thing.number];
+  if (handleGap.distance < 0 && thing.solid && !gone && !flight.stuck) Bump(flight, handleGap);
 }
 
 void FlightModel::Touch(Flight& flight, const CourseView::Thing& thing) const {
@@ -125,9 +137,6 @@ void FlightModel::Touch(Flight& flight, const CourseView::Thing& thing) const {
       flight.dropping = flight.flip.cutting = true;
       flight.flip.quaternionRotspeed = flight.flip.onCutQuaternionRotSpeed;
     }
-  } else if (thing.kind == Kind::Finish && flight.end == Flight::End::None) {
-    flight.end = Flight::End::Finished;
-    flight.multiplier = thing.number;
   } else if (thing.kind == Kind::SafeSpot && flight.step - flight.lastTap > kIgnoreSteps) {
     flight.stuck = true;
     flight.turning = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <limits>
 
 #include "drive/bot/course_view.h"
 #include "gameplay/knife/flip_control.h"
@@ -37,7 +38,8 @@ struct Flight {
   int bumps = 0;       ///< Steps in which the handle hit something.
   int closeCalls = 0;  ///< Steps spent near a hazard.
   End end = End::None;
-  int multiplier = 0;  ///< Of the block that it finished on.
+  /// The least of the finish blocks that it has come near, since any of them may be the one.
+  int multiplier = std::numeric_limits<int>::max();
 };
 
 /// The game's rules for the knife, near enough and in two dimensions.
@@ -49,6 +51,8 @@ class FlightModel final {
   void Step(Flight& flight) const;
 
  private:
+  void Meet(Flight& flight, const CourseView::Thing& thing, const Outline& blade,
+            const Outline& handle) const;
   void Touch(Flight& flight, const CourseView::Thing& thing) const;
   void Bump(Flight& flight, Outline::Separation overlap) const;
 
