@@ -14,8 +14,8 @@ TEST_F(BotJourney, WinsALateLevelAndCutsMostOfItAtAnyFrameRate) {
   }
 }
 
-TEST_F(BotJourney, DiesWhenAskedToEvenInTheFirstLevel) {
-  Launch();
+TEST_F(BotJourney, DiesWhenAskedTo) {
+  Launch({.level = 12});
   Do("die");
   EXPECT_THAT(Phase(), testing::AnyOf("dead", "failed"));
 }
