@@ -14,6 +14,21 @@ class PromoService : public Service {
   virtual void Hide() = 0;
 };
 
+/// The timed store bundle's part in the menu. Present only while the offer is switched on.
+class PromptOfferBadgeService : public Service {
+ public:
+  virtual void ShowBadge(bool show) = 0;
+  /// Its popup, not its full page, is about to open by itself.
+  virtual bool IsPopupDue() const = 0;
+};
+
+/// The gift of the first knife. Present only while it is switched on.
+class FirstKnifeUnlockService : public Service {
+ public:
+  /// Its screen is about to open on the menu.
+  virtual bool IsNeedToShow() const = 0;
+};
+
 /// The guard against playing offline. Without one, a level simply starts.
 class FlightModeService : public Service {
  public:
