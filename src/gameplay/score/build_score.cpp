@@ -5,6 +5,7 @@
 #include "core/features/feature_manager.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/tweens.h"
+#include "gameplay/level/level_generation.h"
 #include "gameplay/score/combo_tracker.h"
 #include "gameplay/score/progression_tracker.h"
 #include "gameplay/score/score_manager.h"
@@ -17,6 +18,8 @@ namespace {
 using core::Listen;
 
 constexpr float kFadeSeconds = 0.25f;
+/// From where a course's run-up begins to its tower.
+constexpr float kRunUpLength = 16;
 /// How far the cut multiplier and the combo each move aside when both are on.
 constexpr float kSideStep = 170;
 
@@ -46,6 +49,12 @@ void AddProgress(GameScene& scene, Object& display) {
 
   auto& tracker = scene.AddManager<ProgressionTracker>("ProgressionTracker");
   tracker.knife = scene.knife;
+  Require<LevelGeneration>().OnCourseBuilt.Add(tracker, [&tracker](const CourseSite& site) {
+    if (site.isCoinLevel) return;
+    tracker.gameStart = tracker.knife->position();
+    tracker.gamefinish = site.finish + kForward * kRunUpLength;
+    tracker.StartRoutine(tracker.Tracker());
+  });
 }
 
 void AddMultipliers(GameScene& scene, Object& display) {

@@ -1,5 +1,6 @@
 #include "screens/makeover/promo_slot.h"
 
+#include "engine/scene/component.h"
 #include "services/screen_services.h"
 
 namespace dorvent::screens {
