@@ -37,8 +37,8 @@ void BuildGameScene() {
   // The run of the knife.
   gameplay::BuildStart(scene);
   gameplay::BuildKnife(scene);
-  gameplay::BuildScore(scene);
   gameplay::BuildLevel(scene);
+  gameplay::BuildScore(scene);
 
   // The menu and the end of a level.
   screens::BuildMenu(scene);
