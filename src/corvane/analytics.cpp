@@ -1,5 +1,7 @@
 #include "corvane/analytics.h"
 
+#include <charconv>
+
 #include "corvane/screens/screens.h"
 #include "corvane/stand_in.h"
 #include "engine/scene/device.h"
@@ -45,6 +47,9 @@ void Analytics::Track(std::string_view name, const Json& properties, std::string
 }
 
 void Analytics::TrackGameStarted(std::string_view level, const Json& properties) {
+  int number = 0;
+  const auto parsed = std::from_chars(level.data(), level.data() + level.size(), number);
+  latestLevel_ = parsed.ec == std::errc() ? std::optional(number) : std::nullopt;
   Prefs().SetInt(kGamesPlayedKey, SafeAdd(GamesPlayed(), 1));
   Track("game_start", WithLevel(properties, level));
 }

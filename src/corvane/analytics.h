@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "corvane/analytics_provider.h"
@@ -27,11 +28,14 @@ class Analytics final {
   /// Sent as "game_finish", with "level_number", "level_complete" and "score" among them.
   void TrackGameFinished(bool complete, int score, std::string_view level, const Json& properties);
   static int GamesPlayed();
+  /// Of this run's latest start report, if that was a number.
+  std::optional<int> latestLevel() const { return latestLevel_; }
 
   void AskForConsent();
 
  private:
   StandIn& sdk_;
+  std::optional<int> latestLevel_;
 };
 
 }  // namespace dorvent::corvane

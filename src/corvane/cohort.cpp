@@ -5,6 +5,7 @@
 
 #include <fmt/ranges.h>
 
+#include "corvane/remote_item.h"
 #include "engine/scene/device.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -20,9 +21,17 @@ bool IsKnown(std::string_view name) {
 
 }  // namespace
 
+void DisplayRules::VisitFields(FieldVisitor& field) {
+  field("FirstInterstitialLevel", FirstInterstitialLevel);
+}
+
 Cohort::Cohort(std::string name, Json items) : name_(std::move(name)), items_(std::move(items)) {
   for (const Json& item : items_.members()) {
-    untaken_.push_back(item.key());
+    if (item.key() == DisplayRules::kName && item.IsObject()) {
+      FieldVisitor::Fill(item, displayRules_);
+    } else {
+      untaken_.push_back(item.key());
+    }
   }
 }
 

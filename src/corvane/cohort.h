@@ -8,6 +8,18 @@
 
 namespace dorvent::corvane {
 
+class FieldVisitor;
+
+/// The one class of a cohort that is meant for the SDK itself.
+struct DisplayRules {
+  static constexpr std::string_view kName = "DisplayRules";
+  /// While the game's latest start report names a lower level, no interstitial is shown, whether
+  /// or not it asks to ignore the conditions.
+  int FirstInterstitialLevel = 0;
+
+  void VisitFields(FieldVisitor& field);
+};
+
 /// The remote configuration of one group of players: an object of configuration class names, each
 /// holding the fields that differ from their defaults.
 class Cohort final {
@@ -28,6 +40,7 @@ class Cohort final {
   static void Choose(std::string_view name);
 
   const std::string& name() const { return name_; }
+  const DisplayRules& displayRules() const { return displayRules_; }
 
   /// Null if the cohort is silent about that class.
   const Json* TakeItem(std::string_view className);
@@ -38,6 +51,7 @@ class Cohort final {
  private:
   std::string name_;
   Json items_ = Json::Object();
+  DisplayRules displayRules_;
   std::vector<std::string> untaken_;
   bool anyTaken_ = false;
 };

@@ -12,6 +12,12 @@ void FullScreenAdverts::ShowInterstitial(Callbacks<> onComplete, bool ignoreCond
   const bool due = ignoreConditions || Time::UnscaledNow() >= quietUntil_;
   if (!due || !sdk_.CanAdvertise() || sdk_.modal.isOpen()) return sdk_.Later(complete);
 
+  const std::optional<int> level = sdk_.analytics.latestLevel();
+  if (level && *level < sdk_.cohort.displayRules().FirstInterstitialLevel) {
+    sdk_.OnEvent.Invoke({"interstitial", std::string(placement), Json::Object({{"shown", false}})});
+    return sdk_.Later(complete);
+  }
+
   Object& screen = sdk_.modal.Open("Interstitial", [this, complete](bool) {
     NoteEnd();
     sdk_.Later(complete);

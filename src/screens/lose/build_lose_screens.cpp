@@ -5,8 +5,11 @@
 #include "core/localization/localized.h"
 #include "core/sound/sounds.h"
 #include "engine/ui/kit.h"
+#include "gameplay/checkpoints/check_point_restart.h"
+#include "gameplay/knife/knife_mover.h"
 #include "screens/lose/extra_life_handler.h"
 #include "screens/lose/restart_button.h"
+#include "screens/lose/revive_makeover_manager.h"
 #include "screens/lose/ui_makeover_custom_lose_screen.h"
 #include "screens/win/entrance.h"
 #include "screens/win/headline.h"
@@ -114,9 +117,26 @@ LoseScreens AddLook(bool madeOver) {
   return {failed.Disabled(), AddLoseScreen(failed, madeOver), AddExtraLifePanel(revive)};
 }
 
+void BuildReviveMakeover(GameScene& scene) {
+  auto& manager = scene.AddManager<ReviveMakeoverManager>("ReviveMakeoverManager");
+  manager.checkPointRestart = Require<gameplay::CheckPointRestart>();
+  manager.mover = Require<gameplay::KnifeMover>();
+  core::Listen(Events().OnLevelGenerated, manager, &ReviveMakeoverManager::OnLevelGenerated);
+
+  // The made-over look hands the knife straight back.
+  manager.counterActive = ReviveMakeoverManager::IsFeatureActive() && !core::IsUIMakeoverActive();
+  if (!manager.counterActive) return;
+  const auto canvas = ui::ScreenCanvas("ReviveCounter", gameplay::order::kEndScreen).Hidden();
+  ui::Dimmer(canvas, 0.25f);
+  manager.rayBlocker = canvas;
+  manager.counterText =
+      ui::Label(canvas, "Count", {}, 260).Colored(ui::kGold).Centered({900, 340}).At({0, 330});
+}
+
 }  // namespace
 
 void BuildLoseScreens(GameScene& scene) {
+  BuildReviveMakeover(scene);
   const LoseScreens classic = AddLook(false);
   const LoseScreens madeOver = AddLook(true);
   const LoseScreens current = core::IsUIMakeoverActive() ? madeOver : classic;

@@ -2,6 +2,7 @@
 
 #include "core/localization/localized.h"
 #include "engine/ui/kit.h"
+#include "screens/analytics/tracking_in_game_events.h"
 #include "screens/settings/open_gdpr.h"
 #include "screens/settings/settings_manager.h"
 
@@ -73,6 +74,20 @@ Object& AddPanel(Object& screen) {
   return panel;
 }
 
+/// After the buttons' own actions, so that each reports the setting's new state.
+void BindAnalytics(const ui::ButtonWidget& opener, const ui::ButtonWidget& sound,
+                   const ui::ButtonWidget& vibration) {
+  const auto tracking = Find<TrackingInGameEvents>();
+  if (!tracking) return;
+  opener.OnClick(tracking, &TrackingInGameEvents::TrackSettingsClciked);
+  sound.OnClick(tracking, [tracking] {
+    Values().soundOn.Value ? tracking->EnableSound() : tracking->DisableSound();
+  });
+  vibration.OnClick(tracking, [tracking] {
+    Values().vibrationOn.Value ? tracking->EnableVibration() : tracking->DisableVibration();
+  });
+}
+
 }  // namespace
 
 void BuildSettings(GameScene& scene) {
@@ -99,9 +114,10 @@ void BuildSettings(GameScene& scene) {
                            .OnClick(gdpr, &OpenGdpr::ShowGDPR)
                            .Hidden();
 
-  ui::IconButton(scene.events, "Settings", "⚙️")
-      .At(ui::kTopLeft, {96, -112})
-      .OnClick(screen, [&screen] { screen.SetActive(true); });
+  const auto opener = ui::IconButton(scene.events, "Settings", "⚙️")
+                          .At(ui::kTopLeft, {96, -112})
+                          .OnClick(screen, [&screen] { screen.SetActive(true); });
+  BindAnalytics(opener, sound.button, vibration.button);
 }
 
 }  // namespace dorvent::screens
