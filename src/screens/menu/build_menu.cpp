@@ -2,7 +2,9 @@
 
 #include "core/events/game_event_listeners.h"
 #include "core/events/game_events.h"
+#include "core/levels/restart_scriptable_object.h"
 #include "core/localization/localized.h"
+#include "core/values/game_values.h"
 #include "engine/ui/kit.h"
 #include "screens/makeover/build_tab_bars.h"
 #include "screens/makeover/menu_tabs.h"
@@ -59,10 +61,28 @@ Object& AddHint(GameScene& scene, std::string name, const ui::Theme& theme) {
   return hint;
 }
 
+/// It takes the settings' place, and is only there while the knife is in play.
+Object& AddRetryButton(GameScene& scene) {
+  Object& canvas = ui::ScreenCanvas(scene.hud, "RetryCanvas", gameplay::order::kHud);
+  Object& button = ui::IconButton(canvas, "Retry", "🔄")
+                       .At(ui::kTopLeft, {96, -112})
+                       .OnClick(canvas, [] { core::RestartScriptableObject::LoadPlayScene(); })
+                       .Hidden();
+  const auto follow = [&button] {
+    button.SetActive(Values().gameStarted.Value && !Values().gameOver.Value);
+  };
+  Values().gameStarted.MyValueChanged.Add(button, follow);
+  Values().gameOver.MyValueChanged.Add(button, follow);
+  for (core::GameEvent* ending : {&Events().OnGameSuccess, &Events().OnGameFailed}) {
+    core::Listen(canvas, *ending).OnRaiseEmpty.Add(canvas, [&canvas] { canvas.SetActive(false); });
+  }
+  return canvas;
+}
+
 void AddChrome(GameScene& scene, UIMakeoverMainMenuController& menu) {
   menu.oldUIElements = {AddHint(scene, "ClassicHint", ui::Theme::Classic()).SetActive(true)};
   menu.tapToFlipObject = AddHint(scene, "Hint", ui::Theme::MadeOver());
-  menu.restartCanvas = ui::ScreenCanvas(scene.hud, "RetryCanvas", gameplay::order::kHud);
+  menu.restartCanvas = AddRetryButton(scene).GetComponent<ui::Canvas>();
   menu.newUIElements = {menu.restartCanvas->object()};
   menu.currencyCanvas = scene.currency.GetComponent<ui::Canvas>();
   menu.preStartScreen = scene.preStart.GetComponent<ui::Canvas>();
