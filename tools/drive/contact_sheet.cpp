@@ -24,6 +24,7 @@ constexpr Color kPaper = Color::Hex(0xd7ecfa);
 constexpr float kSheetAspect = 1.4f;
 constexpr float kOpeningAngle = 62;
 const Vec3 kPlayerView{24, -32, 0};  ///< From behind, above and to the right.
+const Vec3 kSideView{8, -80, 0};
 
 RenderTexturePtr Photograph(const Object& subject, Vec3 view) {
   auto picture =
@@ -72,7 +73,8 @@ Bitmap Cropped(const Bitmap& screen, Vec2 center, Vec2 size) {
 Bitmap DrawCell(Session& session, const Model& model, const std::string& name, bool alsoCut) {
   Object& root = NewObject("ContactSheet");
   Object& studio = root.AddChild("Studio").SetActive(false);
-  std::vector<RenderTexturePtr> pictures{Photograph(SpawnModel(studio, model), kPlayerView)};
+  const Vec3 view = !alsoCut && model.FindPart("Blade") ? kSideView : kPlayerView;
+  std::vector<RenderTexturePtr> pictures{Photograph(SpawnModel(studio, model), view)};
   if (alsoCut) {
     Object& halves = studio.AddChild("Halves");
     AddHalves(halves, model);
