@@ -80,6 +80,10 @@ std::vector<RigidBody*> CutPieces::Cut(Collider& whole, Vec3 point, Vec3 normal,
   return bodies;
 }
 
+bool CutPieces::Release(const RigidBody& body) {
+  return std::erase_if(pieces_, [&](const Piece& piece) { return piece.body.get() == &body; }) > 0;
+}
+
 void CutPieces::Update() {
   while (!pieces_.empty() &&
          (pieces_.front().expiry < Time::Now() || std::ssize(pieces_) > kMaxPieces)) {

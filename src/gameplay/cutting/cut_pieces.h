@@ -14,7 +14,7 @@ class RigidBody;
 namespace dorvent::gameplay {
 
 /// Turns cut objects into loose halves, which become its children, and clears those away again
-/// once they have had their moment.
+/// once they have had their moment, unless the ground has taken them over.
 class CutPieces final : public Component {
  public:
   static constexpr float kLifetime = 5;
@@ -24,6 +24,9 @@ class CutPieces final : public Component {
   /// Hides the mesh on the collider's object and returns its pieces, already falling open like a
   /// book toward the camera: two, or one if the plane misses, or none if there is no mesh.
   std::vector<RigidBody*> Cut(Collider& whole, Vec3 point, Vec3 normal, const MaterialPtr& cap);
+
+  /// Leaves the clearing away of a piece to the caller. False if it is already being seen to.
+  bool Release(const RigidBody& body);
 
   int count() const { return object().childCount(); }
 

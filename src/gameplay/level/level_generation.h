@@ -26,6 +26,7 @@ struct CourseSite {
   Vec3 start;   ///< Where its first chunk begins. The start platform lies before it.
   Vec3 finish;  ///< Where the run-up to its end begins. The end reaches up to 100 further.
   bool isCoinLevel = false;
+  std::optional<Vec3> checkpoint;  ///< Where its checkpoint's piece begins, if it has one.
 };
 
 /// A debug choice that holds for the rest of the run: `Shared<WorldOverride>()`.
