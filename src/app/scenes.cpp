@@ -10,6 +10,7 @@
 #include "gameplay/level/build_level.h"
 #include "gameplay/score/build_score.h"
 #include "gameplay/start/build_start.h"
+#include "gameplay/worlds/build_worlds.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
 #include "screens/lose/build_lose_screens.h"
@@ -39,6 +40,7 @@ void BuildGameScene() {
   gameplay::BuildKnife(scene);
   gameplay::BuildLevel(scene);
   gameplay::BuildScore(scene);
+  gameplay::BuildWorlds(scene);
 
   // The menu and the end of a level.
   screens::BuildMenu(scene);

@@ -3,14 +3,11 @@
 #include "core/boot/game_initializer.h"
 #include "core/physics/layers.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/spawn_model.h"
 #include "gameplay/checkpoints/build_checkpoint.h"
 #include "gameplay/checkpoints/trigger_death.h"
 #include "gameplay/finish/build_finish.h"
 #include "gameplay/level/build_chunk.h"
 #include "gameplay/level/level_generation.h"
-#include "gameplay/tags.h"
 
 namespace dorvent::gameplay {
 namespace {
@@ -43,16 +40,6 @@ void AddKillVolume(const CourseSite& site) {
   volume.Add<TriggerDeath>();
 }
 
-void AddPlainGround(const CourseSite& site) {
-  Object& ground = NewObject("Ground").SetTag(tags::kGroundDeath);
-  ground.SetPosition(site.start - kUp * kGroundDepth);
-  ground.Add<BoxCollider>(Vec3(600, 4, 1400), kUp * -2.0f);
-  const ModelVariant lawn{{{"top", Color::Hex(0x74dc8c)}},
-                          {{"width", 600}, {"height", 4}, {"length", 1400}}};
-  SpawnModel(ground, "course/slab", lawn).GetComponentInChildren<MeshRenderer>()->castsShadows =
-      false;
-}
-
 }  // namespace
 
 void BuildLevel(GameScene& scene) {
@@ -63,7 +50,6 @@ void BuildLevel(GameScene& scene) {
   generator.finish = FinishTemplate();
   generator.OnCourseBuilt.Add(AddStartPlatform);
   generator.OnCourseBuilt.Add(AddKillVolume);
-  generator.OnCourseBuilt.Add(AddPlainGround);
   scene.initializer.AddStep(generator);
 
   BuildCheckPointRestart(scene);

@@ -234,6 +234,7 @@ Routine LevelGeneration::InstantiateTargets(CoursePlan& plan, CourseSite& site) 
         _portalAdded = static_cast<bool>(placed);
         break;
       case Kind::Checkpoint:
+        site.checkpoint = site.finish;
         placed = PlaceAtOnce(site.world->checkPoint, site);
         break;
       case Kind::AppleHead:
@@ -258,6 +259,7 @@ Routine LevelGeneration::InstantiateTargets(CoursePlan& plan, CourseSite& site) 
 Routine LevelGeneration::InstantiateSpecialTargets(CoursePlan plan, CourseSite site) {
   while (const auto piece = plan.Next()) {
     if (piece->kind == Kind::Checkpoint) {
+      site.checkpoint = site.finish;
       PlaceAtOnce(site.world->checkPoint, site);
     } else {
       Handle<Object> placed;

@@ -57,7 +57,8 @@ Scenery& SpawnLandscape(const WorldHolder& world, float groundLevel, std::uint64
 Object& SurroundCourse(const CourseSite& site, std::uint64_t seed) {
   const SceneryPlan& plan = LoadSceneryPlan(*site.world);
   Scenery& scenery = SpawnLandscape(*site.world, site.start.y - kGroundDepth, seed);
-  if (plan.atCheckpoint && site.checkpoint) scenery.AddLandmark(*plan.atCheckpoint, *site.checkpoint);
+  if (plan.atCheckpoint && site.checkpoint)
+    scenery.AddLandmark(*plan.atCheckpoint, *site.checkpoint);
   if (plan.atFinish) scenery.AddLandmark(*plan.atFinish, site.finish);
   AddSolidGround(scenery.object(), site);
   return scenery.object();
