@@ -78,8 +78,8 @@ Chunk::Motion ReadMotion(const Json& entry) {
 }
 
 Chunk::Group ReadTargets(const Json& entry) {
-  entry.AllowOnly({"kind", "at", "row", "stack", "across", "pyramid", "gap", "step", "scale",
-                   "turn", "twist", "colors", "drop", "score", "spin", "swing", "slide"});
+  entry.AllowOnly({"kind", "at", "row", "stack", "across", "pyramid", "ring", "gap", "step",
+                   "scale", "turn", "twist", "colors", "drop", "score", "spin", "swing", "slide"});
   return {ReadPlace(entry["at"]), ReadMotion(entry), LayOutTargets(entry), {}};
 }
 

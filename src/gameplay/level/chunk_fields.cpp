@@ -127,6 +127,15 @@ class Arrangement final {
   Vec3 step_;
 };
 
+/// Stands the targets at even distances on the outside of an upright circle.
+void BendIntoRing(std::vector<Chunk::Target>& targets, float radius) {
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(targets.size());
+    targets[i].options.position = AngleAxis(angle, kRight) * kUp * radius;
+    targets[i].options.angles.x += angle;
+  }
+}
+
 }  // namespace
 
 Vec3 ReadPlace(const Json& place) {
@@ -158,7 +167,9 @@ std::vector<const TargetDescription*> ReadKinds(const Json& kinds) {
 }
 
 std::vector<Chunk::Target> LayOutTargets(const Json& entry) {
-  return Arrangement(entry).LayOut();
+  std::vector<Chunk::Target> targets = Arrangement(entry).LayOut();
+  if (const Json* radius = entry.Find("ring")) BendIntoRing(targets, radius->As<float>());
+  return targets;
 }
 
 }  // namespace dorvent::gameplay::chunk_fields

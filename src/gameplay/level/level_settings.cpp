@@ -32,11 +32,12 @@ void ReadWorlds(const Json& json, LevelSettings& settings) {
 struct LoadedSettings : LevelSettings {
   LoadedSettings() {
     const Json json = Json::LoadAsset("levels.json");
-    json.AllowOnly({"slots", "smallestPool", "longestAtLevel", "worlds", "pools"});
+    json.AllowOnly({"slots", "smallestPool", "longestAtLevel", "seed", "worlds", "pools"});
     minMaxNumberOfTargetsInLevel = json["slots"].As<Vec2>();
     if (minMaxNumberOfTargetsInLevel.x < 1) json["slots"].Fail("a course needs a slot");
     minNumberOfTargetsInPool = json["smallestPool"].As<int>();
     maxPlayerLevel = json["longestAtLevel"].As<int>();
+    newLevelSettings.levelSeed = json["seed"].As<int>();
     ReadWorlds(json["worlds"], *this);
     ReadPools(json["pools"], *this);
   }
