@@ -92,15 +92,12 @@ ConveyorBelt& AddBand(Object& chunk, const Chunk::Belt& belt, ModelVariant varia
   return conveyor;
 }
 
+/// The blade does not stick in it, since the knife could never get back from there. It knocks the
+/// knife back onto the belt, however high it comes.
 void AddMachine(Object& chunk, float z, const ModelVariant& variant) {
-  const Vec3 size(6.4f, 8, 5);
-  Object& machine = SpawnModel(chunk, "course/dispenser", variant).SetLocalPosition(kForward * z);
-  machine.SetTag(tags::kSafeSpot).SetLayer(layer::kSafeSpot);
-  machine.Add<BoxCollider>(size, Vec3(0, size.y, size.z) / 2.0f);
-
-  // Unseen: it knocks back a knife that would fly over.
   const Vec3 wall(6.4f, 800, 5);
-  machine.AddChild("Backstop").Add<BoxCollider>(wall, Vec3(0, size.y + wall.y / 2, wall.z / 2));
+  Object& machine = SpawnModel(chunk, "course/dispenser", variant).SetLocalPosition(kForward * z);
+  machine.Add<BoxCollider>(wall, Vec3(0, wall.y, wall.z) / 2.0f);
 }
 
 /// Lets go of a stuck knife as its blade is carried past the belt's end.

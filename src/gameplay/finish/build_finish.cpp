@@ -2,7 +2,9 @@
 
 #include "core/events/game_event_listeners.h"
 #include "core/events/game_events.h"
+#include "core/features/ab_test_controller.h"
 #include "core/physics/layers.h"
+#include "core/values/game_values.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -40,7 +42,13 @@ void BuildFinish(Object& root) {
   arrival.conffeti = confetti;
   arrival.OnSafePointReached.Add(confetti, [&confetti] { confetti.SetPosition(KnifePosition()); });
 
-  AddTowerEnd(root);
+  if (core::AbTestController::HorizontalBonusEnd()) {
+    AddHorizontalEnd(root);
+  } else if (Values().useSpinWheelEnd.Value) {
+    AddSpinWheelEnd(root);
+  } else {
+    AddTowerEnd(root);
+  }
 }
 
 }  // namespace
@@ -75,6 +83,13 @@ Object& AddBackstop(Object& end, Vec3 foot) {
     TweenScale(label, 0, 0.35f).From().SetEase(Ease::OutBack);
   });
   return column;
+}
+
+Object& AddGate(Object& end, std::string name) {
+  const Vec3 size(3, kBackstopSegment.y * kBackstopSegments, 1);
+  Object& gate = end.AddChild(std::move(name)).SetLayer(core::layer::kSensor);
+  gate.Add<BoxCollider>(size, Vec3(0, size.y / 2, -size.z)).SetTrigger();
+  return gate;
 }
 
 }  // namespace dorvent::gameplay

@@ -14,11 +14,15 @@ Template FinishTemplate();
 
 // Each adds a child to a finish, at the end of the run-up, and returns it.
 Object& AddTowerEnd(Object& finish);
+Object& AddHorizontalEnd(Object& finish);
+Object& AddSpinWheelEnd(Object& finish);
 
 /// Makes a block beneath a finish one that the blade lands in to win the level. It needs a
 /// collider.
 SlabHandler& MakeFinishSlab(Object& block, int multiplier);
 /// A chequered column worth x1 that is taller than any flight, with its front foot at that place.
 Object& AddBackstop(Object& end, Vec3 foot);
+/// A trigger across the course, just before the end and as tall, that only the knife meets.
+Object& AddGate(Object& end, std::string name);
 
 }  // namespace dorvent::gameplay

@@ -27,6 +27,7 @@ constexpr std::array<BlockDesign, 6> kBlocks{{{2, 3.6f, Color::Hex(0x35b6ff)},
                                               {15, 1.6f, Color::Hex(0xffd23f)}}};
 constexpr float kWidth = 5;
 constexpr float kDepth = 4;
+constexpr float kCrownHeight = 0.45f;
 constexpr float kCanvasUnits = 100;
 
 /// On the face that `turn` brings to the front, `distance` from the block's middle.
@@ -67,7 +68,7 @@ Object& AddTowerEnd(Object& finish) {
   }
   SpawnModel(stack, "course/tower_crown").SetLocalPosition(kUp * height);
   // Flush with the blocks, so that there is no ledge to land on.
-  AddBackstop(end, kUp * height);
+  AddBackstop(end, kUp * (height + kCrownHeight));
   return end;
 }
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/config/remote_configuration.h"
-#include "core/features/feature_manager.h"
+#include "core/config/economy_tables.h"
 #include "core/lists/lists.h"
 #include "core/objects/visuals.h"
 #include "engine/ui/text.h"
@@ -14,13 +13,6 @@ namespace {
 
 constexpr int kFirstSeed = 111;
 constexpr int kLastSeed = 999;
-
-/// From the lowest block's to the highest's. Empty leaves the blocks as they are.
-std::vector<int> EconomyMultipliers() {
-  if (core::IsEconomyBalanceActive()) return Remote().EconomyBalanceEconomyConfig.EndMulitpliers;
-  if (Remote().EconomyConfig.NewEconomy) return Remote().EconomyConfig.EndMulitpliers;
-  return {};
-}
 
 }  // namespace
 
@@ -48,7 +40,7 @@ void SlabManager::Stack() {
 void SlabManager::ApplyEconomy() {
   auto blocks = object().GetComponentsInChildren<EndBlock>();
   std::ranges::stable_sort(blocks, {}, [](const auto& end) { return end->_slabHandler->myScore; });
-  const std::vector<int> multipliers = EconomyMultipliers();
+  const auto multipliers = core::EconomyBalanceManager::EndMulitpliers();
   for (std::size_t i = 0; i < std::min(blocks.size(), multipliers.size()); ++i) {
     blocks[i]->SetMultiplier(multipliers[i]);
   }

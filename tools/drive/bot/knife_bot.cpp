@@ -1,8 +1,12 @@
 #include "drive/bot/knife_bot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/values/game_values.h"
+#include "gameplay/course/conveyor_belt.h"
+#include "gameplay/finish/spin_wheel_endgame_knife_controll.h"
 #include "gameplay/knife/blade_cut_trigger_reporter.h"
 #include "gameplay/knife/knife_mover.h"
 #include "gameplay/knife/knife_stopper.h"
@@ -34,13 +38,32 @@ bool CanPlay(const KnifeMover& mover) {
          (blade->object().GetComponent<Collider>()->enabled() || !mover.myRigid->isKinematic());
 }
 
+bool IsThrowAwaited() {
+  return std::ranges::any_of(FindAll<gameplay::SpinWheelEndgameKnifeControll>(),
+                             [](const auto& end) { return end->readyToThrow(); });
+}
+
+/// There is no getting ahead on a belt: it hops whenever it has been carried back to the near half.
+/// Nothing if the knife is not over one.
+std::optional<bool> HopsOnBelt(const KnifeMover& mover) {
+  const auto belt = Find<gameplay::ConveyorBelt>();
+  if (!belt) return std::nullopt;
+  const Bounds band = belt->object().GetComponent<Collider>()->bounds();
+  const float z = mover.object().position().z;
+  if (z < band.min.z) return std::nullopt;
+  return mover.myRigid->isKinematic() && z < band.center().z;
+}
+
 }  // namespace
 
 bool KnifeBot::WantsTap() {
   const std::int64_t step = StepsSoFar();
   course_.Watch(step);
+  if (IsThrowAwaited()) return true;
   const Handle<KnifeMover> mover = Find<KnifeMover>();
   if (!mover || !CanPlay(*mover)) return false;
+
+  if (const std::optional<bool> hop = HopsOnBelt(*mover); hop && goal_ == BotGoal::Win) return *hop;
 
   const Flight now = Observe(*mover, step);
   if (!PlanHolds(now, step)) Replan(*mover, now, step);
