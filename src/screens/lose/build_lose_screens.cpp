@@ -11,6 +11,7 @@
 #include "screens/lose/restart_button.h"
 #include "screens/lose/revive_makeover_manager.h"
 #include "screens/lose/ui_makeover_custom_lose_screen.h"
+#include "screens/makeover/ui_makeover_manager.h"
 #include "screens/win/entrance.h"
 #include "screens/win/headline.h"
 #include "screens/win/show_continue_button.h"
@@ -22,13 +23,6 @@ namespace {
 /// Seconds in which the player sees what happened, and stops tapping, before a screen comes up.
 constexpr float kLoseDelay = 0.35f;
 constexpr float kOfferDelay = 0.45f;
-
-/// One look's screens.
-struct LoseScreens {
-  Handle<ui::Canvas> failedCanvas;
-  Handle<Object> failedBackground;
-  Handle<Object> reviveElements;
-};
 
 void AddCountdown(Object& panel, ExtraLifeHandler& handler) {
   const auto dial = ui::Node(panel, "Dial").Centered({440, 440}).At({0, 165});
@@ -80,7 +74,7 @@ void BindRestart(const ui::ButtonWidget& button, Object& content, bool madeOver)
 
 Object& AddLoseScreen(Object& canvas, bool madeOver) {
   const auto stage = ui::Node(canvas, "Failed").Hidden();
-  ui::Dimmer(stage);
+  ui::Dimmer(stage, 0.85f);
   const auto content = ui::Node(stage, "Content");
   const auto emblem = ui::Node(content, "Emblem").Centered({}).At({0, 70});
   if (madeOver) ui::Glow(emblem, 900, ui::kRed.WithAlpha(0.3f));
@@ -106,15 +100,19 @@ Object& AddLoseScreen(Object& canvas, bool madeOver) {
   return stage;
 }
 
-LoseScreens AddLook(bool madeOver) {
+void AddLook(UIMakeoverManager& makeover, bool madeOver) {
   Object& look = NewObject(madeOver ? "LoseScreensMadeOver" : "LoseScreens");
   ui::SetTheme(look, madeOver ? ui::Theme::MadeOver() : ui::Theme::Classic());
-  auto& controller = Require<UIMakeoverEndScreenController>();
+  UIMakeoverEndScreenController& controller = *makeover.endScreenController;
   (madeOver ? controller.newUIElements : controller.oldUIElements).push_back(look);
 
   const auto revive = ui::ScreenCanvas(look, "ReviveCanvas", gameplay::order::kEndScreen);
   const auto failed = ui::ScreenCanvas(look, "FailedCanvas", gameplay::order::kEndScreen);
-  return {failed.Disabled(), AddLoseScreen(failed, madeOver), AddExtraLifePanel(revive)};
+  (madeOver ? makeover.newFailedCanvas : makeover.oldFailedCanvas) = failed.Disabled();
+  (madeOver ? makeover.newFailedBackgroundObject : makeover.oldFailedBackgroundObject) =
+      AddLoseScreen(failed, madeOver);
+  (madeOver ? makeover.newReviveElementsObject : makeover.oldReviveElementsObject) =
+      AddExtraLifePanel(revive);
 }
 
 void BuildReviveMakeover(GameScene& scene) {
@@ -137,19 +135,16 @@ void BuildReviveMakeover(GameScene& scene) {
 
 void BuildLoseScreens(GameScene& scene) {
   BuildReviveMakeover(scene);
-  const LoseScreens classic = AddLook(false);
-  const LoseScreens madeOver = AddLook(true);
-  const LoseScreens current = core::IsUIMakeoverActive() ? madeOver : classic;
+  auto& makeover = Require<UIMakeoverManager>();
+  AddLook(makeover, false);
+  AddLook(makeover, true);
 
-  core::Listen(scene.managers, Events().OnExtraLifeRequest).OnRaiseEmpty.Add([current] {
-    current.reviveElements->SetActive(true);
-  });
-  core::Listen(scene.managers, Events().OnGameFailed).OnRaiseEmpty.Add([current, &hud = scene.hud] {
-    current.failedCanvas->SetEnabled(true);
-    current.failedBackground->SetActive(true);
-    hud.SetActive(false);
-    core::RequestSound("fail");
-  });
+  core::Listen(Events().OnExtraLifeRequest, makeover, &UIMakeoverManager::OnExtraLifeAction);
+  core::Listen(Events().OnGameFailed, makeover, &UIMakeoverManager::OnGameFailed)
+      .OnRaiseEmpty.Add(scene.hud, [&hud = scene.hud] {
+        hud.SetActive(false);
+        core::RequestSound("fail");
+      });
 }
 
 }  // namespace dorvent::screens

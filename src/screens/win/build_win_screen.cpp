@@ -5,8 +5,10 @@
 #include "core/events/game_events.h"
 #include "core/levels/restart_scriptable_object.h"
 #include "core/localization/localized.h"
+#include "core/sound/sounds.h"
 #include "engine/ui/kit.h"
 #include "screens/adverts/check_add_availability.h"
+#include "screens/makeover/ui_makeover_manager.h"
 #include "screens/menu/coin_display.h"
 #include "screens/win/coin_effect_handler.h"
 #include "screens/win/continue_button.h"
@@ -30,9 +32,9 @@ constexpr int kSpreadCoins = 24;
 void AddStage(WinScreen& screen) {
   const auto stage = ui::Node(screen.object(), "Stage").Hidden();
   screen.stage = stage;
-  ui::Dimmer(stage);
+  ui::Dimmer(stage, 0.88f);
+  if (screen.madeOver) ui::Glow(stage, 1100, ui::kBlue.WithAlpha(0.55f)).At({0, kRewardY});
   ui::Rays(stage, 1250).Named("Rays").At({0, kRewardY});
-  if (screen.madeOver) ui::Glow(stage, 760, ui::kGold.WithAlpha(0.22f)).At({0, kRewardY});
   ui::ConfettiRain(stage).Spanning({0, 0.42f}, {1, 1});
   ui::Confetti(stage).Centered({1080, 1100}).At({0, kRewardY + 160});
   screen.levelLabel = AddHeadline(stage, Localized("win.complete"), screen.madeOver,
@@ -78,6 +80,10 @@ void AddWinScreen(bool madeOver, EndScreenManager& manager,
   if (madeOver) {
     manager.uiMakeoverMainContinueButton = button;
     manager.uiMakeoverMainContinueButtonText = button.label->object();
+    auto& makeover = Require<UIMakeoverManager>();
+    makeover.endScreenController = controller;
+    makeover.winScreenCanvas = canvas;
+    makeover.winScreenAnimator = screen.animator;
     controller.winScreenCoinTransform = screen.rewardCoin;
     screen.onShown.Add(controller, &UIMakeoverEndScreenController::OnWinScreen);
   } else {
@@ -106,6 +112,10 @@ void BuildWinScreen(GameScene& scene) {
   core::Listen(Events().OnGameSuccess, manager, &EndScreenManager::CALLBACK_OnGameSuccess);
   core::Listen(Events().OnInterstitialCompleted, manager,
                &EndScreenManager::CALLBACK_OnInterstitialComplete);
+
+  core::Listen(manager.object(), Events().OnGameSuccess).OnRaiseEmpty.Add([] {
+    core::RequestSound("win");
+  });
 
   auto& controller = scene.AddManager<UIMakeoverEndScreenController>("EndScreenController");
   AddWinScreen(false, manager, controller);

@@ -16,12 +16,6 @@ constexpr float kCountSeconds = core::CountStyle().seconds + 0.2f;
 
 }  // namespace
 
-void UIMakeoverEndScreenController::OnStart() {
-  for (const Handle<Object>& unused : core::IsUIMakeoverActive() ? oldUIElements : newUIElements) {
-    unused->SetActive(false);
-  }
-}
-
 void UIMakeoverEndScreenController::OnWinScreen() {
   const auto mission = Find<services::SingularMissionService>();
   if (!core::IsUIMakeoverActive() || !mission || !mission->IsActive()) return;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/async/promise.h"
-#include "engine/scene/component.h"
+#include "screens/makeover/look_switchers.h"
 
 namespace dorvent::screens {
 
 /// Switches off the end screens of the look that is not in use, and plays the made-over coins.
-class UIMakeoverEndScreenController final : public Component {
+class UIMakeoverEndScreenController final : public LookSwitcher {
  public:
   /// In the made-over look, adds the mission's pending reward to the level's.
   void OnWinScreen();
@@ -16,12 +14,10 @@ class UIMakeoverEndScreenController final : public Component {
   /// Resolved once the count has been seen.
   Promise PlayCoinsAnimationWinScreenUIMakeover(bool raiseEvent);
 
-  std::vector<Handle<Object>> oldUIElements;
-  std::vector<Handle<Object>> newUIElements;
   Handle<Object> winScreenCoinTransform;  ///< Where the coins set out.
 
  private:
-  void OnStart() override;
+  void OnStart() override { HideOtherLook(); }
 };
 
 }  // namespace dorvent::screens
