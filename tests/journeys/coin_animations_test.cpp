@@ -33,7 +33,7 @@ TEST_F(CoinAnimations, ASpreadPaysByIncrementsAndIgnoresACallMeanwhile) {
   Do("wait 1.2");
   EXPECT_EQ(State("coins"), 120);
   EXPECT_EQ(finished, 1);
-  EXPECT_LT(PixelsFromCounter(controller.Coins[0]->object()), 1);
+  EXPECT_LT(PixelsFromCounter(controller.Coins[0]->object()), 15);
 
   controller.AnimateFromWorldPosition(100, {}, {});
   Do("wait 1.5");

@@ -13,8 +13,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-/// The first levels have next to nothing to die on.
-constexpr int kRiskyLevel = 6;
+constexpr int kLevel = 6;
 
 /// Plays in one look, with no feature on but those that the test names.
 class LevelEnd : public Journey, public testing::WithParamInterface<bool> {
@@ -43,12 +42,21 @@ class LevelEnd : public Journey, public testing::WithParamInterface<bool> {
     Events().OnCheckPointReached.RaiseVector3(Require<gameplay::KnifeMover>().object().position());
   }
 
+  /// Flips the knife and lets it fall behind the start, whatever the course is like.
+  void Die() {
+    Do("tap 0.5 0.5; until playing; wait 0.2");
+    Require<gameplay::KnifeMover>().object().SetPosition({0, -2, -24});
+    driver->session().WaitUntil([this] { return Phase() != "playing"; }, 5);
+  }
+
   /// Uses the free restart up, and dies again with a checkpoint to go back to.
   void DieTwice() {
     SetCheckpointAtKnife();
-    Do("die; until playing; wait 4");
+    Die();
+    Do("until playing; wait 4");
     SetCheckpointAtKnife();
-    Do("events; die");
+    Do("events");
+    Die();
   }
 
   std::vector<std::string> TakeReports() {
@@ -134,12 +142,13 @@ TEST_P(LevelEnd, LongAKillAtAnyMomentAfterTheWinLosesNothing) {
 }
 
 TEST_P(LevelEnd, ADeathWithoutACheckpointLosesTheLevelAndKeepsItsCoins) {
-  Start(kRiskyLevel);
-  Do("die; until failed");
+  Start(kLevel);
+  Die();
+  Do("until failed");
   const int coins = State("coins");
   const Json finish = TakeAnalytics("game_finish");
   EXPECT_FALSE(finish["level_complete"].As<bool>());
-  EXPECT_THAT(finish["death_cause"].As<std::string>(), testing::AnyOf("Ground", "Obstacle"));
+  EXPECT_EQ(finish["death_cause"].As<std::string>(), "Ground");
 
   Do("wait 0.3");
   EXPECT_FALSE(SeesButton("Restart")) << "the taps of a player still in the run would hit it";
@@ -147,7 +156,7 @@ TEST_P(LevelEnd, ADeathWithoutACheckpointLosesTheLevelAndKeepsItsCoins) {
   EXPECT_TRUE(SeesText("LEVEL 7"));
   Do("click Restart; tap 0.5 0.724; until menu");
   EXPECT_THAT(TakeReports(), ElementsAre("analytics:restartClicked"));
-  EXPECT_EQ(State("level"), kRiskyLevel);
+  EXPECT_EQ(State("level"), kLevel);
   EXPECT_EQ(State("coins"), coins);
 }
 
@@ -155,7 +164,7 @@ TEST_P(LevelEnd, AnExtraLifeIsGivenWhetherItsVideoEndsWellOrNot) {
   for (const bool reviveMakeover : {false, true}) {
     for (const std::string outcome : {"ok", "fail"}) {
       SCOPED_TRACE(fmt::format("revive makeover {}, video {}", reviveMakeover, outcome));
-      Start(kRiskyLevel, reviveMakeover);
+      Start(kLevel, reviveMakeover);
       Do("sdk rewarded " + outcome);
       DieTwice();
       ClickWhenShown("WatchExtraLife");
@@ -170,7 +179,7 @@ TEST_P(LevelEnd, AnExtraLifeIsGivenWhetherItsVideoEndsWellOrNot) {
 
 TEST_P(LevelEnd, AnExtraLifeThatIsDeclinedOrLeftToRunOutLosesTheLevel) {
   for (const bool declines : {true, false}) {
-    Start(kRiskyLevel, /*reviveMakeover=*/declines);
+    Start(kLevel, /*reviveMakeover=*/declines);
     DieTwice();
     Do("wait 4");
     EXPECT_EQ(Phase(), "dead");
@@ -186,7 +195,7 @@ TEST_P(LevelEnd, AnExtraLifeThatIsDeclinedOrLeftToRunOutLosesTheLevel) {
 
 TEST_P(LevelEnd, WithoutAVideoTheSecondDeathLosesAtOnce) {
   for (const bool reviveMakeover : {false, true}) {
-    Start(kRiskyLevel, reviveMakeover);
+    Start(kLevel, reviveMakeover);
     Do("sdk rewarded none");
     DieTwice();
     Do("wait 0.1");
@@ -196,8 +205,9 @@ TEST_P(LevelEnd, WithoutAVideoTheSecondDeathLosesAtOnce) {
 }
 
 TEST_P(LevelEnd, TheReviveMakeoverRestartsAtTheStartAndCountsDownInTheClassicLook) {
-  Start(kRiskyLevel, /*reviveMakeover=*/true);
-  Do("die; until playing; wait 0.5");
+  Start(kLevel, /*reviveMakeover=*/true);
+  Die();
+  Do("until playing; wait 0.5");
   const float restartZ = KnifeZ();
   EXPECT_NEAR(restartZ, 0, 2);
 
@@ -227,7 +237,7 @@ TEST_F(Interstitials, ANewPlayerOfTheDefaultCohortSeesNoneBeforeTheFourthLevel) 
 }
 
 TEST_F(Interstitials, ThoseOfACheckpointAndARestartDoNotOpenTheWinScreen) {
-  Launch({.cohort = "more_adverts", .level = kRiskyLevel});
+  Launch({.cohort = "more_adverts", .level = kLevel});
   Do("tap 0.5 0.5; until playing; wait 1.5");
   Events().OnSafePointReached.RaiseEmpty();
   ClickWhenShown("CloseAd");
