@@ -121,8 +121,9 @@ void KnifeBot::Replan(const KnifeMover& mover, const Flight& now, std::int64_t s
     plan_ = {};
     milestoneAt_ = step;
   } else {
-    // The knife cannot go back, so the only way out of a dead end is to try the level again.
-    const BotGoal goal = stalled > kHopeless ? BotGoal::Die : goal_;
+    // The knife cannot go back: a dead end is left by dying, and a harmless level by winning it.
+    const BotGoal opposite = goal_ == BotGoal::Win ? BotGoal::Die : BotGoal::Win;
+    const BotGoal goal = stalled > kHopeless ? opposite : goal_;
     plan_ = MakePlan(now, model, course_, {goal, 1 + stalled * stalled});
   }
   plannedAt_ = step;
