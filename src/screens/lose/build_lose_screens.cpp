@@ -24,6 +24,9 @@ namespace {
 constexpr float kLoseDelay = 0.35f;
 constexpr float kOfferDelay = 0.45f;
 
+/// A red that can be read on the dimmed world.
+constexpr Color kCoral = Color::Hex(0xff7088);
+
 void AddCountdown(Object& panel, ExtraLifeHandler& handler) {
   const auto dial = ui::Node(panel, "Dial").Centered({440, 440}).At({0, 165});
   ui::Rays(dial, 640, ui::kRed.WithAlpha(0.14f));
@@ -80,7 +83,8 @@ Object& AddLoseScreen(Object& canvas, bool madeOver) {
   if (madeOver) ui::Glow(emblem, 900, ui::kRed.WithAlpha(0.3f));
   ui::Rays(emblem, 900, kWhite.WithAlpha(0.07f));
   ui::Picture(emblem, "Heart", "💔", 380).Wiggling(6);
-  const ui::TextWidget level = AddHeadline(content, Localized("lose.failed"), madeOver, ui::kRed);
+  const ui::TextWidget level =
+      AddHeadline(content, Localized("lose.failed"), madeOver, madeOver ? kCoral : ui::kRed);
   core::Listen(canvas, Events().OnGameFailed).OnRaiseEmpty.Add([level] {
     level->SetText(LevelCaption());
   });

@@ -7,6 +7,7 @@
 #include "core/localization/localized.h"
 #include "core/sound/sounds.h"
 #include "engine/ui/kit.h"
+#include "gameplay/course/win_screen_switches.h"
 #include "screens/adverts/check_add_availability.h"
 #include "screens/makeover/ui_makeover_manager.h"
 #include "screens/menu/coin_display.h"
@@ -29,13 +30,28 @@ constexpr float kContinueY = -665;
 
 constexpr int kSpreadCoins = 24;
 
+/// Confetti, or coins after the bonus world.
+void AddRain(WinScreen& screen) {
+  const auto confetti = ui::ConfettiRain(*screen.stage).Spanning({0, 0.42f}, {1, 1});
+  const auto coins = ui::ConfettiRain(*screen.stage).Spanning({0, 0.42f}, {1, 1}).Hidden();
+  coins->sprite = ui::Icon::Coin;
+  coins->colors = {kWhite};
+  coins->size = 70;
+
+  auto& checker = screen.object().Add<gameplay::BonusLevelWInScreenChecker>();
+  checker.toDisable = {confetti};
+  checker.toEnable = {coins};
+  core::Listen(Events().OnGameSuccess, checker,
+               &gameplay::BonusLevelWInScreenChecker::CheckBonusLevel);
+}
+
 void AddStage(WinScreen& screen) {
   const auto stage = ui::Node(screen.object(), "Stage").Hidden();
   screen.stage = stage;
   ui::Dimmer(stage, 0.88f);
   if (screen.madeOver) ui::Glow(stage, 1100, ui::kBlue.WithAlpha(0.55f)).At({0, kRewardY});
   ui::Rays(stage, 1250).Named("Rays").At({0, kRewardY});
-  ui::ConfettiRain(stage).Spanning({0, 0.42f}, {1, 1});
+  AddRain(screen);
   ui::Confetti(stage).Centered({1080, 1100}).At({0, kRewardY + 160});
   screen.levelLabel = AddHeadline(stage, Localized("win.complete"), screen.madeOver,
                                   screen.madeOver ? ui::kGold : ui::kGreen);

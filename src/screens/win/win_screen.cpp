@@ -15,6 +15,17 @@ namespace {
 
 constexpr float kRollSeconds = 0.6f;
 
+float WidthOfReward(int amount) {
+  constexpr float kDigit = 108;
+  constexpr float kSeparator = 48;
+  constexpr float kWidest = 740;
+  float width = kDigit;  // The plus sign.
+  for (const char character : ui::WithThousands(amount)) {
+    width += character == ',' ? kSeparator : kDigit;
+  }
+  return std::min(width, kWidest);
+}
+
 }  // namespace
 
 WinScreen& WinScreen::OfLook(bool madeOver) {
@@ -46,12 +57,9 @@ void WinScreen::Show() {
 }
 
 void WinScreen::RollRewardTo(int amount) {
-  // The coin and the label are centred together, and must not jitter while the digits run.
-  constexpr float kWidthOfCharacter = 104;
-  constexpr float kWidestLabel = 720;
-  const auto characters = static_cast<float>(ui::WithThousands(amount).size() + 1);
+  // Sized for the final amount, so that the coin beside it stands still while the digits run.
   ui::Rect& label = rewardLabel->rect();
-  label.SetSize({std::min(characters * kWidthOfCharacter, kWidestLabel), label.size().y});
+  label.SetSize({WidthOfReward(amount), label.size().y});
 
   roll_.Kill();
   roll_ = TweenBetween<int>(this, shownReward_, amount, kRollSeconds,
