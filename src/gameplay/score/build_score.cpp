@@ -95,6 +95,7 @@ void AddScoreManager(GameScene& scene) {
 void BuildScore(GameScene& scene) {
   Object& display = AddRunDisplay(scene.hud);
   AddScorePopups(display);
+  AddPraise(display);
   AddProgress(scene, display);
   AddMultipliers(scene, display);
   AddCutShare(scene);

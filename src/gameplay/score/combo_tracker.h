@@ -9,7 +9,7 @@ namespace dorvent::gameplay {
 /// its object.
 class ComboTracker final : public Component {
  public:
-  int itemsPerMultiplier = 8;  ///< At least 1.
+  int itemsPerMultiplier = 5;  ///< At least 1.
   int maxComboMultiplier = 5;
 
   void AddCombo();

@@ -1,5 +1,7 @@
 #include "gameplay/score/score_views.h"
 
+#include <array>
+
 #include "core/displays/fill_image_handler.h"
 #include "core/displays/write_ui_scriptable.h"
 #include "core/events/game_event_listeners.h"
@@ -9,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/ui/kit.h"
+#include "gameplay/course/feed_back_handler.h"
 #include "gameplay/score/bonus_cut_progression.h"
 #include "gameplay/score/combo_display.h"
 #include "gameplay/score/pop_value.h"
@@ -20,7 +23,10 @@ namespace {
 
 const Vec2 kBarPlace{0, -232};
 const Vec2 kMultiplierPlace{0, -410};
-constexpr int kPooledPopups = 14;
+constexpr int kPooledPopups = 12;
+/// Popups fly out these ways in turn, so that those of a stack cover neither each other nor the
+/// knife.
+const std::array<Vec2, 4> kPopupWays{{{150, 120}, {-130, 170}, {270, 150}, {40, 230}}};
 
 /// A bar with a round badge over its left end.
 ui::MeterWidget AddBadgedBar(Object& display, std::string name, Color color, ui::Sprite goal) {
@@ -60,14 +66,16 @@ void AddComboSteps(Object& body, ComboDisplay& combo) {
   }
 }
 
-void AddPooledPopup(Object& pool, const std::shared_ptr<const AnimatorController>& rise) {
+void AddPooledPopup(Object& pool, Vec2 way) {
   const auto popup = ui::Node(pool, "Popup").Centered({}).Hidden();
   auto& handler = popup.Add<PopupValueDisplayHandler>();
   handler.myRect = popup;
   handler.popupValueText =
-      ui::Label(popup, "Value", "", 70).Sized({400, 100}).At({-40, 40}).Colored(ui::kGold);
-  handler.popupAnimator = popup.Add<Animator>();
-  handler.popupAnimator->SetController(rise);
+      ui::Label(popup, "Value", "", 70).Sized({400, 100}).At(way * 0.55f).Colored(ui::kGold);
+  handler.popupAnimator = popup.Add<Animator>(AnimatorController().State(
+      "Rise",
+      AnimationClip(handler.popupDuration)
+          .Slide("Value", Vec3(way, 0), {{0, 0}, {handler.popupDuration, 0.6f, Ease::OutCubic}})));
   handler.scaleCurve = {{0, 0.4f},
                         {0.15f, 1.15f, Ease::OutQuad},
                         {0.3f, 1, Ease::InOutSine},
@@ -156,17 +164,33 @@ Object& AddComboDisplay(Object& display) {
   return canvas;
 }
 
+void AddPraise(Object& display) {
+  constexpr float kSeconds = 1.1f;
+  const auto holder = ui::Node(display, "Praise").Centered({900, 150}).At(ui::kTop, {0, -610});
+  auto& praise = holder.Add<FeedBackHandler>();
+  praise.feedBackText = ui::Label(holder, "Word", "", 112).Rotated(-3);
+  // A run of up to three cuts earns no word, and every four more a warmer one.
+  praise.fedbackWords = {"", Localized("hud.praise.1"), Localized("hud.praise.2"),
+                         Localized("hud.praise.3"), Localized("hud.praise.4")};
+  praise.maxCutMessage = 20;
+  const Curve pop{{0, 0}, {0.25f, 1, Ease::OutBack}, {0.95f, 1.06f}, {kSeconds, 0, Ease::InQuad}};
+  praise.animator = holder.Add<Animator>(AnimatorController().State(
+      "Pop", AnimationClip(kSeconds).Scale("Word", pop).Event(0, "Shown")));
+  praise.animator->SetEnabled(false);
+  praise.animator->OnEvent("Shown").Add(praise, [&praise] {
+    if (!praise.feedBackText->text().empty()) core::RequestSound("pop");
+  });
+  core::Listen(Events().OnDoFeedback, praise, &FeedBackHandler::DoFeedback);
+}
+
 void AddScorePopups(Object& display) {
-  const auto rise = std::make_shared<const AnimatorController>(AnimatorController().State(
-      "Rise",
-      AnimationClip(0.7f).Slide("Value", {-0.6f, 1, 0}, {{0, 0}, {0.7f, 130, Ease::OutCubic}})));
   Object& pool = ui::Node(display, "ScorePopups");
   for (int i = 0; i < kPooledPopups; ++i) {
-    AddPooledPopup(pool, rise);
+    AddPooledPopup(pool, kPopupWays[i % kPopupWays.size()]);
   }
 
   auto& popups = pool.Add<PopValue>();
-  popups.myRect = ui::Node(display, "TextPopups").Centered({}).At(ui::kTop, {0, -610});
+  popups.myRect = ui::Node(display, "TextPopups").Centered({}).At(ui::kTop, {0, -760});
   popups.popupValue = {"TextPopup", BuildFreeTextPopup};
   core::Listen(Events().OnPopValueRequest, popups, &PopValue::PopHere);
   core::Listen(Events().OnPopTextRequest, popups, &PopValue::PopFeedback);

@@ -14,6 +14,7 @@ Object& AddBonusCounter(Object& display);
 /// The ring of the cut multiplier, with its handler.
 Object& AddCutMultiplier(Object& display);
 Object& AddComboDisplay(Object& display);
+void AddPraise(Object& display);
 void AddScorePopups(Object& display);
 
 }  // namespace dorvent::gameplay

@@ -1,0 +1,122 @@
+#include "core/events/game_events.h"
+#include "core/values/game_values.h"
+#include "engine/ui/words.h"
+#include "gameplay/finish/slab_handler.h"
+#include "journeys/journey.h"
+
+namespace dorvent::test {
+namespace {
+
+constexpr int kStartingCoins = 1000;
+
+class MainRoad : public Journey {
+ protected:
+  /// Wins the level, and works out the balance that must follow from what was cut, given that
+  /// nothing but the finish multiplies.
+  int WinWithoutMultipliers() {
+    int cuts = 0;
+    int fixedScores = 0;
+    const Object& tally = NewObject("Tally");
+    Events().OnTargetCutPositionMultiplierScenario.OnRaiseVector3.Add(tally, [&] { ++cuts; });
+    Events().OnTargetCutCustomScore.OnRaiseIntVector3.Add(
+        tally, [&](int score, Vec3) { fixedScores += score; });
+    Do("run");
+    Events().OnTargetCutPositionMultiplierScenario.OnRaiseVector3.RemoveAllOf(tally);
+    Events().OnTargetCutCustomScore.OnRaiseIntVector3.RemoveAllOf(tally);
+    EXPECT_EQ(Phase(), "won");
+    EXPECT_GT(cuts, 10);
+    return kStartingCoins + cuts + fixedScores + cuts * FinishMultiplier();
+  }
+
+  static int FinishMultiplier() {
+    for (const auto& slab : FindAll<gameplay::SlabHandler>()) {
+      if (slab->hit) return slab->multiplier();
+    }
+    throw drive::Failure("no block of the finish was hit");
+  }
+
+  /// Taps at a steady rhythm until the run ends or that many seconds have passed.
+  void TapBlindly(double interval, double seconds) {
+    drive::Session& session = driver->session();
+    const double start = session.time();
+    for (int taps = 1; session.time() < start + seconds; ++taps) {
+      Do("tap 0.5 0.5");
+      if (session.WaitUntil([&] { return session.phase() != drive::Phase::Playing; },
+                            start + taps * interval - session.time())) {
+        return;
+      }
+    }
+  }
+
+  std::string HashAfterTaps(const drive::Options& options) {
+    Launch(options);
+    TapBlindly(1, 4);
+    EXPECT_GT(State("cuts"), 0);
+    return Do("state")["hash"].As<std::string>();
+  }
+};
+
+TEST_F(MainRoad, LongAWinPaysItsCutsAndTheirProductWithTheFinishWhateverHappensNext) {
+  for (const char* next : {"play 1", "play 1; relaunch quit", "relaunch quit", "relaunch kill",
+                           "wait 3; relaunch kill"}) {
+    SCOPED_TRACE(next);
+    Launch({.cohort = "baseline", .coins = kStartingCoins});
+    const int balance = WinWithoutMultipliers();
+    Do(next);
+    Do("until menu; wait 2");
+    EXPECT_EQ(State("coins"), balance);
+    EXPECT_EQ(State("level"), 1);
+    EXPECT_EQ(State("score"), 0);
+    EXPECT_TRUE(SeesText("LEVEL 2"));
+    EXPECT_TRUE(SeesText(ui::WithThousands(balance)));
+  }
+}
+
+TEST_F(MainRoad, TheMadeOverLookPaysEveryPopupAndTheFinalScore) {
+  Launch({.coins = kStartingCoins});
+  int popups = 0;
+  Events().OnPopValueRequest.OnRaiseIntVector3.Add([&](int points, Vec3) { popups += points; });
+  Do("run");
+  const int reward = popups * FinishMultiplier();
+  EXPECT_GT(popups, State("cuts") + 100) << "the cut multiplier counts";
+  EXPECT_EQ(State("score"), reward);
+  Do("play 1");
+  EXPECT_EQ(State("coins"), kStartingCoins + popups + reward);
+}
+
+TEST_F(MainRoad, TheSameSeedAndTapsGiveTheSameGame) {
+  const std::string hash = HashAfterTaps({.seed = 5, .level = 3});
+  EXPECT_EQ(HashAfterTaps({.seed = 5, .level = 3}), hash);
+  EXPECT_NE(HashAfterTaps({.seed = 6, .level = 3}), hash);
+}
+
+TEST_F(MainRoad, LongDrawingDoesNotChangeTheGame) {
+  EXPECT_EQ(HashAfterTaps({.size = {270, 480}, .render = true}),
+            HashAfterTaps({.size = {270, 480}}));
+}
+
+TEST_F(MainRoad, BlindTappingAtAnyRhythmWinsTheFirstLevel) {
+  for (const char* cohort : {"default", "baseline"}) {
+    for (const double interval : {0.4, 0.5, 0.6}) {
+      Launch({.cohort = cohort});
+      TapBlindly(interval, 60);
+      EXPECT_EQ(Phase(), "won") << cohort << ", a tap every " << interval;
+    }
+  }
+}
+
+TEST_F(MainRoad, RetryingKeepsTheCoinsAndStartsTheSameLevelAfresh) {
+  Launch({.level = 2});
+  EXPECT_FALSE(SeesButton("Retry"));
+  TapBlindly(1, 4);
+  EXPECT_THAT(Values().levelProgress.Value, testing::AllOf(testing::Gt(0.05f), testing::Lt(0.5f)));
+  const int coins = State("coins");
+  ASSERT_GT(coins, 0);
+  Do("click Retry; until menu; wait 1");
+  EXPECT_GE(State("coins"), coins);
+  EXPECT_EQ(State("score"), 0);
+  EXPECT_TRUE(SeesText("LEVEL 3"));
+}
+
+}  // namespace
+}  // namespace dorvent::test
