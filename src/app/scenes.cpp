@@ -19,6 +19,7 @@
 #include "screens/win/build_win_screen.h"
 #include "shop/coins/build_coin_animations.h"
 #include "shop/knives/build_knife_shop.h"
+#include "shop/knives/gifts/build_knife_gifts.h"
 
 namespace dorvent::app {
 
@@ -54,6 +55,7 @@ void BuildGameScene() {
 
   // The shops.
   shop::BuildKnifeShop(scene);
+  shop::BuildKnifeGifts(scene);
 
   // Settings and tools.
   screens::BuildSettings(scene);

@@ -87,6 +87,10 @@ struct GameEvents : GlobalEventHolder {
   /// It was paid for, and the knife is to be put back.
   GameEvent OnRestartRequested;
 
+  // The knife shop.
+  /// The panel of progress toward the free knife has given the menu back.
+  GameEvent onProgressScreenClosed;
+
   // Adverts.
   /// An interstitial of a win, a checkpoint or a restart has ended, or was not shown.
   GameEvent OnInterstitialCompleted;

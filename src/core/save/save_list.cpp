@@ -27,6 +27,7 @@ SaveList GameSaveList() {
   list.push_back(&values.currentlyUnlockedKnife);
   list.push_back(&values.knifeTotlUnlockProgress);
   list.push_back(&values.allItemsUnlocked);
+  list.push_back(&values.firstKnifeShowCount);
   return list;
 }
 

@@ -41,6 +41,8 @@ struct GameValues {
   /// How far that knife is filled, from 0 to 1.
   FloatValue knifeTotlUnlockProgress{"KnifeUnlockProgress", 0, Savable::Yes};
   BoolValue allItemsUnlocked{"AllItemsUnlocked", false, Savable::Yes};
+  /// How many panels of progress toward the free knife have been closed.
+  IntValue firstKnifeShowCount{"FirstKnifeShowCount", 0, Savable::Yes};
 
   // The run of the knife.
   BoolValue gameStarted{"GameStarted"};

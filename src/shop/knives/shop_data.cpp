@@ -90,11 +90,7 @@ void ShopData::PopulateShop() {
   CheckBuyables();
 }
 
-void ShopData::OnStart() {
-  if (Remote().RemoteSettings.useShopCategories) {
-    object().Destroy();
-    return;
-  }
+void ShopData::OnCreate() {
   const PageSetupModel chosen = ChoosePages();
   if (chosen.rewardKnives) LoadExtraRewards(*chosen.rewardKnives);
   for (const PageScriptableObject* page : chosen.GetPages()) {
@@ -103,6 +99,13 @@ void ShopData::OnStart() {
   // Only the last page is still in doubt, so the IDs are known: the first frame can show the right
   // knife, and an early grant finds its item.
   ShopInitiation();
+}
+
+void ShopData::OnStart() {
+  if (Remote().RemoteSettings.useShopCategories) {
+    object().Destroy();
+    return;
+  }
   RequestEquip();
   StartRoutine(StartUp());
 }

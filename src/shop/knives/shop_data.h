@@ -37,6 +37,7 @@ class ShopData final : public KnifeShop {
   Callbacks<> Initialize;
 
  private:
+  void OnCreate() override;
   void OnStart() override;
   Routine StartUp();
 

@@ -15,6 +15,8 @@ namespace dorvent::shop {
 namespace {
 
 constexpr float kAnswerSeconds = 0.4f;
+const ui::Margins kIconAlone{12, 12, 12, 12};
+const ui::Margins kIconAbovePrice{12, 6, 12, 42};
 
 }  // namespace
 
@@ -42,6 +44,7 @@ void PageItemHandler::EnableSelection() {
 
   const int price = myProduct->myPrice();
   img_lockedShowPrice->SetActive(ShowsPrice());
+  img_icon->rect().Stretch(ShowsPrice() ? kIconAbovePrice : kIconAlone);
   txt_price->SetText(madeOver ? ui::WithThousands(price) : "$ " + ui::WithThousands(price));
   RefreshVisual();
 }

@@ -52,7 +52,6 @@ void AddBlip(Object& tile, PageItemHandler& handler) {
 void AddTile(Object& page) {
   const auto tile = ui::Tile(page, "Tile").Sized(kTileSize);
   auto& handler = tile.Add<PageItemHandler>();
-  ui::Widget(tile.icon->object()).Stretched({14, 10, 14, 26});
   handler.img_icon = tile.icon;
   handler.img_background = tile.face;
   handler.selectedItemColor = kSelectedTile;

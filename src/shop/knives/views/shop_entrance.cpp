@@ -1,14 +1,17 @@
 #include "shop/knives/views/shop_entrance.h"
 
-#include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
 #include "core/sound/sounds.h"
 #include "engine/ui/kit.h"
+#include "screens/makeover/menu_tabs.h"
 #include "screens/promo/promo_helper.h"
 #include "shop/knives/items/knife_catalogue.h"
 #include "shop/knives/knife_shop.h"
 
 namespace dorvent::shop {
+
+using screens::MenuTab;
+
 namespace {
 
 void AddBadge(GameScene& scene, Object& screen, KnifeShop& shop) {
@@ -29,12 +32,22 @@ void AddBadge(GameScene& scene, Object& screen, KnifeShop& shop) {
 
 }  // namespace
 
-bool HasTabBar() {
-  return core::IsUIMakeoverActive() || FeatureManager::Config().MainScreenRemakeUI.IsEnabled();
+void AddShopEntrance(GameScene& scene, Object& screen, KnifeShop& shop) {
+  const auto open = [&screen] { screen.SetActive(true); };
+  const auto close = [&screen] { screen.SetActive(false); };
+  if (screens::BindTab(MenuTab::Knives, screen, open, close)) {
+    shop.onBuyablesChecked.Add([](bool any) { screens::SetTabMark(MenuTab::Knives, any); });
+  } else {
+    AddBadge(scene, screen, shop);
+  }
 }
 
-void AddShopEntrance(GameScene& scene, Object& screen, KnifeShop& shop) {
-  AddBadge(scene, screen, shop);
+void OpenKnifeShop(const KnifeShop& shop) {
+  if (shop.shopButton) {
+    shop.shopButton->GetComponent<ui::Button>()->Click();
+  } else {
+    screens::OpenTab(MenuTab::Knives);
+  }
 }
 
 }  // namespace dorvent::shop

@@ -6,10 +6,9 @@ namespace dorvent::shop {
 
 class KnifeShop;
 
-/// Whether the menu has a tab bar, from which the shop opens.
-bool HasTabBar();
-
-/// Gives the shop's screen its ways in and out: the tab, or else a badge and a close button.
+/// Gives the shop's screen its ways in and out: the menu's tab, or else a badge and a close button.
 void AddShopEntrance(GameScene& scene, Object& screen, KnifeShop& shop);
+/// As a click on its entrance would.
+void OpenKnifeShop(const KnifeShop& shop);
 
 }  // namespace dorvent::shop

@@ -2,12 +2,11 @@
 
 #include "core/events/game_event_listeners.h"
 #include "core/events/game_events.h"
-#include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
 #include "core/values/game_values.h"
-#include "corvane/corvane.h"
 #include "engine/ui/kit.h"
 #include "gameplay/game_scene.h"
+#include "screens/makeover/menu_tabs.h"
 #include "shop/knives/items/item_stores.h"
 #include "shop/knives/knife_shop.h"
 #include "shop/knives/views/page_manager.h"
@@ -21,15 +20,8 @@ namespace {
 
 const Vec2 kCardSize{1000, 888};
 const Vec2 kButtonSize{460, 130};
-/// With its raised tab.
-constexpr float kTabBarHeight = 232;
+constexpr float kCardMargin = 24;
 constexpr float kTabSpacer = 106;
-
-/// The height of what lies under the card: the banner, and the tab bar if there is one.
-float FloorHeight() {
-  const float banner = corvane::Corvane::IsBannerAvailable() ? corvane::Corvane::kBannerHeight : 0;
-  return banner + (HasTabBar() ? kTabBarHeight : 20) + 16;
-}
 
 /// Fills what the card leaves of the screen, whatever its shape.
 void AddStage(ShopScreen& screen, float bottom) {
@@ -44,7 +36,7 @@ void AddStage(ShopScreen& screen, float bottom) {
     const float side = std::min(size.y, 720.0f);
     rays.Sized(Vec2(side * 2.3f));
     halo.Sized(Vec2(side * 0.92f));
-    preview.Sized(Vec2(side * 1.25f));
+    preview.Sized(Vec2(side * 1.12f));
   });
   screen.preview = preview;
   screen.caption = ui::Label(stage, "Name", "", 56).Across(ui::kBottom, -20, 70, 100);
@@ -82,14 +74,14 @@ ShopScreen BuildShopScreen(GameScene& scene, KnifeShop& shop) {
   screen.root = root;
   shop.sm = root.Add<ShopManager>();
 
-  const float floor = FloorHeight();
+  const float floor = screens::MenuBottomClearance() + kCardMargin;
   ui::Backdrop(root);
   AddStage(screen, floor + kCardSize.y);
   ui::Label(root, "Title", Localized("shop.title"), 84)
       .Aligned(TextAlign::Left)
       .Pivot(ui::kMiddleLeft)
       .Sized({400, 110})
-      .At(ui::kTopLeft, {HasTabBar() ? 48 : 176, -112});
+      .At(ui::kTopLeft, {screens::FindTab(screens::MenuTab::Knives) ? 48 : 176, -112});
 
   const auto card =
       ui::Panel(root, "Card").Sized(kCardSize).At(ui::kBottom, {0, floor + kCardSize.y / 2});

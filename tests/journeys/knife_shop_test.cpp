@@ -1,0 +1,107 @@
+#include "engine/ui/image.h"
+#include "journeys/journey.h"
+#include "screens/makeover/main_screen_remake_ui_button.h"
+#include "screens/makeover/menu_tabs.h"
+#include "shop/knives/equip/player_weapon_changer.h"
+#include "shop/knives/shop_data.h"
+
+namespace dorvent::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class KnifeShop : public Journey {
+ protected:
+  void OpenShop() { ClickWhenShown(SeesButton("TabKnives") ? "TabKnives" : "KnifeShopButton"); }
+
+  static Object& HeldModel() { return Require<shop::PlayerWeaponChanger>().weaponHolder->child(0); }
+  static std::string Held() { return HeldModel().name(); }
+  static std::vector<int> Owned() {
+    return Shared<shop::ShopAssets>().unlockedItems.UnlockedItems();
+  }
+  static bool HasDot() {
+    return screens::FindTab(screens::MenuTab::Knives)->notificationImage->object().activeSelf();
+  }
+};
+
+TEST_F(KnifeShop, APurchaseAndALaterChoiceOutliveAKillInBothLooks) {
+  for (const auto& [cohort, price] : {std::pair{"default", 5000}, {"classic", 25000}}) {
+    SCOPED_TRACE(cohort);
+    Launch({.cohort = cohort, .coins = price});
+    OpenShop();
+    Do("wait 0.3; click Item1");
+    EXPECT_EQ(Held(), "cleaver(Clone)");
+    Do("relaunch kill; until menu");
+    EXPECT_EQ(State("coins"), 0);
+    EXPECT_EQ(Held(), "cleaver(Clone)");
+
+    Do("wait 1");
+    OpenShop();
+    Do("wait 0.3; click Item0; relaunch kill; until menu");
+    EXPECT_EQ(Held(), "chef(Clone)");
+    EXPECT_THAT(Owned(), ElementsAre(1));
+  }
+}
+
+TEST_F(KnifeShop, OneCoinShortAndPrizesBuyNothing) {
+  Launch({.coins = 4999});
+  OpenShop();
+  Do("wait 0.3; click Item1; click Page1; click Item12");
+  EXPECT_EQ(State("coins"), 4999);
+  EXPECT_THAT(Owned(), IsEmpty());
+  EXPECT_EQ(Held(), "chef(Clone)");
+  EXPECT_FALSE(HasDot());
+}
+
+TEST_F(KnifeShop, ADoubleTapPaysOnceAndTheDotFollowsTheBalance) {
+  Launch({.coins = 11000});
+  Do("wait 0.5");
+  EXPECT_TRUE(HasDot());
+  OpenShop();
+  Do("wait 0.3; click Item1; click Item1");
+  EXPECT_EQ(State("coins"), 6000);
+  EXPECT_FALSE(HasDot());
+}
+
+TEST_F(KnifeShop, TheRouletteAwardsOneKnifeForGood) {
+  Launch({.cohort = "roulette", .coins = 7});
+  OpenShop();
+  Do("click RandomUnlock; click RandomUnlock; wait 4; relaunch kill; until menu");
+  ASSERT_EQ(Owned().size(), 1u);
+  EXPECT_TRUE(Require<shop::ShopData>().IsUnlocked(Owned()[0]));
+  EXPECT_EQ(State("coins"), 7);
+}
+
+TEST_F(KnifeShop, TheFreeKnifeComesOnceAndLeadsToTheShop) {
+  for (const auto& [cohort, level] :
+       {std::pair{"default", 5}, {"classic", 4}, {"free_knife", 5}, {"roulette", 5}}) {
+    SCOPED_TRACE(cohort);
+    Launch({.cohort = cohort, .level = level});
+    Do("wait 1");
+    ClickWhenShown("ContinueToShop");
+    EXPECT_EQ(Held(), "sabre(Clone)");
+    Do("wait 1.5; click Item0; relaunch kill; until menu; wait 2");
+    EXPECT_FALSE(SeesButton("ContinueToShop"));
+    EXPECT_THAT(Owned(), ElementsAre(3));
+    EXPECT_EQ(Held(), "chef(Clone)");
+  }
+}
+
+TEST_F(KnifeShop, TheProgressPanelIsShownOnceForALevelAndNeverAfterASkippedOne) {
+  Launch({.cohort = "free_knife", .level = 1});
+  Do("wait 2.2");
+  EXPECT_TRUE(SeesText("FREE KNIFE"));
+  EXPECT_TRUE(SeesText("20"));
+  Do("click ContinueToMenu");
+  EXPECT_TRUE(SeesButton("TabKnives"));
+  Do("relaunch kill; until menu; wait 1");
+  EXPECT_FALSE(SeesText("FREE KNIFE"));
+  EXPECT_THAT(Owned(), IsEmpty());
+
+  Launch({.cohort = "free_knife", .level = 2});
+  EXPECT_FALSE(SeesText("FREE KNIFE"));
+}
+
+}  // namespace
+}  // namespace dorvent::test

@@ -1,0 +1,146 @@
+#include "shop/knives/shop_data.h"
+
+#include "core/config/remote_configuration.h"
+#include "engine/data/json.h"
+#include "gameplay/game_scene.h"
+#include "shop/knives/build_knife_shop.h"
+#include "shop/knives/equip/player_weapon_changer.h"
+#include "shop/knives/views/page_item_handler.h"
+#include "support/engine_test.h"
+
+namespace dorvent::shop {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ShopDataTest : public test::EngineTest {
+ protected:
+  ShopDataTest() { Values().useShop.Value = true; }
+
+  /// Replaces the shop as a reload would.
+  void Start() {
+    if (shop) shop->object().DestroyNow();
+    if (holder) holder->parent()->DestroyNow();
+    Assemble([this] {
+      GameScene scene;
+      scene.managers.child(0).DestroyNow();
+      scene.knife = NewObject("Knife");
+      holder = scene.knife->AddChild("WeaponHolder");
+      BuildKnifeShop(scene);
+    });
+    shop = Find<ShopData>();
+    RunSeconds(0.6);
+  }
+
+  std::vector<int> AuthoredIds(std::size_t page) const {
+    std::vector<int> ids;
+    for (const ShopItemPtr& item : shop->Pages().at(page).myItems) {
+      ids.push_back(item->initialAssignedId);
+    }
+    return ids;
+  }
+
+  std::string Held() {
+    RunFrames();
+    return holder->childCount() == 1 ? holder->child(0).name() : "not one model";
+  }
+
+  core::RemoteConfiguration& remote = Shared<core::RemoteConfiguration>();
+  ShopAssets& assets = Shared<ShopAssets>();
+  Handle<ShopData> shop;
+  Handle<Object> holder;
+};
+
+TEST_F(ShopDataTest, StoresMergeWhatTheyLoadAndRefuseDamage) {
+  assets.unlockedItems.SetMyData({"UnlockedItems", "[5]"});
+  Values().unlockedItems.SetMyData({"UnlockedItems", "[0,5,12]"});
+  EXPECT_THROW(assets.unlockedItems.SetMyData({"UnlockedItems", R"([7,"x"])"}), DataError);
+
+  EXPECT_EQ(Values().unlockedItems.GetMyData().jsondata, "[5,0,12]");
+  EXPECT_EQ(Values().goldItems.GetMyData().jsondata, "[]");
+}
+
+// Saves hold positions, so a change to any of these hands players the wrong knives.
+TEST_F(ShopDataTest, ExtraKnivesJoinAndLeaveTheRewardPageAndLaterIdsFollow) {
+  remote.QuorrinConfig.IsDailyRewardsEnabled = true;
+  remote.S6Config.IsUIMakeoverEnabled = true;
+  remote.S7Config.IsIAPPromptOfferEnabled = true;
+  Values().useCutPercentageProgression.Value = true;
+  Start();
+  Start();
+  EXPECT_THAT(AuthoredIds(0), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+  EXPECT_THAT(AuthoredIds(1), ElementsAre(12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23));
+  EXPECT_THAT(AuthoredIds(2), ElementsAre(24, 25, 26));
+
+  remote.QuorrinConfig.IsDailyRewardsEnabled = false;
+  Values().useCutPercentageProgression.Value = false;
+  Start();
+  EXPECT_EQ(shop->Pages().size(), 2u);
+  EXPECT_EQ(shop->GetItemByInitialId(18), nullptr);
+  EXPECT_EQ(shop->GetItemByInitialId(23)->ID, 22);
+  EXPECT_EQ(shop->GetMaxItemID(), 22);
+}
+
+TEST_F(ShopDataTest, ThePriceTableCoversOnlyItsOwnLength) {
+  const auto prices = [this] {
+    Start();
+    return std::vector{shop->GetItemById(1)->Price, shop->GetItemById(2)->Price};
+  };
+  const std::vector<int> authored = prices();
+  remote.EconomyConfig.KnivesPrices = {0, 11};
+  remote.EconomyBalanceEconomyConfig.KnivesPrices.assign(100, 22);
+  EXPECT_EQ(prices(), authored);
+  remote.EconomyConfig.NewEconomy = true;
+  EXPECT_THAT(prices(), ElementsAre(11, authored[1]));
+  remote.S6Config.IsEconomyBalanceEnabled = true;
+  EXPECT_THAT(prices(), ElementsAre(22, 22));
+}
+
+TEST_F(ShopDataTest, UnknownIdsDoNoHarm) {
+  assets.unlockedItems.SetMyData({"UnlockedItems", "[99,-1,2]"});
+  Values().selectedKnife.Value = 99;
+  Values().currentlyUnlockedKnife.Value = 99;
+  Start();
+  shop->UnlockThisItem(99);
+  shop->UnlockOnboardingKnife(98);
+  shop->ProgressionUnlock();
+
+  EXPECT_EQ(Values().selectedKnife.Value, 0);
+  EXPECT_EQ(Held(), "chef(Clone)");
+  EXPECT_TRUE(shop->IsUnlocked(0) && shop->IsUnlocked(2));
+  EXPECT_FALSE(shop->IsUnlocked(1) || shop->IsUnlocked(99));
+  EXPECT_THAT(assets.unlockedItems.UnlockedItems(), ElementsAre(99, -1, 2));
+}
+
+TEST_F(ShopDataTest, AProgressionKnifeIsStoredAndEquippedWhileTheScreenStaysUnbuilt) {
+  Values().useCutPercentageProgression.Value = true;
+  Start();
+  shop->ProgressionUnlock();
+
+  EXPECT_THAT(assets.unlockedItems.UnlockedItems(), ElementsAre(18));
+  EXPECT_EQ(Held(), "bone(Clone)");
+  EXPECT_THAT(FindAll<PageItemHandler>(Inactive::Include), IsEmpty());
+  Start();
+  EXPECT_EQ(Held(), "bone(Clone)");
+}
+
+TEST_F(ShopDataTest, TheChangerCyclesForDebuggingAndFallsBackWhileTheShopIsOff) {
+  Values().selectedKnife.Value = 4;
+  Start();
+  auto& changer = Require<PlayerWeaponChanger>();
+  changer.weapons.resize(2);
+  for (const char* model : {"chef(Clone)", "cleaver(Clone)", "chef(Clone)"}) {
+    changer.ChangeWeapon();
+    changer.CheckBonusLevel();
+    EXPECT_EQ(Held(), model);
+  }
+  changer.ReinstantiateSameWeapon();
+  EXPECT_EQ(Held(), "axe(Clone)");
+  Values().useShop.Value = false;
+  changer.SetPlayerWeapon();
+  EXPECT_EQ(Held(), "chef(Clone)");
+}
+
+}  // namespace
+}  // namespace dorvent::shop
