@@ -7,10 +7,12 @@
 #include "engine/animation/object_tweens.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/kit/labels.h"
 #include "gameplay/checkpoints/check_point_restart.h"
 #include "gameplay/checkpoints/safe_point_reached.h"
 #include "gameplay/course/swing.h"
+#include "gameplay/knife/knife_mover.h"
 
 namespace dorvent::gameplay {
 namespace {
@@ -26,10 +28,12 @@ class Hoist final : public Component {
   }
 };
 
-/// Pops a text up when it is activated, and takes it away again.
+/// Pops a text up ahead of the knife, where the camera has room for it, when it is activated, and
+/// takes it away again.
 class Announcement final : public Component {
  private:
   void OnEnable() override {
+    object().SetPosition(Require<KnifeMover>().object().position() + Vec3(0, 5, 4));
     const Vec3 size = object().localScale();
     object().SetLocalScale(0);
     Sequence(object())
@@ -62,7 +66,8 @@ void AddCheckpoint(Object& piece, Vec3 restart, Vec3 flag, const TrackColors& co
   point.arrivalFlag = AddFlag(pole, colors);
   point.conffeti = AddConfetti(pole, kUp * 2.0f);
   Object& text = ui::WorldLabel(pole, "CheckpointText", Localized("level.checkpoint"), 1).Hidden();
-  text.SetLocalPosition(kUp * (kPoleHeight + 1.2f)).Add<Announcement>();
+  text.Add<Announcement>();
+  text.GetComponent<ui::Canvas>()->alwaysOnTop = true;
   point.text = text;
 }
 

@@ -30,8 +30,10 @@ const Vec3 kCameraAim(-0.3f, 6, 16);
 /// Leaves the knife's point well in the wheel.
 constexpr float kShortOfWheel = 2;
 
+/// It glows a little, since the wheel faces away from the sun.
 MaterialPtr Paint(Color color) {
-  return std::make_shared<Material>(Material{.color = color, .gloss = 0.3f});
+  return std::make_shared<Material>(
+      Material{.color = color, .emission = color * 0.2f, .gloss = 0.3f});
 }
 
 Object& AddLabel(Object& end, Vec2 size, Vec2 offset = {}, float degrees = 0) {

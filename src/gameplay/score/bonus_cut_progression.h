@@ -13,7 +13,7 @@ namespace dorvent::gameplay {
 /// Wins the level after a number of cuts, so it must be active in the bonus world only.
 class BonusCutProgression final : public Component {
  public:
-  int bonus_targetCutAmount = 100;
+  int bonus_targetCutAmount = 50;
   Handle<ui::Text> percentage;
   Handle<ui::Image> fillImage;
 

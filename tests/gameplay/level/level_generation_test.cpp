@@ -1,0 +1,209 @@
+#include "gameplay/level/level_generation.h"
+
+#include "core/config/remote_configuration.h"
+#include "core/events/game_events.h"
+#include "core/random/seeded_random.h"
+#include "gameplay/cutting/knife_target.h"
+#include "gameplay/finish/build_finish.h"
+#include "gameplay/level/course_plan.h"
+#include "support/engine_test.h"
+
+namespace dorvent::gameplay {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using Kind = CoursePlan::Piece::Kind;
+
+core::RemoteConfiguration& Config() {
+  return Shared<core::RemoteConfiguration>();
+}
+
+std::vector<Kind> KindsOf(CoursePlan plan) {
+  std::vector<Kind> kinds;
+  while (const auto piece = plan.Next()) {
+    kinds.push_back(piece->kind);
+  }
+  return kinds;
+}
+
+class Generation : public test::EngineTest {
+ protected:
+  /// A generator that has not run yet, in place of any earlier one.
+  LevelGeneration& Prepare(int level) {
+    if (generator) generator->object().DestroyNow();
+    Values().playerLevel.Value = level;
+    Values().levelSeed.Value = level + 123;
+    generator = NewObject("Generator").Add<LevelGeneration>();
+    generator->settings = LoadLevelSettings();
+    generator->targetsHolder = generator->object().AddChild("Course");
+    generator->finish = FinishTemplate();
+    generator->OnLevelGenerated.Add([this] { signals.push_back("generated"); });
+    return *generator;
+  }
+
+  void Run() {
+    signals.clear();
+    generator->OnInitialized([this] { signals.push_back("ready"); });
+    RunFrames(30);
+  }
+
+  /// The names of the course's pieces, or of the coin level's, in order.
+  std::vector<std::string> Pieces(bool coinLevel = false) const {
+    std::vector<std::string> names;
+    for (const Object* piece : generator->targetsHolder->children()) {
+      if ((piece->position().y < -kCoinLevelDepth / 2) != coinLevel) continue;
+      names.push_back(piece->name().substr(0, piece->name().find("(Clone)")));
+    }
+    return names;
+  }
+
+  Handle<LevelGeneration> generator;
+  std::vector<std::string> signals;
+};
+
+TEST_F(Generation, CoursesAndPoolsGrowWithTheLevel) {
+  LevelSettings settings;
+  settings.minMaxNumberOfTargetsInLevel = {4, 12};
+  settings.minNumberOfTargetsInPool = 6;
+  settings.maxPlayerLevel = 10;
+  struct Case {
+    int level, slots, pool;
+  };
+  for (const Case& c : {Case{0, 4, 6}, {3, 4, 7}, {7, 6, 11}, {9, 10, 13}, {12, 12, 15}}) {
+    EXPECT_EQ(CountSlots(settings, c.level, std::nullopt), c.slots) << c.level;
+    EXPECT_EQ(PoolSize(settings, c.level, 15), c.pool) << c.level;
+  }
+  EXPECT_EQ(PoolSize(settings, std::numeric_limits<int>::max(), 15), 15);
+  EXPECT_EQ(CountSlots(settings, 13, 77), core::SeededRandom(77).Next(4, 12));
+}
+
+TEST_F(Generation, APlanPlacesThePortalTheCheckpointAndAppleHeads) {
+  const std::vector<ChunkRef> pool{"a", "b", "c"};
+  EXPECT_THAT(KindsOf({pool, 2, 5, 1}), Each(Kind::Plain));
+  EXPECT_EQ(CoursePlan(pool, 2, 5, 1).Next()->chunk, "c");
+  EXPECT_EQ(KindsOf({pool, 40, 5, 1}).size(), 5u) << "a small pool wraps round";
+
+  Config().AppleheadConfig.AppleChancePerChunk = 1;
+  CoursePlan plan(pool, 3, 7, 1);
+  plan.portalDue = plan._isAppleLevel = true;
+  EXPECT_THAT(KindsOf(plan),
+              ElementsAre(Kind::Plain, Kind::AppleHead, Kind::Plain, Kind::Portal, Kind::Checkpoint,
+                          Kind::AppleHead, Kind::Plain, Kind::AppleHead));
+}
+
+TEST_F(Generation, ANormalCourseIsAChainThatEndsInTheFinish) {
+  Prepare(0);
+  Run();
+  const auto pieces = Pieces();
+  ASSERT_EQ(pieces.size(), 7u);
+  EXPECT_EQ(pieces[0], generator->settings.newLevelSettings.defaultLevelChunksRef[6]);
+  EXPECT_EQ(pieces[3], "pieces/checkpoint");
+  EXPECT_EQ(pieces[6], "EndsHolder");
+  ASSERT_EQ(generator->ChunkPoints.size(), 7u);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(generator->targetsHolder->child(i).position(), generator->ChunkPoints[i]);
+  }
+  EXPECT_THAT(signals, ElementsAre("ready", "generated"));
+  EXPECT_THAT(generator->SliceTargetData, IsEmpty()) << "no feature wants the census";
+}
+
+TEST_F(Generation, ChunksThatFailToLoadAreLeftOut) {
+  const test::ExpectedError error("Could not load nowhere");
+  Prepare(0).settings.newLevelSettings.defaultLevelChunksRef = {"nowhere"};
+  Run();
+  EXPECT_THAT(Pieces(), ElementsAre("pieces/checkpoint", "EndsHolder"));
+  EXPECT_THAT(signals, ElementsAre("ready", "generated"));
+}
+
+TEST_F(Generation, TheWorldChangesAtItsInterval) {
+  struct Case {
+    int level, interval, world;
+  };
+  const int worlds = std::ssize(LoadLevelSettings().worldNames_Base);
+  for (const Case& c : {Case{4, 5, 0}, {5, 5, 1}, {5 * worlds, 5, 0}, {12, 0, 0}, {-9, 5, 0}}) {
+    Values().WorldChangeValue.Value = c.interval;
+    Prepare(c.level).CalculateCurrentWorld();
+    EXPECT_EQ(generator->currentWorldHolder, LoadLevelSettings().worldNames_Base[c.world]);
+  }
+}
+
+TEST_F(Generation, TheBonusWorldComesOnceAtAWorldChange) {
+  Values().useBonusLevel.Value = true;
+  Events().OnBonusWorldReady.OnRaiseEmpty.Add([this] { signals.push_back("bonus"); });
+  Prepare(5);
+  Run();
+  EXPECT_TRUE(Values().bonusLevelActive.Value);
+  EXPECT_EQ(Pieces().size(), 1u);
+  EXPECT_THAT(signals, ElementsAre("ready", "bonus", "generated"));
+
+  Values().currentBonusLevel.Value = 5;
+  Prepare(5);
+  Run();
+  EXPECT_FALSE(Values().bonusLevelActive.Value);
+  EXPECT_THAT(signals, ElementsAre("ready", "generated"));
+}
+
+TEST_F(Generation, ThePiggyBankLevelReplacesTheCourse) {
+  Config().S3Config.IsPiggyBankEnabled = Config().AlternatePathConfig.Enabled = true;
+  Values().isPiggybankLevel.Value = true;
+  Prepare(3);
+  Run();
+  const auto piggy = StartsWith("piggy/");
+  EXPECT_THAT(Pieces(),
+              ElementsAre(piggy, piggy, piggy, "pieces/checkpoint", piggy, piggy, "EndsHolder"));
+  EXPECT_THAT(Pieces(/*coinLevel=*/true), IsEmpty());
+  EXPECT_TRUE(std::ranges::any_of(FindAll<KnifeTarget>(),
+                                  [](const auto& target) { return target->isPiggybank; }));
+  EXPECT_THAT(signals, ElementsAre("ready", "generated"));
+}
+
+TEST_F(Generation, TheCoinLevelLiesBeneathEveryCourseWithOrWithoutAPortal) {
+  Config().AlternatePathConfig.Enabled = true;
+  for (const auto& [level, hasPortal] : {std::pair{1, false}, {3, true}, {4, false}}) {
+    Prepare(level);
+    Run();
+    EXPECT_EQ(generator->IsPortalAdded(), hasPortal) << level;
+    EXPECT_EQ(Pieces()[3], hasPortal ? "pieces/portal" : "pieces/checkpoint");
+    EXPECT_EQ(generator->ChunkPoints.size(), 7u);
+    const auto coin = StartsWith("coin/");
+    EXPECT_THAT(Pieces(/*coinLevel=*/true),
+                ElementsAre(coin, coin, coin, "pieces/checkpoint", coin, coin, "EndsHolder"));
+    EXPECT_THAT(signals, ElementsAre("ready", "generated"));
+  }
+}
+
+TEST_F(Generation, APreviewCountsWhatTheLevelWillHoldAndLeavesNoTrace) {
+  Config().S7Config.IsItemCollectionEnabled = Config().S3Config.IsSingularMissionEnabled = true;
+  Config().AlternatePathConfig.Enabled = true;
+  Prepare(0);
+  Run();
+  const auto state = [this] {
+    return std::tuple(Pieces(), generator->ChunkPoints, generator->SliceTargetData, signals,
+                      generator->currentWorldHolder, generator->IsPortalAdded(),
+                      Values().currentWorld.Value, Values().bonusLevelActive.Value,
+                      Random(Rng()).Next());
+  };
+  const auto before = state();
+
+  constexpr int kLevel = 15;
+  Values().useBonusLevel.Value = true;
+  generator->ForItemCollection = true;
+  generator->playerLevel.Value = kLevel;
+  generator->SetLevelSeed(kLevel + 123);
+  generator->OnInitialized([this] { signals.push_back("preview"); });
+  const TargetCensus previewed = generator->SliceTargetDataForItemCollection;
+  RunFrames(5);
+  EXPECT_TRUE(state() == before);
+
+  Values().useBonusLevel.Value = false;
+  Prepare(kLevel);
+  Run();
+  EXPECT_GE(previewed.size(), 3u);
+  EXPECT_EQ(previewed, generator->SliceTargetData);
+}
+
+}  // namespace
+}  // namespace dorvent::gameplay

@@ -1,0 +1,121 @@
+#include "core/boot/scene_index.h"
+#include "core/config/remote_configuration.h"
+#include "core/values/game_values.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/checkpoints/safe_point_reached.h"
+#include "gameplay/finish/slab_handler.h"
+#include "gameplay/knife/knife_mover.h"
+#include "gameplay/level/build_chunk.h"
+#include "gameplay/level/level_generation.h"
+#include "journeys/journey.h"
+
+namespace dorvent::test {
+namespace {
+
+using namespace gameplay;
+
+class Levels : public Journey {
+ protected:
+  /// Builds the level anew, with whatever the test has changed.
+  void Reload() {
+    Shared<Scenes>().Load(core::kGameScene);
+    Do("wait 0.1; until menu; wait 1.5");
+  }
+
+  /// Starts the level and lets the knife fall from there.
+  void DropAt(Vec3 position) {
+    if (Phase() == "menu") Do("wait 0.5; tap 0.5 0.6; wait 1.2");
+    auto& mover = Require<KnifeMover>();
+    mover.object().SetPosition(position).SetRotation(Euler(160, 0, 0));
+    mover.myRigid->SetKinematic(false).SetVelocity({});
+    Do("wait 0.8");
+  }
+
+  static int MultiplierHit() {
+    for (const auto& slab : FindAll<SlabHandler>()) {
+      if (slab->hit) return slab->myScore;
+    }
+    return 0;
+  }
+};
+
+TEST_F(Levels, BlindTappingWinsTheFirstLevel) {
+  for (const double rhythm : {0.4, 0.5, 0.6}) {
+    Launch();
+    for (int tap = 0; tap < 120 && Phase() != "won"; ++tap) {
+      Do(fmt::format("press 0.5 0.6; release; wait {}", rhythm - 2.0 / 60));
+    }
+    EXPECT_EQ(Phase(), "won") << rhythm;
+  }
+}
+
+TEST_F(Levels, EachEndPaysItsMultiplierAndLeadsToTheNextLevel) {
+  for (const char* cohort : {"baseline", "strip", "spin_wheel"}) {
+    Launch({.cohort = cohort});
+    Do("run");
+    const int paidOnTheWay = State("coins");
+    const int reward = State("score");
+    ASSERT_GT(MultiplierHit(), 1) << cohort;
+    EXPECT_EQ(reward % MultiplierHit(), 0) << cohort;
+    Do("play 1");
+    EXPECT_EQ(State("level"), 1) << cohort;
+    EXPECT_EQ(State("coins"), paidOnTheWay + reward) << cohort;
+    EXPECT_EQ(Values().levelSeed.Value, 124);
+  }
+}
+
+TEST_F(Levels, TheBonusWorldIsWonByCuttingAndComesBeforeItsLevel) {
+  Launch({.cohort = "strip", .level = 5});
+  ASSERT_TRUE(Values().bonusLevelActive.Value);
+  Do("play 1");
+  EXPECT_EQ(State("level"), 5);
+  EXPECT_FALSE(Values().bonusLevelActive.Value);
+  EXPECT_GT(State("coins"), 300);
+}
+
+TEST_F(Levels, EachLevelHasOneFreeRestartFromItsCheckpoint) {
+  Launch({.cohort = "baseline"});
+  const Vec3 offTheTrack(0, 0, -40);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const Vec3 restart = Require<SafePointReached>().restartPosition->position();
+    DropAt(restart + kForward);
+    DropAt(offTheTrack);
+    EXPECT_EQ(Phase(), "dead");
+    Do("until playing; wait 1");
+    EXPECT_NEAR(Require<KnifeMover>().object().position().z, restart.z, 0.01f);
+
+    DropAt(offTheTrack);
+    EXPECT_EQ(Phase(), "failed") << "the checkpoint is used up";
+    Reload();
+  }
+}
+
+TEST_F(Levels, AnObstacleBeforeAnyCheckpointFailsTheLevelWhichCanThenBeWon) {
+  Launch({.cohort = "baseline"});
+  const Json spikes =
+      Json::Parse(R"({"length": 1, "obstacles": [{"model": "spikes", "at": [-6, 0]}]})", "spikes");
+  BuildChunk(NewObject("Spikes"), ReadChunk(spikes), {});
+  DropAt({0, 4, -6.5f});
+  EXPECT_EQ(Phase(), "failed");
+  Do("play 1");
+  EXPECT_EQ(State("level"), 1);
+}
+
+TEST_F(Levels, ThePiggyBankLevelAndTheCoinLevelCanBeWon) {
+  Launch({.cohort = "baseline", .level = 3});
+  auto& config = Shared<core::RemoteConfiguration>();
+  config.AlternatePathConfig.Enabled = true;
+  Reload();
+  DropAt({0, 3.2f - kCoinLevelDepth, 0});
+  EXPECT_EQ(Do("run")["phase"].As<std::string>(), "won");
+  EXPECT_LT(Require<KnifeMover>().object().position().y, -kCoinLevelDepth / 2);
+  EXPECT_GT(State("cuts"), 30);
+
+  config.S3Config.IsPiggyBankEnabled = Values().isPiggybankLevel.Value = true;
+  Reload();
+  EXPECT_EQ(Require<LevelGeneration>().loadedWorld, "piggy_bank");
+  EXPECT_EQ(Do("run")["phase"].As<std::string>(), "won");
+}
+
+}  // namespace
+}  // namespace dorvent::test
