@@ -1,5 +1,8 @@
 #include "core/events/game_events.h"
 #include "core/values/game_values.h"
+#include "corvane/corvane.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/projection.h"
 #include "engine/ui/words.h"
 #include "gameplay/finish/slab_handler.h"
 #include "journeys/journey.h"
@@ -116,6 +119,21 @@ TEST_F(MainRoad, RetryingKeepsTheCoinsAndStartsTheSameLevelAfresh) {
   EXPECT_GE(State("coins"), coins);
   EXPECT_EQ(State("score"), 0);
   EXPECT_TRUE(SeesText("LEVEL 3"));
+}
+
+TEST_F(MainRoad, EitherTabBarStandsClearOfTheBannerAndLeadsToTheShopAndBack) {
+  for (const char* cohort : {"default", "older_tab_bar"}) {
+    SCOPED_TRACE(cohort);
+    Launch({.cohort = cohort});
+    ASSERT_TRUE(Corvane::IsBannerAvailable());
+    const Vec2 footOfTab = ui::ScreenPointOf(*FindObject("TabKnives"));
+    EXPECT_NEAR(footOfTab.y, Corvane::kBannerHeight * ui::Canvas::ScaleFactor(), 0.5f);
+    Do("click TabKnives; wait 1");
+    EXPECT_FALSE(SeesText("TAP TO FLIP"));
+    Do("click TabHome; wait 1; tap 0.5 0.5");
+    EXPECT_EQ(Phase(), "playing");
+    EXPECT_FALSE(SeesButton("TabHome"));
+  }
 }
 
 }  // namespace

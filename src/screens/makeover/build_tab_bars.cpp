@@ -37,7 +37,7 @@ TabButton& AddTab(Object& holder, std::string name, const ui::Sprite& icon, ui::
   tab.rectTransform = button;
   tab.backgroundActive = colors.openTab;
   tab.backgroundInActive = colors.strip;
-  tab.background = ui::Box(button, "Plate", colors.strip, 40).Stretched({10, 0});
+  tab.background = ui::Box(button, "Plate", colors.strip, 40).Stretched({18, 0});
   tab.background->radii *= Vec4(1, 1, 0, 0);
   tab.background->bleeds = true;
 
