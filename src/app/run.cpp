@@ -6,6 +6,7 @@
 #include "engine/scene/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
+#include "screens/map/map_scene.h"
 
 namespace dorvent::app {
 
@@ -20,6 +21,7 @@ Run::Run(const RunOptions& options) : engine_(options.seed) {
   auto& scenes = Shared<Scenes>();
   scenes.Register(core::kLoaderScene, BuildLoaderScene);
   scenes.Register(core::kGameScene, BuildGameScene);
+  scenes.Register(core::kMapScene, screens::BuildMapScene);
   scenes.Load(core::kLoaderScene);
 }
 

@@ -17,6 +17,7 @@
 #include "screens/menu/build_menu.h"
 #include "screens/settings/build_settings.h"
 #include "screens/win/build_win_screen.h"
+#include "screens/worlds/build_world_screens.h"
 #include "shop/coins/build_coin_animations.h"
 #include "shop/knives/build_knife_shop.h"
 #include "shop/knives/gifts/build_knife_gifts.h"
@@ -45,6 +46,7 @@ void BuildGameScene() {
 
   // The menu and the end of a level.
   screens::BuildMenu(scene);
+  screens::BuildWorldScreens(scene);
 
   // Adverts and offers.
   screens::BuildAdverts(scene);

@@ -48,6 +48,10 @@ void GeneralConfig::VisitFields(corvane::FieldVisitor& field) {
   field("enableAlternateKnives2", enableAlternateKnives2);
 }
 
+bool EnvironmentsConfig::UnlocksAt(int playerLevel) const {
+  return WorldInterval != 0 && (std::int64_t{playerLevel} + 1) % WorldInterval == 0;
+}
+
 void EnvironmentsConfig::VisitFields(corvane::FieldVisitor& field) {
   field("Enabled", Enabled);
   field("WorldInterval", WorldInterval);

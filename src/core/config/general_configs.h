@@ -67,6 +67,8 @@ struct EnvironmentsConfig {
   bool FSUnlock = false;       ///< The offer costs an interstitial.
   bool RVUnlock = false;       ///< The offer costs a rewarded video.
 
+  /// Whether the next world is offered on reaching this level. Never with an interval of 0.
+  bool UnlocksAt(int playerLevel) const;
   void VisitFields(corvane::FieldVisitor& field);
 };
 
