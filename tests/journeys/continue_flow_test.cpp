@@ -63,10 +63,11 @@ class ContinueFlow : public Journey, public testing::WithParamInterface<bool> {
  protected:
   static core::RemoteConfiguration& Config() { return Shared<core::RemoteConfiguration>(); }
 
-  void Start() {
+  void Start(const Action& configure = [] {}) {
     steps.clear();
     Launch({.cohort = "baseline", .level = 2});
     Config().S6Config.IsUIMakeoverEnabled = GetParam();
+    configure();
     core::RestartScriptableObject::LoadPlayScene();
     Do("wait 0.1; until menu; wait 1; tap 0.5 0.5; until playing");
   }
@@ -122,6 +123,23 @@ TEST_P(ContinueFlow, OnlyTheFirstDueFeatureOpensAndOnlyAfterTheCoins) {
     if (GetParam()) EXPECT_EQ(steps[0], fmt::format("{} at {}", c.opened, due));
 
     closers.closed.Resolve();
+    Do("until menu");
+    EXPECT_EQ(State("coins"), due);
+  }
+}
+
+TEST_P(ContinueFlow, TheNextWorldIsOfferedOnlyWhenItsIntervalIsUp) {
+  // The win takes the level from 2 to 3, which is the fourth.
+  for (const int interval : {4, 3, 0}) {
+    Start([interval] {
+      auto& worlds = Config().EnvironmentsConfig;
+      worlds.Enabled = worlds.PopUpToUnlock = true;
+      worlds.WorldInterval = interval;
+    });
+    ReachWinScreen();
+    const int due = State("coins") + kReward;
+    ClickWhenShown("Continue");
+    if (interval == 4) ClickWhenShown("ContinueUnlock");
     Do("until menu");
     EXPECT_EQ(State("coins"), due);
   }

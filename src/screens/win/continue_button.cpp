@@ -10,6 +10,7 @@
 #include "screens/win/end_screen_manager.h"
 #include "screens/win/shrink_away.h"
 #include "screens/win/ui_makeover_end_screen_controller.h"
+#include "screens/worlds/environment_unlock_ui.h"
 #include "services/bonus_services.h"
 #include "services/liveops_services.h"
 #include "services/pet_service.h"
@@ -116,7 +117,14 @@ void ContinueButton::IntroducePet() {
 }
 
 void ContinueButton::OfferNextWorld() {
-  Continue(true);
+  const int levelNumber = SafeAdd(Values().playerLevel.Value, 1);
+  const bool due = SafeRemainder(levelNumber, Remote().EnvironmentsConfig.WorldInterval) == 0;
+  const auto environmentUnlockUI = Find<EnvironmentUnlockUI>(Inactive::Include);
+  if (due && environmentUnlockUI) {
+    environmentUnlockUI->ShowPopUp();
+  } else {
+    Continue(true);
+  }
 }
 
 void ContinueButton::OpenGift() {

@@ -14,17 +14,7 @@ namespace dorvent::screens {
 namespace {
 
 constexpr float kRollSeconds = 0.6f;
-
-float WidthOfReward(int amount) {
-  constexpr float kDigit = 108;
-  constexpr float kSeparator = 48;
-  constexpr float kWidest = 740;
-  float width = kDigit;  // The plus sign.
-  for (const char character : ui::WithThousands(amount)) {
-    width += character == ',' ? kSeparator : kDigit;
-  }
-  return std::min(width, kWidest);
-}
+constexpr float kWidestReward = 740;
 
 }  // namespace
 
@@ -58,17 +48,20 @@ void WinScreen::Show() {
 
 void WinScreen::RollRewardTo(int amount) {
   // Sized for the final amount, so that the coin beside it stands still while the digits run.
+  const int from = shownReward_;
+  WriteReward(amount);
   ui::Rect& label = rewardLabel->rect();
-  label.SetSize({WidthOfReward(amount), label.size().y});
+  label.SetSize({std::min(rewardLabel->PreferredSize().x, kWidestReward), label.size().y});
+  WriteReward(from);
 
   roll_.Kill();
-  roll_ = TweenBetween<int>(this, shownReward_, amount, kRollSeconds,
-                            [this](int shown) { WriteReward(shown); })
-              .SetUnscaled()
-              .OnComplete([this] {
-                CompleteTweens(rewardCoin);
-                PunchScale(*rewardCoin, Vec3(0.25f), 0.3f, {.vibrato = 5});
-              });
+  roll_ =
+      TweenBetween<int>(this, from, amount, kRollSeconds, [this](int shown) { WriteReward(shown); })
+          .SetUnscaled()
+          .OnComplete([this] {
+            CompleteTweens(rewardCoin);
+            PunchScale(*rewardCoin, Vec3(0.25f), 0.3f, {.vibrato = 5});
+          });
 }
 
 void WinScreen::WriteReward(int amount) {
