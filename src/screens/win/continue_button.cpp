@@ -117,8 +117,7 @@ void ContinueButton::IntroducePet() {
 }
 
 void ContinueButton::OfferNextWorld() {
-  const int levelNumber = SafeAdd(Values().playerLevel.Value, 1);
-  const bool due = SafeRemainder(levelNumber, Remote().EnvironmentsConfig.WorldInterval) == 0;
+  const bool due = Remote().EnvironmentsConfig.UnlocksAt(Values().playerLevel.Value);
   const auto environmentUnlockUI = Find<EnvironmentUnlockUI>(Inactive::Include);
   if (due && environmentUnlockUI) {
     environmentUnlockUI->ShowPopUp();
