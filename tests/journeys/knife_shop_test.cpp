@@ -1,8 +1,11 @@
+#include "engine/geometry/model.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "journeys/journey.h"
 #include "screens/makeover/main_screen_remake_ui_button.h"
 #include "screens/makeover/menu_tabs.h"
 #include "shop/knives/equip/player_weapon_changer.h"
+#include "shop/knives/items/knife_catalogue.h"
 #include "shop/knives/shop_data.h"
 
 namespace dorvent::test {
@@ -62,6 +65,35 @@ TEST_F(KnifeShop, ADoubleTapPaysOnceAndTheDotFollowsTheBalance) {
   Do("wait 0.3; click Item1; click Item1");
   EXPECT_EQ(State("coins"), 6000);
   EXPECT_FALSE(HasDot());
+}
+
+TEST_F(KnifeShop, OnlyAWatchedVideoGildsAKnifeAndItStaysGold) {
+  const auto paint = [] { return HeldModel().GetComponentInChildren<MeshRenderer>()->mesh; };
+  const auto isGold = [&paint](const char* model) {
+    return paint() == LoadModel(model, {Shared<shop::KnifeCatalogue>().gold()})->parts[0].mesh;
+  };
+  Launch({.cohort = "classic", .coins = 55000});
+  OpenShop();
+  Do("sdk rewarded fail; click Item1; wait 1.2; click WatchGold; wait 3");
+  EXPECT_FALSE(SeesButton("NoThanksGold"));
+  EXPECT_FALSE(isGold("knives/cleaver"));
+
+  Do("sdk rewarded none; click Item2; wait 1.2; click WatchGold; wait 3");
+  EXPECT_FALSE(isGold("knives/dagger"));
+  Do("sdk rewarded ok; click WatchGold; wait 3");
+  EXPECT_TRUE(isGold("knives/dagger"));
+  Do("relaunch kill; until menu");
+  EXPECT_TRUE(isGold("knives/dagger"));
+}
+
+TEST_F(KnifeShop, TheGoldOfferSurvivesBeingClosedWhileLoadingAndCanSettleForAnInterstitial) {
+  Launch({.cohort = "free_knife", .level = 9, .coins = 17000});
+  OpenShop();
+  Do("sdk rewarded none; click Item1; wait 1.2; click WatchGold; click NoThanksGold");
+  Do("click Item2; wait 1.2; click WatchGold; wait 1");
+  EXPECT_THAT(TakeEvents({"interstitial"}), ElementsAre("interstitial:FS_Downgrade_gold_skin"));
+  Do("play 0");
+  EXPECT_THAT(Shared<shop::ShopAssets>().goldItems.GoldItems(), ElementsAre(2));
 }
 
 TEST_F(KnifeShop, TheRouletteAwardsOneKnifeForGood) {

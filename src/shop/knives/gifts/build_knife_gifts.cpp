@@ -1,5 +1,6 @@
 #include "shop/knives/gifts/build_knife_gifts.h"
 
+#include "core/config/remote_configuration.h"
 #include "core/events/game_event_listeners.h"
 #include "core/events/game_events.h"
 #include "core/features/feature_manager.h"
@@ -7,9 +8,12 @@
 #include "core/localization/localized.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/kit.h"
+#include "screens/adverts/rv_button.h"
 #include "shop/knives/gifts/first_knife_unlock_change_end_screen_controller.h"
 #include "shop/knives/gifts/first_knife_unlock_change_manager.h"
+#include "shop/knives/gifts/gold_skin_popup.h"
 #include "shop/knives/gifts/shop_onboarding.h"
+#include "shop/knives/items/shop_assets.h"
 #include "shop/knives/knife_shop.h"
 #include "shop/knives/views/icon_generator.h"
 
@@ -19,7 +23,15 @@ namespace {
 constexpr float kKnifeSize = 680;
 constexpr float kKnifeY = 175;
 constexpr float kButtonY = 400;
+/// Seconds in which the new knife is seen first, and a double tap finds no offer under it.
+constexpr float kGoldOfferDelay = 0.6f;
 const Color kSunshine = ui::kGold.WithAlpha(0.24f);
+
+AnimatorController PopIn(std::string part) {
+  constexpr float kSeconds = 0.35f;
+  const Curve growth{{0, 0.6f}, {kSeconds, 1, Ease::OutBack}};
+  return AnimatorController().State("Open", AnimationClip(kSeconds).Scale(std::move(part), growth));
+}
 
 /// Once the panel opens, gives the image a large picture of the free knife, or of its first part.
 void ShowFreeKnifeIn(Handle<ui::Image> image, ShopOnboarding& onboarding) {
@@ -107,18 +119,44 @@ void AddOnboarding(GameScene& scene) {
                            [confetti] { confetti->SetActive(ShopOnboarding::IsRewardedBefore()); });
   AddButtons(content, onboarding);
 
-  const auto popIn = AnimationClip(0.4f).Scale("Content", {{0, 0.6f}, {0.4f, 1, Ease::OutBack}});
-  onboarding.myAnimator = screen.Add<Animator>(AnimatorController().State("Open", popIn));
+  onboarding.myAnimator = screen.Add<Animator>(PopIn("Content"));
   onboarding.myAnimator->SetEnabled(false);
 
   core::Listen(Events().OnGameInitialized, onboarding, &ShopOnboarding::CheckIfEligible);
   core::Listen(Events().OnGameInitialized, onboarding, &ShopOnboarding::CheckIfEligibleOnGameStart);
 }
 
+void AddGoldSkinPopup(GameScene& scene) {
+  const auto screen = ui::ScreenCanvas("GoldSkinPopup", gameplay::order::kPopup + 1).Hidden();
+  auto& popup = screen.Add<GoldSkinPopup>();
+  ui::Dimmer(screen);
+
+  const auto panel = ui::Panel(screen, "Panel").Centered({860, 1120});
+  panel.Add<Animator>(PopIn(""));
+  ui::Title(panel, Localized("shop.gold.title"), ui::kOrange);
+  const auto stage = ui::Box(panel, "Stage", ui::kInk, 48).Sized({760, 620}).At({0, 150});
+  ui::Rays(stage, 640, ui::kGold.WithAlpha(0.4f));
+  popup.skinImage = ui::Picture(stage, "Skin", {}, 520).Bobbing();
+  ui::Sparkles(stage, ui::kGold);
+
+  const auto watch =
+      ui::VideoButton(panel, "WatchGold", Localized("shop.gold.get")).At(ui::kBottom, {0, 260});
+  popup.rvButton = screens::AddRVButton(watch, "gold_skin");
+  ui::LinkButton(panel, "NoThanksGold", Localized("common.no_thanks"))
+      .At(ui::kBottom, {0, 100})
+      .OnClick(popup, &GoldSkinPopup::Close);
+
+  auto& listener = scene.managers.AddChild("GoldSkins")
+                       .Add<ShopEventListener>(Shared<ShopAssets>().onItemUnlocked);
+  listener.delay = kGoldOfferDelay;
+  listener.OnRaiseShopItem.Add(popup, &GoldSkinPopup::Open);
+}
+
 }  // namespace
 
 void BuildKnifeGifts(GameScene& scene) {
   AddOnboarding(scene);
+  if (Remote().GoldSkinConfig.enabled) AddGoldSkinPopup(scene);
 }
 
 }  // namespace dorvent::shop

@@ -3,6 +3,7 @@
 #include "core/localization/localized.h"
 #include "core/sound/sounds.h"
 #include "engine/ui/kit.h"
+#include "screens/analytics/tracking_in_game_events.h"
 #include "screens/makeover/menu_tabs.h"
 #include "screens/promo/promo_helper.h"
 #include "shop/knives/items/knife_catalogue.h"
@@ -14,18 +15,30 @@ using screens::MenuTab;
 
 namespace {
 
+void SetOpen(Object& screen, bool open) {
+  if (screen.activeSelf() == open) return;
+  screen.SetActive(open);
+  const auto tracking = screens::TrackingInGameEvents::Instance();
+  if (!tracking) return;
+  if (open) {
+    tracking->OpenShop();
+  } else {
+    tracking->CloseShop();
+  }
+}
+
 void AddBadge(GameScene& scene, Object& screen, KnifeShop& shop) {
   const ui::ModelPicture icon{"knives/chef", kKnifeIconAngles};
   const auto badge = ui::Badge(scene.leftBadges, "KnifeShopButton", icon, Localized("shop.title"));
   shop.shopButton = badge.Hidden();
   shop.onBuyablesChecked.Add(badge.dot, [dot = badge.dot](bool any) { dot->SetActive(any); });
   badge.OnClick(screen, [&screen] {
-    screen.SetActive(true);
+    SetOpen(screen, true);
     core::RequestSound("whoosh_ui");
     screens::PromoHelper::Hide();
   });
   ui::CloseButton(screen, "CloseShop").At(ui::kTopLeft, {96, -112}).OnClick(screen, [&screen] {
-    screen.SetActive(false);
+    SetOpen(screen, false);
     screens::PromoHelper::Show();
   });
 }
@@ -33,8 +46,8 @@ void AddBadge(GameScene& scene, Object& screen, KnifeShop& shop) {
 }  // namespace
 
 void AddShopEntrance(GameScene& scene, Object& screen, KnifeShop& shop) {
-  const auto open = [&screen] { screen.SetActive(true); };
-  const auto close = [&screen] { screen.SetActive(false); };
+  const auto open = [&screen] { SetOpen(screen, true); };
+  const auto close = [&screen] { SetOpen(screen, false); };
   if (screens::BindTab(MenuTab::Knives, screen, open, close)) {
     shop.onBuyablesChecked.Add([](bool any) { screens::SetTabMark(MenuTab::Knives, any); });
   } else {
