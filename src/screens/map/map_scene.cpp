@@ -26,11 +26,11 @@ using gameplay::WorldHolder;
 using gameplay::WorldList;
 
 constexpr float kPylonRise = 4.5f;
-constexpr float kPylonSpacing = 19;
+constexpr float kPylonSpacing = 20;
 constexpr float kPylonHeight = 20;
 constexpr float kGroundLevel = -6;
-const Vec3 kCameraPosition(17, 25, -33);
-const Vec3 kCameraAngles(21, -21.5f, 0);
+const Vec3 kCameraPosition(17, 24, -34);
+const Vec3 kCameraAngles(23.5f, -21.5f, 0);
 
 /// From a pylon's origin to the pivot of the knife that is stuck in it.
 const Vec3 kKnifeSpot(1.6f, 2.5f, -4.6f);
@@ -44,7 +44,7 @@ void AddSign(Object& pylon, const WorldHolder& world) {
   const Quat facing = Euler(kCameraAngles);
   const auto sign = ui::WorldCanvas(pylon, "Sign", {640, 150}, 0.014f);
   sign.object().SetLocalRotation(facing);
-  sign.object().SetLocalPosition(facing * Vec3(0, -4.2f, -gameplay::kIslandRadius - 1));
+  sign.object().SetLocalPosition(facing * Vec3(0, -3.9f, -gameplay::kIslandRadius - 1));
   const auto plate = ui::Box(sign, "Plate", ui::kInk.WithAlpha(0.8f), ui::kRound).Stretched();
   ui::Picture(plate, "Icon", world.Icon, 104).At(ui::kMiddleLeft, {96, 0});
   ui::Label(plate, "Name", WorldTitle(world), 84).Plain(kWhite).Sized({420, 120}).At({56, 0});
