@@ -25,7 +25,7 @@ constexpr float kTabSpacer = 106;
 
 /// Fills what the card leaves of the screen, whatever its shape.
 void AddStage(ShopScreen& screen, float bottom) {
-  const auto stage = ui::Node(*screen.root, "Stage").Stretched({0, 130, 0, bottom + 120});
+  const auto stage = ui::Node(*screen.root, "Stage").Stretched({0, 156, 0, bottom + 120});
   const auto rays = ui::Rays(stage, 100, kWhite.WithAlpha(0.1f));
   const auto halo = ui::Box(stage, "Halo", kWhite.WithAlpha(0.13f), ui::kRound);
   ui::Box(halo, "Core", kWhite.WithAlpha(0.13f), ui::kRound).Spanning(Vec2(0.15f), Vec2(0.85f));
