@@ -75,7 +75,6 @@ void ShowWorld(Object& window, const gameplay::WorldHolder& world) {
   const auto view = ui::ModelPreview(window, "Island", {}, {-18, 0, 0}, 660).Bobbing(8);
   view->subject = island;
   view->sway = 22;
-  view->zoom = 1.1f;
   ui::Sparkles(window);
 }
 
