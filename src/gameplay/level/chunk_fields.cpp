@@ -66,7 +66,10 @@ class Arrangement final {
     common_.inStack = entry.Get("drop", layers_ >= KnifeCollisionChecker::kCutsToDrop);
 
     for (const TargetDescription* kind : kinds_) {
-      cell_ = glm::max(cell_, BoundsOf(*kind).size());
+      Vec3 size = BoundsOf(*kind).size();
+      // In a pyramid a ball rests on the balls below, not on their stalks and leaves.
+      if (kind->collider == TargetDescription::Shape::Sphere) size.y = size.z;
+      cell_ = glm::max(cell_, size);
     }
     cell_ += Vec3(1, 0, 1) * entry.Get("gap", kUsualGap);
     const Json* step = entry.Find("step");
