@@ -121,18 +121,17 @@ TEST_F(Courses, LongBlindTappingDoesPoorlyAfterTheTenthLevel) {
   EXPECT_GT(poor, kLevels * 3 / 4);
 }
 
-struct Stretch {
-  std::string cohort;
-  int first = 0;
-};
+/// A cohort and the first of some levels.
+using Stretch = std::pair<std::string, int>;
 constexpr int kStretchLevels = 5;
 
 class BotCourses : public Courses, public testing::WithParamInterface<Stretch> {};
 
 TEST_P(BotCourses, LongAreWonByTapsWithMostTargetsCut) {
-  for (int level = GetParam().first; level < GetParam().first + kStretchLevels; ++level) {
+  const auto& [cohort, first] = GetParam();
+  for (int level = first; level < first + kStretchLevels; ++level) {
     SCOPED_TRACE(level);
-    Open(GetParam().cohort, level);
+    Open(cohort, level);
     Do("run");
     EXPECT_EQ(Phase(), "won");
     EXPECT_GE(State("cuts"), 0.6 * State("targets"));
@@ -150,7 +149,7 @@ std::vector<Stretch> Stretches() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BotCourses, testing::ValuesIn(Stretches()), [](const auto& stretch) {
-  return fmt::format("{}_from_{}", stretch.param.cohort, stretch.param.first);
+  return fmt::format("{}_from_{}", stretch.param.first, stretch.param.second);
 });
 
 }  // namespace

@@ -28,6 +28,7 @@ constexpr int kStepsBetweenSearches = 60;
 constexpr int kShortestCycle = 30;
 constexpr int kCycleSample = 12;
 constexpr float kSamePose = 0.25f;
+constexpr float kStill = 1e-4f;
 constexpr int kLongestWatch = 480;
 constexpr int kLongestTrack = 1200;
 constexpr float kDoubtPerStep = 0.16f;
@@ -58,23 +59,30 @@ Outline SideView(const PlacedShape& shape) {
   return Outline(corners);
 }
 
-float Difference(const Pose& a, const Pose& b) {
+float Shift(const Pose& a, const Pose& b) {
+  return glm::distance(a.position, b.position);
+}
+
+float Turn(const Pose& a, const Pose& b) {
   constexpr float kArm = 2;
-  return glm::distance(a.position, b.position) +
-         kArm * (glm::distance(a.rotation * kUp, b.rotation * kUp) +
+  return kArm * (glm::distance(a.rotation * kUp, b.rotation * kUp) +
                  glm::distance(a.rotation * kForward, b.rotation * kForward));
 }
 
-/// How many steps ago the track was most as it is now, if it ever was.
-std::optional<int> CycleOf(const std::vector<Pose>& poses) {
+/// How many steps ago the track was most as it is now by that measure, if it ever was. What never
+/// changes repeats at every step.
+std::optional<int> CycleOf(const std::vector<Pose>& poses,
+                           float (*measure)(const Pose&, const Pose&)) {
+  const auto asNow = [&](const Pose& pose) { return measure(pose, poses.back()) < kStill; };
+  if (std::ranges::all_of(poses, asNow)) return 1;
+
   const int now = static_cast<int>(poses.size()) - 1;
   std::optional<int> cycle;
   float best = kSamePose;
   bool left = false;
   for (int back = 1; back + kCycleSample <= now; ++back) {
-    const float difference =
-        Difference(poses[now], poses[now - back]) +
-        Difference(poses[now - kCycleSample], poses[now - back - kCycleSample]);
+    const float difference = measure(poses[now], poses[now - back]) +
+                             measure(poses[now - kCycleSample], poses[now - back - kCycleSample]);
     left = left || difference > 2 * kSamePose;
     if (left && back >= kShortestCycle && difference < best) {
       best = difference;
@@ -189,12 +197,18 @@ void CourseView::Foresee(Thing& thing, const Collider& collider, int steps) cons
   const std::vector<Pose>& past = track->second.poses;
   const int known = static_cast<int>(past.size());
 
-  if (const std::optional<int> cycle = CycleOf(past)) {
+  // Apart, since a thing that spins as it slides may never be in the same pose twice.
+  const std::optional<int> shifts = CycleOf(past, Shift);
+  const std::optional<int> turns = CycleOf(past, Turn);
+  if (shifts == 1 && turns == 1) return;
+
+  if (shifts && turns) {
     for (int step = 0; step < steps; ++step) {
-      shape.pose = past[known - *cycle + step % *cycle];
+      shape.pose = {past[known - *shifts + step % *shifts].position,
+                    past[known - *turns + step % *turns].rotation};
       thing.outlines.push_back(SideView(shape));
     }
-  } else if (std::ranges::count(past, past.back()) != known) {
+  } else {
     // It has not come round yet, so it is expected to go on as it is going.
     thing.erratic = true;
     const Quat turn = past[known - 1].rotation * glm::conjugate(past[known - 2].rotation);
