@@ -7,7 +7,7 @@ get_directory_property(pch_definitions COMPILE_DEFINITIONS)
 list(TRANSFORM pch_definitions PREPEND -D)
 separate_arguments(pch_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_RELEASE}")
 if(CMAKE_CXX_COMPILER_TARGET)
-  list(APPEND pch_flags --target=${CMAKE_CXX_COMPILER_TARGET})
+  list(APPEND pch_flags --target=${CMAKE_CXX_COMPILER_TARGET} --sysroot=${CMAKE_SYSROOT})
 endif()
 add_custom_command(
   OUTPUT ${DORVENT_PCH} ${DORVENT_PCH}.sum
