@@ -1,12 +1,20 @@
 #include "engine/render/gl/target.h"
 
+#include <string_view>
+
 #include <GLES3/gl3.h>
 
 namespace dorvent::engine::gl {
 namespace {
 
-/// The least that OpenGL ES 3 promises.
-constexpr int kSamples = 4;
+int SampleCount() {
+#if defined(__aarch64__)
+  // The code that Mesa 22's software renderer generates for multisampling crashes on Arm.
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (renderer.starts_with("llvmpipe")) return 0;
+#endif
+  return 4;  // The least that OpenGL ES 3 promises.
+}
 
 GLuint AttachBuffer(GLenum attachment, GLenum format, IVec2 size, int samples) {
   GLuint buffer = 0;
@@ -24,8 +32,8 @@ Target::Target(IVec2 size, Kind kind) : size_(size), kind_(kind) {
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   if (kind == Kind::Multisampled) {
-    color_ = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
-    depth_ = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, kSamples);
+    color_ = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, SampleCount());
+    depth_ = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, SampleCount());
     return;
   }
   const bool shadow = kind == Kind::Shadow;
