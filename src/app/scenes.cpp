@@ -5,6 +5,14 @@
 #include "core/features/feature_manager.h"
 #include "core/sound/build_sound.h"
 #include "engine/ui/kit.h"
+#include "core/config/remote_config_loader.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "screens/bubble/build_bubble.h"
+#include "screens/inactivity/build_inactivity.h"
+#include "screens/no_ads/build_no_ads.h"
+#include "screens/offline/build_offline.h"
+#include "screens/promo/build_promo.h"
 #include "gameplay/game_scene.h"
 #include "gameplay/knife/knife.h"
 #include "gameplay/level/build_level.h"
@@ -29,6 +37,13 @@ void BuildLoaderScene() {
     return core::IsUIMakeoverActive() ? ui::Theme::MadeOver() : ui::Theme::Classic();
   };
   core::BuildLoaderScene();
+  // These last the whole run, and which look they wear is only known with the configuration.
+  core::RemoteConfigLoader::SubscribeOnInitFinishedEvent(CurrentScene(), [] {
+    Assemble([] {
+      screens::BuildOfflineGuard();
+      screens::BuildRemoveAdsPopup();
+    });
+  });
 }
 
 void BuildGameScene() {
@@ -49,7 +64,12 @@ void BuildGameScene() {
   screens::BuildWorldScreens(scene);
 
   // Adverts and offers.
+  screens::BuildPromoSlot(scene);
   screens::BuildAdverts(scene);
+  screens::BuildBannerNoAds(scene);
+  screens::BuildRewardBubble(scene);
+  screens::BuildInactivityScreen();
+  screens::BuildConnectionWatch(scene);
   screens::BuildAnalytics(scene);
   screens::BuildWinScreen(scene);
   screens::BuildLoseScreens(scene);

@@ -1,10 +1,18 @@
 #include "corvane/advert_slots.h"
 
+#include "corvane/remote_item.h"
 #include "corvane/screens/screens.h"
 #include "corvane/stand_in.h"
 
 namespace dorvent::corvane {
 namespace {
+
+struct CrossPromoConfig {
+  static constexpr std::string_view kName = "CrossPromoConfig";
+  bool HasCampaign = true;
+
+  void VisitFields(FieldVisitor& field) { field("HasCampaign", HasCampaign); }
+};
 
 /// Makes or destroys the view, and says whether it did either.
 bool Match(Handle<Object>& view, bool shown, const std::function<Object&()>& make) {
@@ -19,6 +27,12 @@ bool Match(Handle<Object>& view, bool shown, const std::function<Object&()>& mak
 
 }  // namespace
 
+void AdvertSlots::Configure() {
+  CrossPromoConfig config;
+  if (const Json* item = sdk_.cohort.TakeItem(config.kName)) FieldVisitor::Fill(*item, config);
+  hasCampaign_ = config.HasCampaign;
+}
+
 void AdvertSlots::Update() {
   const bool allowed = sdk_.CanAdvertise();
   if (Match(banner_, allowed && bannerWanted, NewBanner)) {
@@ -27,7 +41,7 @@ void AdvertSlots::Update() {
   Match(rectangle_, allowed && rectangleWanted, [this]() -> Object& {
     return NewRectangle(rectangleWanted->screenPoint, rectangleWanted->placement);
   });
-  if (Match(crossPromo_, allowed && crossPromoWanted, NewCrossPromo) && crossPromo_) {
+  if (Match(crossPromo_, allowed && hasCampaign_ && crossPromoWanted, NewCrossPromo) && crossPromo_) {
     OnCrossPromoShown.Invoke();
   }
 }

@@ -26,10 +26,13 @@ class AdvertSlots final {
   std::optional<Rectangle> rectangleWanted;
   Callbacks<> OnCrossPromoShown;
 
+  /// Reads from the cohort whether there is anything to promote.
+  void Configure();
   void Update();
 
  private:
   StandIn& sdk_;
+  bool hasCampaign_ = true;
   Handle<Object> banner_;
   Handle<Object> crossPromo_;
   Handle<Object> rectangle_;

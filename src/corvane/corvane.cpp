@@ -50,6 +50,10 @@ void Corvane::RequestInterstitial(Callbacks<> onComplete, bool ignoreConditions,
   Sdk().adverts.ShowInterstitial(std::move(onComplete), ignoreConditions, placement);
 }
 
+Callbacks<const Action&>& Corvane::OnOfflineInterstitial() {
+  return Shared<StandIn>().adverts.OnOfflineInterstitial;
+}
+
 bool Corvane::IsRewardedVideoAvailable() {
   return Sdk().adverts.IsVideoAvailable();
 }

@@ -59,6 +59,10 @@ class Corvane final {
     RequestInterstitial(Bind<>(owner, std::move(onComplete)), ignoreConditions, interstitialType);
   }
 
+  /// A subscriber takes over the interstitials that fall due while offline, and must call the
+  /// action that it is given once, in a later frame.
+  static Callbacks<const Action&>& OnOfflineInterstitial();
+
   static bool IsRewardedVideoAvailable();
   /// `onComplete` takes true only if the video was watched to its end.
   template <class T, class Callback>

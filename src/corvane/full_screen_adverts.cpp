@@ -10,7 +10,14 @@ void FullScreenAdverts::ShowInterstitial(Callbacks<> onComplete, bool ignoreCond
                                          std::string_view placement) {
   const Action complete = [onComplete] { onComplete.Invoke(); };
   const bool due = ignoreConditions || Time::UnscaledNow() >= quietUntil_;
-  if (!due || !sdk_.CanAdvertise() || sdk_.modal.isOpen()) return sdk_.Later(complete);
+  if (!due || sdk_.store.AreAdsRemoved() || sdk_.modal.isOpen()) return sdk_.Later(complete);
+  if (!sdk_.IsConnected()) {
+    if (OnOfflineInterstitial.empty()) return sdk_.Later(complete);
+    return OnOfflineInterstitial.Invoke([this, complete] {
+      NoteEnd();
+      complete();
+    });
+  }
 
   const std::optional<int> level = sdk_.analytics.latestLevel();
   if (level && *level < sdk_.cohort.displayRules().FirstInterstitialLevel) {

@@ -27,6 +27,7 @@ class FullScreenAdverts final {
   /// How videos that start from now on end.
   VideoOutcome videoOutcome = VideoOutcome::Completes;
   Callbacks<bool> OnVideoLoaded;
+  Callbacks<const Action&> OnOfflineInterstitial;
 
   void ShowInterstitial(Callbacks<> onComplete, bool ignoreConditions, std::string_view placement);
   bool IsVideoAvailable() const;

@@ -8,7 +8,10 @@ namespace dorvent::corvane {
 
 StandIn::StandIn(Cohort cohort, double initSeconds)
     : cohort(std::move(cohort)), initSecondsLeft_(initSeconds), initialized_(initSeconds <= 0) {
-  if (initialized_) store.AnnounceInitialization();
+  if (initialized_) {
+    slots.Configure();
+    store.AnnounceInitialization();
+  }
   adverts.ReportVideoAvailability();
 }
 
@@ -28,6 +31,7 @@ void StandIn::BeginFrame() {
   initSecondsLeft_ -= Time::UnscaledDelta();
   if (!initialized_ && initSecondsLeft_ <= 0) {
     initialized_ = true;
+    slots.Configure();
     Guarded([this] { OnInitFinished.Invoke(); });
     OnInitFinished.Clear();
     store.AnnounceInitialization();

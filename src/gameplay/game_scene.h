@@ -20,7 +20,11 @@ inline constexpr int kPage = 40;
 inline constexpr int kTabBar = 50;
 inline constexpr int kCurrency = 60;
 inline constexpr int kPopup = 70;
+inline constexpr int kOffer = 74;
 inline constexpr int kCoinFlight = 80;
+inline constexpr int kInactivity = 84;
+inline constexpr int kOffline = 86;
+inline constexpr int kHouseAd = 88;
 /// Hides the course while it is being built.
 inline constexpr int kCurtain = 90;
 inline constexpr int kDebug = 95;

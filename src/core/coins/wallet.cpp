@@ -28,6 +28,13 @@ void Payout::PayNow() const {
   if (debt_) PayShare(1);
 }
 
+int Payout::Withdraw() const {
+  if (!debt_) return 0;
+  const int owed = debt_->outstanding();
+  debt_->amount = 0;
+  return owed;
+}
+
 void Payout::PayShare(float share) const {
   // A float cannot hold every large amount, so the whole is not left to the product.
   const int due = share >= 1 ? debt_->amount

@@ -43,6 +43,8 @@ class Payout final {
   /// `done` is called after the last step, unless the scene has been unloaded by then.
   void CountUp(CountStyle style = {}, Action done = {}) const;
   void PayNow() const;
+  /// Cancels what is still owed and returns it, for whoever takes the debt over in this frame.
+  [[nodiscard]] int Withdraw() const;
 
  private:
   friend class Wallet;

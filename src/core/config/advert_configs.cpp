@@ -36,4 +36,15 @@ void NativeSquareConfig::VisitFields(corvane::FieldVisitor& field) {
   field("IsEnabled", IsEnabled);
 }
 
+void FlightModeConfig::VisitFields(corvane::FieldVisitor& field) {
+  field("FlightModeEnabled", FlightModeEnabled);
+  field("AllowedGames", AllowedGames);
+  field("UsePopUp", UsePopUp);
+  field("PopUpText", PopUpText);
+  field("UseFakeAd", UseFakeAd);
+  field("ForceNoInterstitial", ForceNoInterstitial);
+  field("AdSeconds", AdSeconds);
+  field("InGamePopupEnabled", InGamePopupEnabled);
+}
+
 }  // namespace dorvent::core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,24 @@ struct InactivityScreenConfig {
 struct NativeSquareConfig {
   static constexpr std::string_view kName = "NativeSquareConfig";
   bool IsEnabled = false;  ///< A native advert takes the promotional slot.
+
+  void VisitFields(corvane::FieldVisitor& field);
+};
+
+/// The offline guard, which fetches this itself.
+struct FlightModeConfig {
+  static constexpr std::string_view kName = "FlightModeConfig";
+  bool FlightModeEnabled = false;
+  int AllowedGames = 1;  ///< Games that can be played before the guard applies.
+  bool UsePopUp = true;  ///< A level does not start offline.
+  /// Empty for the game's own text, which is translated.
+  std::string PopUpText =
+      "It seems that you're not connected to the internet. Check your connection to continue "
+      "playing.";
+  bool UseFakeAd = true;             ///< The house videos are made ready.
+  bool ForceNoInterstitial = false;  ///< None of them stands in for an interstitial.
+  int AdSeconds = 5;                 ///< Before one can be closed.
+  bool InGamePopupEnabled = false;   ///< A level that loses its connection is paused.
 
   void VisitFields(corvane::FieldVisitor& field);
 };

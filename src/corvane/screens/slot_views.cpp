@@ -4,6 +4,9 @@
 namespace dorvent::corvane {
 namespace {
 
+/// In front of the game's menu, and behind whatever opens over it.
+constexpr int kCrossPromoOrder = 25;
+
 /// The promotional slot: at the left edge, clear of the banner and the tabs. It leads nowhere, so
 /// taps pass through it.
 Object& BuildSquare(Object& parent, ui::Sprite picture, std::string_view caption) {
@@ -49,6 +52,7 @@ Object& NewRectangle(Vec2 screenPoint, std::string_view placement) {
 
 Object& NewCrossPromo() {
   const auto canvas = NewSlotCanvas("CrossPromo");
+  canvas->sortOrder = kCrossPromoOrder;
   BuildSquare(canvas, "🎈", "TEST PROMO");
   return canvas;
 }

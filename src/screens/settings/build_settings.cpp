@@ -1,8 +1,10 @@
 #include "screens/settings/build_settings.h"
 
 #include "core/localization/localized.h"
+#include "corvane/no_ads_button.h"
 #include "engine/ui/kit.h"
 #include "screens/analytics/tracking_in_game_events.h"
+#include "screens/no_ads/fix_no_ads_button.h"
 #include "screens/settings/open_gdpr.h"
 #include "screens/settings/settings_manager.h"
 
@@ -49,9 +51,9 @@ SettingRow AddSetting(Object& panel, std::string name, ui::Words caption, ui::Sp
   return {row, StateFace(row, true, std::move(onIcon)), StateFace(row, false, std::move(offIcon))};
 }
 
-ui::ButtonWidget AddAction(Object& panel, std::string name, ui::Words words) {
+ui::ButtonWidget AddAction(Object& panel, std::string name, ui::Words words, Color color = ui::kBlue) {
   const auto button =
-      ui::TextButton(panel, std::move(name), std::move(words)).Sized({kRowWidth, 136});
+      ui::TextButton(panel, std::move(name), std::move(words), color).Sized({kRowWidth, 136});
   button.label->format.size = 50;
   return button;
 }
@@ -107,6 +109,10 @@ void BuildSettings(GameScene& scene) {
   vibration.button.OnClick(manager, &SettingsManager::VibrationChange);
   manager.VibeOn = vibration.on;
   manager.VibeOFF = vibration.off;
+
+  const auto noAds = AddAction(panel, "NoAds", Localized("no_ads.title"), ui::kGreen);
+  noAds.Add<FixNoAdsButton>();
+  noAds.Add<corvane::NoAdsButton>();
 
   manager.RestorePurchases = AddAction(panel, "Restore", Localized("settings.restore"))
                                  .OnClick(gdpr, &OpenGdpr::RestorePurchase);
