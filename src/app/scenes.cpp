@@ -5,6 +5,8 @@
 #include "core/features/feature_manager.h"
 #include "core/sound/build_sound.h"
 #include "engine/ui/kit.h"
+#include "core/quality/build_quality.h"
+#include "screens/debug/build_debug.h"
 #include "core/config/remote_config_loader.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -50,6 +52,7 @@ void BuildGameScene() {
   GameScene scene;
 
   core::BuildSound();
+  core::BuildFpsSession();
   core::BuildCollectibleController();
 
   // The run of the knife.
@@ -81,6 +84,7 @@ void BuildGameScene() {
 
   // Settings and tools.
   screens::BuildSettings(scene);
+  screens::BuildDebugTools(scene);
 
   // Last: it opens the menu's features.
   gameplay::BuildGameManager(scene);

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/input/touch.h"
+#include "engine/render/quality.h"
 #include "engine/scene/device.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
@@ -24,6 +25,12 @@ constexpr double kLongestFrame = 0.1;
 constexpr std::chrono::microseconds kShortestFrame{4000};
 constexpr std::chrono::milliseconds kPausedPoll{50};
 constexpr int kSpaceBarFinger = -1;
+
+Clock::duration FrameInterval(const Engine& engine) {
+  if (engine.paused()) return kPausedPoll;
+  const int target = Shared<Quality>().targetFrameRate;
+  return target > 0 ? Clock::duration(std::chrono::seconds(1)) / target : kShortestFrame;
+}
 
 /// The space bar flips the knife, but never answers a question for the player.
 void PressPlayArea() {
@@ -53,8 +60,11 @@ WindowHost::WindowHost(const RunOptions& options)
 int WindowHost::Play() {
   Engine& engine = run_.engine();
   auto lastFrame = Clock::now();
+  auto due = lastFrame;
   while (!engine.quitRequest()) {
-    std::this_thread::sleep_until(lastFrame + (engine.paused() ? kPausedPoll : kShortestFrame));
+    // Counted from when the last frame was due, so that oversleeping does not add up.
+    due = std::max(due + FrameInterval(engine), lastFrame);
+    std::this_thread::sleep_until(due);
     const auto now = Clock::now();
     const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
 

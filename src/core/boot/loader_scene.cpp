@@ -5,6 +5,9 @@
 #include "core/boot/main_scene_loader.h"
 #include "core/boot/shader_warm_up.h"
 #include "core/config/remote_config_loader.h"
+#include "core/debug/debug_controller.h"
+#include "core/features/feature_manager.h"
+#include "core/quality/build_quality.h"
 #include "core/device/haptic_controller.h"
 #include "core/device/time_controller.h"
 #include "core/events/game_event_listeners.h"
@@ -21,6 +24,11 @@ void BuildLoaderScene() {
   NewObject("HapticController").Add<HapticController>();
   NewObject("TimeController").Add<TimeController>();
   NewObject("LocalizationManager").Add<LocalizationManager>();
+  NewObject("DebugController").Add<DebugController>();
+  BuildQualityControl();
+  for (Feature* feature : FeatureManager::Config().all()) {
+    if (feature->HasDeviceOverride()) feature->FollowDeviceOverride();
+  }
 
   auto& loader = NewObject("MainSceneLoader").Add<MainSceneLoader>();
   loader.shaderWarmUp = ShaderWarmUp();

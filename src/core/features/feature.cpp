@@ -24,6 +24,10 @@ void Feature::FollowDeviceOverride() {
   };
 }
 
+bool Feature::HasDeviceOverride() const {
+  return Prefs().HasKey(OverrideKey());
+}
+
 void Feature::SetDeviceOverride(bool enabled) const {
   Prefs().SetInt(OverrideKey(), enabled ? 1 : 0);
   Prefs().Save();

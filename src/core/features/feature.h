@@ -21,6 +21,7 @@ class Feature final {
   /// For the debug panel. For the rest of the run the switch answers what this device has stored
   /// for it or, if nothing is stored, what it answers now.
   void FollowDeviceOverride();
+  bool HasDeviceOverride() const;
   /// Stores the answer for this run and every later one that calls FollowDeviceOverride.
   void SetDeviceOverride(bool enabled) const;
 

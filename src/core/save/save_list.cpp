@@ -28,6 +28,29 @@ SaveList GameSaveList() {
   list.push_back(&values.knifeTotlUnlockProgress);
   list.push_back(&values.allItemsUnlocked);
   list.push_back(&values.firstKnifeShowCount);
+  // What the debug panel sets. The cohort overwrites these unless it has been used.
+  list.push_back(&values.useDebugPannel);
+  list.push_back(&values.useCustomLevel);
+  list.push_back(&values.useDiamonds);
+  list.push_back(&values.useBaseEnd);
+  list.push_back(&values.verticality);
+  list.push_back(&values.useZonning);
+  list.push_back(&values.useRewardVideo);
+  list.push_back(&values.useInterstitial);
+  list.push_back(&values.useShop);
+  list.push_back(&values.useSpinWheelEnd);
+  list.push_back(&values.useNewEndMinigame);
+  list.push_back(&values.useBaseEndMoneyMultiplier);
+  list.push_back(&values.useEnemyObstacles);
+  list.push_back(&values.useCutPercentageProgression);
+  list.push_back(&values.useFSOnRestart);
+  list.push_back(&values.useBonusLevel);
+  list.push_back(&values.useCoins);
+  list.push_back(&values.useCutScoreMultiplier);
+  list.push_back(&values.useMap);
+  list.push_back(&values.useMeterRW);
+  list.push_back(&values.useArcheryTargetEnd);
+  list.push_back(&values.useTriviaTargetEnd);
   return list;
 }
 

@@ -91,7 +91,15 @@ struct GameValues {
   /// From the request for a win's interstitial until it, and any offer after it, has ended.
   BoolValue interstitialPlayRequested{"InterstitialPlayRequested"};
 
-  // The switches that the A/B tests set.
+  // Of CheckQualitySettings.
+  IntValue lastAverageFrames{"LastAverageFrames", 60};
+  IntValue qualityIndex{"QualityIndex", -1};
+
+  // The switches that the A/B tests and the debug panel set. Saved.
+  /// The saved switches hold, and the remote settings are not copied over them.
+  BoolValue useDebugPannel{"UseDebugPannel"};
+  BoolValue useCustomLevel{"UseCustomLevel"};
+  BoolValue useDiamonds{"UseDiamonds"};
   BoolValue useBaseEnd{"UseBaseEnd"};
   BoolValue verticality{"Verticality"};
   BoolValue useZonning{"UseZonning"};

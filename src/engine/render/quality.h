@@ -24,6 +24,9 @@ class Quality final {
   /// Levels count from 0, the cheapest; one out of range stands for the nearest.
   static const QualityProfile& ProfileOf(int level);
 
+  /// The most frames a second that a window draws; 0 leaves it to the display.
+  int targetFrameRate = 0;
+
   void SetLevel(int level);
   int level() const { return level_; }
   const QualityProfile& profile() const { return ProfileOf(level_); }

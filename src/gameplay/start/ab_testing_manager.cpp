@@ -4,6 +4,7 @@
 #include "core/events/game_events.h"
 #include "core/features/game_ab_tests.h"
 #include "core/save/data_center.h"
+#include "core/values/game_values.h"
 #include "corvane/corvane.h"
 #include "corvane/ostrel_settings.h"
 #include "engine/scene/device.h"
@@ -17,6 +18,7 @@ void ABTestingManager::OnInitialized(Action callback) {
 }
 
 void ABTestingManager::OnCreate() {
+  if (Values().useDebugPannel.Value) return;
   const core::RemoteConfigSettings& remote = Remote().RemoteSettings;
   core::GameABTests& tests = core::ABTests();
   tests.UseBonusLevel.RemoteActivation(remote.useBonusLevel);

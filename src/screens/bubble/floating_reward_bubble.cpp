@@ -114,19 +114,19 @@ Vec2 FloatingRewardBubble::Leeway() const {
 }
 
 Vec2 FloatingRewardBubble::GetRandomPointInBounds() const {
-  auto& random = Shared<Random>();
+  auto& random = Rng();
   const Vec2 share{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
   return bounds->anchoredPosition() + Leeway() * share;
 }
 
 void FloatingRewardBubble::MoveRandomly() {
-  Move(DirectionOf(Shared<Random>().InsideUnitCircle()));
+  Move(DirectionOf(Rng().InsideUnitCircle()));
 }
 
 void FloatingRewardBubble::Move(Vec2 dir) {
   isMoving = true;
   direction = dir;
-  movingDuration = Shared<Random>().Range(minMovingDuration, maxMovingDuration);
+  movingDuration = Rng().Range(minMovingDuration, maxMovingDuration);
   movingStartTime = Time::Now();
 }
 

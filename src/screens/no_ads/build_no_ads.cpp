@@ -7,6 +7,8 @@
 #include "engine/ui/kit.h"
 #include "screens/no_ads/banner_no_ads.h"
 #include "screens/no_ads/remove_ads_popup.h"
+#include "corvane/corvane.h"
+#include "screens/makeover/menu_tabs.h"
 #include "services/screen_services.h"
 
 namespace dorvent::screens {
@@ -73,15 +75,13 @@ void BuildRemoveAdsPopup() {
 
 void BuildBannerNoAds(GameScene& scene) {
   if (!FeatureManager::Config().BannerNoAds.IsEnabled()) return;
-  constexpr float kTabBarHeight = 190;
-  const bool hasTabs =
-      core::IsUIMakeoverActive() || FeatureManager::Config().MainScreenRemakeUI.IsEnabled();
+  const float tabsHeight = MenuBottomClearance() - Corvane::kBannerHeight;
 
   const auto container =
       ui::Node(scene.events, "NoAdsStrip").Pivot(ui::kBottom).Across(ui::kBottom, 0, 0);
   const auto button = ui::TextButton(container, "RemoveAds", Localized("no_ads.title"), ui::kGreen)
                           .Sized({330, 96})
-                          .At(ui::kBottomRight, {-181, (hasTabs ? kTabBarHeight : 0) + 62});
+                          .At(ui::kBottomRight, {-181, tabsHeight + 62});
   button.label->format.size = 36;
   ui::Widget(button.label->object()).Stretched({96, 12, 18, 12});
   NoAdsMark(button, 68).At(ui::kMiddleLeft, {54, 4}).Wiggling();

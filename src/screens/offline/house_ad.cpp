@@ -55,7 +55,7 @@ void HouseAd::OnCreate() {
 
 bool HouseAd::PlayAny() {
   if (_videos.empty()) return false;
-  const int index = Shared<Random>().Range(0, static_cast<int>(_videos.size()));
+  const int index = Rng().Range(0, static_cast<int>(_videos.size()));
   VideoPlayer& video = *_videos[index];
   video.object().SetActive(true);
   video.Play();
