@@ -2,19 +2,13 @@
 
 #include "core/boot/loader_scene.h"
 #include "core/collectibles/build_collectibles.h"
-#include "core/features/feature_manager.h"
-#include "core/sound/build_sound.h"
-#include "engine/ui/kit.h"
-#include "core/quality/build_quality.h"
-#include "screens/debug/build_debug.h"
 #include "core/config/remote_config_loader.h"
+#include "core/features/feature_manager.h"
+#include "core/quality/build_quality.h"
+#include "core/sound/build_sound.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
-#include "screens/bubble/build_bubble.h"
-#include "screens/inactivity/build_inactivity.h"
-#include "screens/no_ads/build_no_ads.h"
-#include "screens/offline/build_offline.h"
-#include "screens/promo/build_promo.h"
+#include "engine/ui/kit.h"
 #include "gameplay/game_scene.h"
 #include "gameplay/knife/knife.h"
 #include "gameplay/level/build_level.h"
@@ -23,8 +17,14 @@
 #include "gameplay/worlds/build_worlds.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
+#include "screens/bubble/build_bubble.h"
+#include "screens/debug/build_debug.h"
+#include "screens/inactivity/build_inactivity.h"
 #include "screens/lose/build_lose_screens.h"
 #include "screens/menu/build_menu.h"
+#include "screens/no_ads/build_no_ads.h"
+#include "screens/offline/build_offline.h"
+#include "screens/promo/build_promo.h"
 #include "screens/settings/build_settings.h"
 #include "screens/win/build_win_screen.h"
 #include "screens/worlds/build_world_screens.h"
@@ -82,12 +82,11 @@ void BuildGameScene() {
   shop::BuildKnifeShop(scene);
   shop::BuildKnifeGifts(scene);
 
-  // Settings and tools.
   screens::BuildSettings(scene);
-  screens::BuildDebugTools(scene);
 
-  // Last: it opens the menu's features.
+  // After every feature, since it opens those of the menu.
   gameplay::BuildGameManager(scene);
+  screens::BuildDebugTools(scene);
 }
 
 }  // namespace dorvent::app

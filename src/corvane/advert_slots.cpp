@@ -41,7 +41,8 @@ void AdvertSlots::Update() {
   Match(rectangle_, allowed && rectangleWanted, [this]() -> Object& {
     return NewRectangle(rectangleWanted->screenPoint, rectangleWanted->placement);
   });
-  if (Match(crossPromo_, allowed && hasCampaign_ && crossPromoWanted, NewCrossPromo) && crossPromo_) {
+  if (Match(crossPromo_, allowed && hasCampaign_ && crossPromoWanted, NewCrossPromo) &&
+      crossPromo_) {
     OnCrossPromoShown.Invoke();
   }
 }

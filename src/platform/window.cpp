@@ -247,7 +247,8 @@ glm::ivec2 Window::pixelSize() const {
 std::string Window::graphicsName() const {
   const auto getString = reinterpret_cast<PFNGLGETSTRINGPROC>(SDL_GL_GetProcAddress("glGetString"));
   const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
-  return name ? reinterpret_cast<const char*>(name) : "";
+  const std::string full = name ? reinterpret_cast<const char*>(name) : "";
+  return full.ends_with(')') ? full.substr(0, full.rfind(" (")) : full;
 }
 
 }  // namespace dorvent::platform

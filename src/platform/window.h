@@ -68,7 +68,7 @@ class Window final {
 
   /// Of the framebuffer: more than the window's size on a high-density display.
   glm::ivec2 pixelSize() const;
-  /// The name that the graphics driver gives its device.
+  /// The name that the graphics driver gives its device, less any versions in brackets at its end.
   std::string graphicsName() const;
 
  private:

@@ -111,6 +111,7 @@ TEST_F(KnifeShop, TheFreeKnifeComesOnceAndLeadsToTheShop) {
     SCOPED_TRACE(cohort);
     Launch({.cohort = cohort, .level = level});
     Do("wait 1");
+    if (SeesButton("BuyNoAds")) ClickWhenShown("CloseNoAds");
     ClickWhenShown("ContinueToShop");
     EXPECT_EQ(Held(), "sabre(Clone)");
     Do("wait 1.5; click Item0; relaunch kill; until menu; wait 2");

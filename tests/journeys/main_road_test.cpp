@@ -108,6 +108,14 @@ TEST_F(MainRoad, BlindTappingAtAnyRhythmWinsTheFirstLevel) {
   }
 }
 
+TEST_F(MainRoad, AFastTapperStaysInSightOfTheCourse) {
+  for (const double interval : {0.25, 0.4, 0.5}) {
+    Launch();
+    TapBlindly(interval, 14);
+    EXPECT_LT(Do("state")["knife"]["y"].As<float>(), 12) << interval;
+  }
+}
+
 TEST_F(MainRoad, RetryingKeepsTheCoinsAndStartsTheSameLevelAfresh) {
   Launch({.level = 2});
   EXPECT_FALSE(SeesButton("Retry"));

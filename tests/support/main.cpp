@@ -1,14 +1,16 @@
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "platform/log.h"
 #include "support/expected_errors.h"
 
+// Libraries stay loaded. Once the graphics driver was unloaded, its globals would look like leaks
+// that no suppression can name.
+extern "C" int dlclose(void*) noexcept {
+  return 0;
+}
+
 int main(int argc, char** argv) {
   using dorvent::platform::Severity;
-
-  // Mesa keeps memory in its globals, which would look leaked once the last window had unloaded it.
-  dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
 
   testing::InitGoogleMock(&argc, argv);
   const dorvent::platform::LogListener failOnErrors([](Severity severity, std::string_view line) {

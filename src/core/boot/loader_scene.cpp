@@ -6,14 +6,14 @@
 #include "core/boot/shader_warm_up.h"
 #include "core/config/remote_config_loader.h"
 #include "core/debug/debug_controller.h"
-#include "core/features/feature_manager.h"
-#include "core/quality/build_quality.h"
 #include "core/device/haptic_controller.h"
 #include "core/device/time_controller.h"
 #include "core/events/game_event_listeners.h"
 #include "core/events/game_events.h"
 #include "core/features/ab_test_controller.h"
+#include "core/features/feature_manager.h"
 #include "core/localization/localization_manager.h"
+#include "core/quality/build_quality.h"
 
 namespace dorvent::core {
 

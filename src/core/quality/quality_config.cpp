@@ -18,8 +18,9 @@ QualityConfig QualityConfig::Load() {
   std::vector<QualityLevelSettings> levels;
   for (const Json& entry : file["levels"].items()) {
     entry.AllowOnly({"level", "graphicsDevices", "minMemory", "minProcessors"});
+    const Json* devices = entry.Find("graphicsDevices");
     levels.push_back({entry["level"].As<int>(),
-                      entry.Get("graphicsDevices", std::vector<std::string>()),
+                      devices ? devices->AsList<std::string>() : std::vector<std::string>(),
                       entry["minMemory"].As<int>(), entry["minProcessors"].As<int>()});
   }
   return {file["defaultLevel"].As<int>(), std::move(levels)};

@@ -18,6 +18,7 @@
 #include "gameplay/knife/knife_stopper.h"
 #include "gameplay/knife/knife_tuning.h"
 #include "gameplay/knife/knife_wreck.h"
+#include "gameplay/knife/thin_air.h"
 #include "gameplay/tags.h"
 
 namespace dorvent::gameplay {
@@ -72,6 +73,13 @@ void AddBody(Knife& knife, const KnifeTuning& tuning) {
   wreck.solidBlade->SetEnabled(false);
 }
 
+void WeakenJumpInThinAir(RigidBody& body) {
+  const Vec3 position = body.object().position();
+  Vec3 velocity = body.velocity();
+  velocity.y = ThinAir(position).LimitRise(position.y, position.z, velocity.y);
+  body.SetVelocity(velocity);
+}
+
 void AddMotion(Knife& knife, const KnifeTuning& tuning) {
   auto& mover = knife.holder->Add<KnifeMover>();
   mover.rotor = knife.weaponHolder;
@@ -79,6 +87,7 @@ void AddMotion(Knife& knife, const KnifeTuning& tuning) {
   mover.jumpForce = tuning.jumpForce;
   mover.flip = tuning.flip;
   mover.flip.quaternionRotspeed = kStartSpeed;
+  mover.OnKnifeJump.Add(knife.body, [body = knife.body] { WeakenJumpInThinAir(*body); });
   knife.mover = mover;
   knife.stopper = knife.holder->Add<KnifeStopper>();
 

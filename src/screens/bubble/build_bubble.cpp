@@ -37,10 +37,8 @@ void Dress(Object& object, FloatingRewardBubble& bubble) {
   ui::CoinIcon(prize, 104).At({0, 26});
   bubble.valueText = ui::Label(prize, "Value", "", 56).Sized({160, 70}).At({0, -50});
 
-  const auto mark = ui::Box(object, "VideoMark", ui::kAmber, ui::kRound)
-                        .Outlined(5)
-                        .Sized({80, 80})
-                        .At({80, 76});
+  const auto mark =
+      ui::Box(object, "VideoMark", ui::kAmber, ui::kRound).Outlined(5).Sized({80, 80}).At({80, 76});
   ui::Picture(mark, "Icon", ui::Icon::Video, 52);
   bubble.rvIcon = mark;
 }

@@ -61,8 +61,8 @@ void Say(std::string_view text) {
 
 Handle<ui::TextField> AddField(Object& cells, std::string_view name, core::IntValue& value,
                                DebugOptions& options, void (DebugOptions::*onInput)()) {
-  const auto field = ui::InputBox(cells, fmt::format("Debug{}", name),
-                                  fmt::format("{} ({})", name, value.Value));
+  const auto field =
+      ui::InputBox(cells, fmt::format("Debug{}", name), fmt::format("{} ({})", name, value.Value));
   field->wholeNumber = true;
   field->onEndEdit.Add(options, onInput);
   field->onEndEdit.Add(options, [&value] { Say(fmt::format("{} {}", value.Name, value.Value)); });

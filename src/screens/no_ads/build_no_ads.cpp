@@ -3,12 +3,12 @@
 #include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
 #include "core/sound/sounds.h"
+#include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/ui/kit.h"
+#include "screens/makeover/menu_tabs.h"
 #include "screens/no_ads/banner_no_ads.h"
 #include "screens/no_ads/remove_ads_popup.h"
-#include "corvane/corvane.h"
-#include "screens/makeover/menu_tabs.h"
 #include "services/screen_services.h"
 
 namespace dorvent::screens {
@@ -75,7 +75,8 @@ void BuildRemoveAdsPopup() {
 
 void BuildBannerNoAds(GameScene& scene) {
   if (!FeatureManager::Config().BannerNoAds.IsEnabled()) return;
-  const float tabsHeight = MenuBottomClearance() - Corvane::kBannerHeight;
+  const float bannerHeight = Corvane::IsBannerAvailable() ? Corvane::kBannerHeight : 0;
+  const float tabsHeight = MenuBottomClearance() - bannerHeight;
 
   const auto container =
       ui::Node(scene.events, "NoAdsStrip").Pivot(ui::kBottom).Across(ui::kBottom, 0, 0);

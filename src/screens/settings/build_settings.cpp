@@ -51,7 +51,8 @@ SettingRow AddSetting(Object& panel, std::string name, ui::Words caption, ui::Sp
   return {row, StateFace(row, true, std::move(onIcon)), StateFace(row, false, std::move(offIcon))};
 }
 
-ui::ButtonWidget AddAction(Object& panel, std::string name, ui::Words words, Color color = ui::kBlue) {
+ui::ButtonWidget AddAction(Object& panel, std::string name, ui::Words words,
+                           Color color = ui::kBlue) {
   const auto button =
       ui::TextButton(panel, std::move(name), std::move(words), color).Sized({kRowWidth, 136});
   button.label->format.size = 50;

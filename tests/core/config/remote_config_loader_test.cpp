@@ -4,6 +4,7 @@
 #include "core/features/ab_test_controller.h"
 #include "core/features/feature_manager.h"
 #include "core/values/game_values.h"
+#include "corvane/corvane.h"
 #include "corvane/stand_in.h"
 #include "support/engine_test.h"
 
@@ -60,6 +61,7 @@ TEST_F(RemoteConfigTest, NoShippedCohortMisspellsAClassOrAField) {
       EXPECT_EQ(severity, platform::Severity::Info) << line;
     });
     Launch(corvane::Cohort::Load(name));
+    Corvane::GetItemOrDefault<FlightModeConfig>();  // The offline guard fetches its own.
     RunFrames(2);
   }
 }

@@ -46,7 +46,9 @@ Outline::Separation Measure(const Outline& part, const Outline& other, float roo
 
 FlightModel::FlightModel(const CourseView& course, const gameplay::KnifeMover& mover,
                          float frameSeconds)
-    : course_(course), takeOff_(SideOf(mover.TakeOffVelocity(frameSeconds))) {
+    : course_(course),
+      air_(mover.object().position()),
+      takeOff_(SideOf(mover.TakeOffVelocity(frameSeconds))) {
   const auto& tuning = Shared<gameplay::KnifeTuning>();
   blade_ = Outline(tuning.blade.outline);
   handle_ = Outline(tuning.handle.outline);
@@ -59,7 +61,7 @@ void FlightModel::Tap(Flight& flight) const {
   flight.stuck = flight.dropping = flight.shielded = flight.flip.cutting = false;
   flight.turning = true;
   flight.flip.Kick();
-  flight.velocity = takeOff_;
+  flight.velocity = {takeOff_.x, air_.LimitRise(flight.position.y, flight.position.x, takeOff_.y)};
   flight.lastTap = flight.step;
 }
 

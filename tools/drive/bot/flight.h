@@ -5,6 +5,7 @@
 
 #include "drive/bot/course_view.h"
 #include "gameplay/knife/flip_control.h"
+#include "gameplay/knife/thin_air.h"
 
 namespace dorvent::gameplay {
 class KnifeMover;
@@ -57,6 +58,7 @@ class FlightModel final {
   void Bump(Flight& flight, Outline::Separation overlap) const;
 
   const CourseView& course_;
+  gameplay::ThinAir air_;
   Outline blade_;
   Outline handle_;
   Vec2 takeOff_;

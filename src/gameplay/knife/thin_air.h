@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/math.h"
+
+namespace dorvent::gameplay {
+
+/// Jumps weaken a little above the highest thing nearby, so that fast tapping stays near the course
+/// instead of leaving it far below. A snapshot of the stretch that lies ahead of a point.
+class ThinAir final {
+ public:
+  explicit ThinAir(Vec3 from);
+
+  /// What is left of the upward speed of a jump that starts at that height and distance.
+  float LimitRise(float y, float z, float speed) const;
+
+ private:
+  /// How high the knife's pivot may go, for each unit of the course.
+  std::array<float, 64> ceilings_;
+  float firstZ_;
+  float gravity_;
+};
+
+}  // namespace dorvent::gameplay
