@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/kit.h"
+#include "gameplay/course/build_keys.h"
 #include "gameplay/game_scene.h"
 #include "gameplay/knife/knife.h"
 #include "gameplay/level/build_level.h"
@@ -60,6 +61,7 @@ void BuildGameScene() {
   gameplay::BuildKnife(scene);
   gameplay::BuildLevel(scene);
   gameplay::BuildScore(scene);
+  gameplay::BuildKeys(scene);
   gameplay::BuildWorlds(scene);
 
   // The menu and the end of a level.

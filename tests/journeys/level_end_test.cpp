@@ -83,7 +83,7 @@ TEST_P(LevelEnd, AWinIsReportedAdvertisedAndCountedInBeforeTheNextLevel) {
   EXPECT_EQ(State("coins"), due - reward);
 
   std::vector<std::string> reports = TakeReports();
-  std::erase(reports, "analytics:levelCutPercentage");
+  EXPECT_EQ(std::erase(reports, "analytics:levelCutPercentage"), 1u);
   EXPECT_THAT(reports, ElementsAre("analytics:game_start", "analytics:KnifeSelected",
                                    "analytics:UnlockedKnives", "analytics:game_finish",
                                    "interstitial:game_end"));

@@ -1,8 +1,11 @@
 #include "core/boot/scene_index.h"
 #include "core/config/remote_configuration.h"
+#include "core/events/game_events.h"
 #include "core/values/game_values.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/checkpoints/safe_point_reached.h"
+#include "gameplay/course/key_pickup_handler.h"
+#include "gameplay/course/key_ui_holder.h"
 #include "gameplay/finish/slab_handler.h"
 #include "gameplay/knife/knife_mover.h"
 #include "gameplay/level/build_chunk.h"
@@ -85,8 +88,60 @@ TEST_F(Levels, EachLevelHasOneFreeRestartFromItsCheckpoint) {
     EXPECT_NEAR(Require<KnifeMover>().object().position().z, restart.z, 0.01f);
 
     DropAt(offTheTrack);
-    EXPECT_EQ(Phase(), "failed") << "the checkpoint is used up";
+    Do("wait 2");
+    EXPECT_NE(Phase(), "playing") << "only the first restart is free";
     Reload();
+  }
+}
+
+TEST_F(Levels, AfterTheFreeRestartAnExtraLifeGoesOnFromTheLastLanding) {
+  Launch({.cohort = "baseline"});
+  const Vec3 restart = Require<SafePointReached>().restartPosition->position();
+  const Vec3 offTheTrack(0, 0, -40);
+  const Object& knife = Require<KnifeMover>().object();
+  DropAt(restart);
+  DropAt(offTheTrack);
+  Do("until playing; wait 1; tap 0.5 0.6; wait 2");
+  const float landing = knife.position().z;
+  ASSERT_GT(landing, restart.z + 4);
+
+  DropAt(offTheTrack);
+  ClickWhenShown("WatchExtraLife");
+  Do("until playing; wait 1");
+  EXPECT_NEAR(knife.position().z, landing, 0.1f);
+  EXPECT_TRUE(Do("state")["knife"]["stuck"].As<bool>());
+}
+
+TEST_F(Levels, AFallAfterTheBonusWorldIsWonDoesNotLoseIt) {
+  Launch({.cohort = "strip", .level = 5});
+  Do("run");
+  int deaths = 0;
+  Events().OnGameRestartRequest.OnRaiseEmpty.Add([&deaths] { ++deaths; });
+  Do("wait 2");
+  ClickWhenShown("CloseAd");
+  DropAt({0, 0, -40});
+  Do("wait 1");
+  EXPECT_EQ(deaths, 0);
+}
+
+TEST_F(Levels, EachLevelGivesOneKeyUntilThereAreThree) {
+  Launch({.cohort = "roulette", .level = 1});
+  const auto pickUp = [this] {
+    Do("wait 2.5");
+    if (SeesButton("CONTINUE")) Do("click CONTINUE; wait 1");
+    const auto key = Find<KeyPickupHandler>();
+    if (key) DropAt(key->object().position() + kUp * 4.0f);
+    return Values().currencyKeys.Value;
+  };
+  EXPECT_EQ(pickUp(), 1);
+  EXPECT_EQ(Phase(), "playing");
+  Do("wait 0.4");
+  EXPECT_TRUE(Require<KeyUIHolder>().keysFilled[0]->active());
+  Do("relaunch quit; until menu; wait 1.5");
+  EXPECT_EQ(pickUp(), 1);
+  for (const int keys : {2, 3, 3}) {
+    Do("play 1");
+    EXPECT_EQ(pickUp(), keys);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "journeys/journey.h"
 #include "screens/map/map_spawn_handler.h"
 #include "screens/worlds/world_progression_ui_handler.h"
+#include "shop/knives/equip/player_weapon_changer.h"
 
 namespace dorvent {
 namespace {
@@ -114,6 +115,9 @@ TEST_F(Worlds, TheOfferCanBeDeclinedAfterAMoment) {
 TEST_F(Worlds, TheMapShowsTheWorldsAheadAndLeadsBackToTheGame) {
   // The last of eight worlds is left for the first.
   Launch({.cohort = "world_map", .level = 39, .coins = 70});
+  auto& weapons = Require<shop::PlayerWeaponChanger>();
+  weapons.weapons = {{"Mallet", [](Object&) {}}};
+  weapons.ChangeWeapon();
   WinAndContinue();
   Do("until map; wait 2");
   EXPECT_TRUE(SeesText("8"));
@@ -124,6 +128,7 @@ TEST_F(Worlds, TheMapShowsTheWorldsAheadAndLeadsBackToTheGame) {
   EXPECT_THAT(names,
               ElementsAre("Pylon Moon(Clone)", "Pylon Meadow(Clone)", "Pylon Desert(Clone)"));
   EXPECT_LT(glm::distance(FindObject("Knife")->position(), pylons[1]->position()), 6);
+  EXPECT_TRUE(FindObject("Knife")->FindDescendant("Mallet(Clone)"));
 
   const int coins = State("coins");
   Do("click Continue; until menu");

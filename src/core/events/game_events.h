@@ -60,6 +60,8 @@ struct GameEvents : GlobalEventHolder {
   GameEvent OnKnockedBack;
   /// The knife has landed on a checkpoint piece.
   GameEvent OnSafePointReached;
+  /// A chest key has been picked up and counted. Transform: the key.
+  GameEvent OnKeyPickedUp;
   /// The knife died: a restart, an offer or the failure must follow.
   GameEvent OnGameRestartRequest;
   /// The level is lost.

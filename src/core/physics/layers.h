@@ -16,6 +16,8 @@ inline constexpr int kTarget = 4;
 inline constexpr int kPieces = 5;
 /// Triggers that wait for the knife, and meet nothing else.
 inline constexpr int kSensor = 6;
+/// Triggers that feel for the ground. They meet only kDefault and kSafeSpot.
+inline constexpr int kGroundProbe = 7;
 
 inline constexpr LayerMask kWholeKnife = MaskOf(kKnife, kKnifeHandle);
 

@@ -3,15 +3,22 @@
 #include "core/events/game_event_listeners.h"
 #include "core/events/game_events.h"
 #include "core/localization/localized.h"
+#include "core/physics/layers.h"
 #include "core/sound/sounds.h"
+#include "core/values/game_values.h"
 #include "engine/animation/object_tweens.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/kit/labels.h"
+#include "engine/ui/kit.h"
 #include "gameplay/checkpoints/check_point_restart.h"
+#include "gameplay/checkpoints/ground_checkpoints.h"
 #include "gameplay/checkpoints/safe_point_reached.h"
 #include "gameplay/course/swing.h"
+#include "gameplay/knife/knife_collision_checker.h"
 #include "gameplay/knife/knife_mover.h"
 
 namespace dorvent::gameplay {
@@ -28,12 +35,10 @@ class Hoist final : public Component {
   }
 };
 
-/// Pops a text up ahead of the knife, where the camera has room for it, when it is activated, and
-/// takes it away again.
+/// Pops its object up when it is activated, and takes it away again.
 class Announcement final : public Component {
  private:
   void OnEnable() override {
-    object().SetPosition(Require<KnifeMover>().object().position() + Vec3(0, 5, 4));
     const Vec3 size = object().localScale();
     object().SetLocalScale(0);
     Sequence(object())
@@ -53,6 +58,35 @@ Object& AddFlag(Object& pole, const TrackColors& colors) {
   return flag;
 }
 
+/// The free restart uses the checkpoint up, and an extra life is only offered with one in hand. So
+/// from then on, any safe ground that the knife is stuck in is one. In flight the probe is off: it
+/// would choose the very edges and hazards that the knife is about to die at.
+void AddGroundCheckpoints(Object& knife) {
+  namespace layer = core::layer;
+  constexpr LayerMask kGround = MaskOf(layer::kDefault, layer::kSafeSpot);
+  Shared<Physics>().SetLayersMeet(layer::kGroundProbe, ~kGround, false);
+
+  // It waits out of everything's reach until the first ground is found.
+  Object& clearance = NewObject("CheckPointClearance").SetLayer(layer::kGroundProbe);
+  clearance.SetActive(false).SetPosition(kForward * -500.0f);
+  clearance.Add<BoxCollider>(Vec3(1, 1, 3)).SetTrigger();
+  clearance.Add<RigidBody>().SetKinematic();
+  clearance.Add<CheckPointClearanceHandler>();
+
+  auto& caster = knife.Add<CheckPointRaycaster>();
+  caster.grounLayer = kGround;
+  caster.checkPointClearance = clearance;
+  const auto follow = [&caster, &clearance](bool on) {
+    caster.SetEnabled(on);
+    clearance.SetActive(on);
+  };
+  follow(false);
+  auto& checker = *knife.GetComponent<KnifeCollisionChecker>();
+  checker.OnSafeSpotStab.Add(clearance, [follow] { follow(Values().useRewardAdds.Value); });
+  checker.OnKnifeDied.Add(clearance, [follow] { follow(false); });
+  knife.GetComponent<KnifeMover>()->OnKnifeJump.Add(clearance, [follow] { follow(false); });
+}
+
 }  // namespace
 
 void AddCheckpoint(Object& piece, Vec3 restart, Vec3 flag, const TrackColors& colors) {
@@ -65,9 +99,11 @@ void AddCheckpoint(Object& piece, Vec3 restart, Vec3 flag, const TrackColors& co
   Object& pole = SpawnModel(piece, "course/flag_pole").SetLocalPosition(flag);
   point.arrivalFlag = AddFlag(pole, colors);
   point.conffeti = AddConfetti(pole, kUp * 2.0f);
-  Object& text = ui::WorldLabel(pole, "CheckpointText", Localized("level.checkpoint"), 1).Hidden();
-  text.Add<Announcement>();
-  text.GetComponent<ui::Canvas>()->alwaysOnTop = true;
+  // Low on the screen, clear of the multipliers, the praise and what lies ahead.
+  const auto text = ui::ScreenCanvas(pole, "CheckpointText", order::kHud).Hidden();
+  ui::Label(text, "Text", Localized("level.checkpoint"), 96)
+      .At(ui::kBottom, {0, 540})
+      .Add<Announcement>();
   point.text = text;
 }
 
@@ -94,6 +130,7 @@ void BuildCheckPointRestart(GameScene& scene) {
   core::Listen(Events().OnCheckPointReached, restart, &CheckPointRestart::OnCheckPointReached);
   core::Listen(Events().OnGameRestartRequest, restart, &CheckPointRestart::RestartTOCheckPoint);
   core::Listen(Events().OnRestartRequested, restart, &CheckPointRestart::RestartTOCheckPoint);
+  AddGroundCheckpoints(*scene.knife);
 }
 
 }  // namespace dorvent::gameplay

@@ -6,10 +6,9 @@
 #include "engine/animation/object_tweens.h"
 #include "engine/physics/collider.h"
 #include "engine/render/spawn_model.h"
-#include "gameplay/checkpoints/on_trigger_actions.h"
 #include "gameplay/course/bonus_target_spawner.h"
 #include "gameplay/course/conveyor_belt.h"
-#include "gameplay/knife/knife_mover.h"
+#include "gameplay/knife/knife_companions.h"
 #include "gameplay/tags.h"
 
 namespace dorvent::gameplay {
@@ -105,8 +104,7 @@ void AddRelease(Object& chunk, float z) {
   Object& release = chunk.AddChild("BeltEnd").SetLayer(layer::kSensor);
   release.SetLocalPosition({0, -0.4f, z - 0.6f});
   release.Add<BoxCollider>(Vec3(kWidth, 0.8f, 0.4f)).SetTrigger();
-  release.Add<OnTriggerActions>().OnTriggerEnterAction.Add(
-      [] { Require<KnifeMover>().NotOnConveyorBeltAnyMore(); });
+  release.Add<KnifeOffKinematicInBonus>();
 }
 
 }  // namespace

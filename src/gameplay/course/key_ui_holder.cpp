@@ -9,8 +9,6 @@
 namespace dorvent::gameplay {
 namespace {
 
-constexpr std::string_view kDropState = "UiKeyHolderDropAnimation";
-constexpr float kFlightSeconds = 0.8f;
 constexpr float kWithdrawSeconds = 0.4f;
 constexpr float kHideAfterSeconds = 0.9f;
 

@@ -1,8 +1,10 @@
+#include "core/sound/sounds.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/spawn_model.h"
 #include "engine/ui/kit/containers.h"
 #include "engine/ui/kit/labels.h"
+#include "gameplay/checkpoints/on_trigger_actions.h"
 #include "gameplay/checkpoints/play_checkpoint_effects_trigger.h"
 #include "gameplay/finish/build_finish.h"
 #include "gameplay/finish/horizontal_slab_manager.h"
@@ -42,6 +44,11 @@ HorizontalBonusEndSettingsModel StripSettings() {
 Object& AddHorizontalEnd(Object& finish) {
   Object& end = finish.AddChild("HorizontalBonusEnd").SetLocalPosition(kForward * kRunUpLength);
   AddGate(end, "EffectsTrigger").Add<PlayCheckpointEffectsTrigger>();
+  Object& fanfare = AddGate(end, "Fanfare");
+  fanfare.Add<OnTriggerActions>().OnTriggerEnterAction.Add(fanfare, [&fanfare] {
+    core::RequestSound("checkpoint");
+    fanfare.SetActive(false);
+  });
 
   Object& backstop = AddBackstop(end, {});
   SpawnModel(backstop, "course/tower_base").SetLocalPosition(kForward * 2.1f);

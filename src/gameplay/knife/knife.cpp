@@ -109,6 +109,7 @@ void AddContacts(Knife& knife, const KnifeTuning& tuning) {
   checker.velocityClamp = tuning.velocityClamp;
   checker.OnKnifeDied.Add(knife.stopper, &KnifeStopper::StopKnife);
   checker.OnKnifeDied.Add(knife.holder->GetComponent<KnifeWreck>(), &KnifeWreck::Tumble);
+  core::Listen(Events().OnGameSuccess, checker, &KnifeCollisionChecker::OnGameSuccess);
   knife.checker = checker;
 }
 

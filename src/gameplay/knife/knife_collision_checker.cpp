@@ -82,7 +82,7 @@ void KnifeCollisionChecker::ReportCut(Collider& collider) {
 }
 
 void KnifeCollisionChecker::Reportcollision(Collider& collider) {
-  if (IsGameOver() || DieIfDeadly(collider.object())) return;
+  if (IsGameOver() || finished_ || DieIfDeadly(collider.object())) return;
   if (cutReported || safeSpotTouched || ignoreCollision) return;
   KnockBack(knockBackAngle, knockBackSpeed, /*announce=*/!Values().X5Reached.Value);
 }

@@ -37,8 +37,10 @@ class KnifeCollisionChecker final : public Component, public ContactListener {
 
   /// `angle` is up from straight back.
   void KnockBackKnife(float angle, float force);
-  /// Does nothing to a knife that is dead already, or has landed on the finish.
+  /// Does nothing to a knife that is dead already, or whose level is won.
   void Die();
+  /// The bonus world is won in mid-flight, and wherever the knife then falls must not lose it.
+  void OnGameSuccess() { finished_ = true; }
   void ResetWheelLevel();
   void ResetDrag();
 

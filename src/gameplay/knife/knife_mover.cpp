@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/events/game_events.h"
 #include "core/targets/targetable.h"
 #include "core/values/game_values.h"
 #include "services/progression_services.h"
@@ -83,7 +82,7 @@ void KnifeMover::OnGameSuccess() {
   const int score = Values().inGameScore.Value;
   const bool measurable = score > 0 && !targets.empty();
   const float share = measurable ? static_cast<float>(score) / targetCount() : 0;
-  Events().OnLevelCutPercentage.RaiseInt(TruncateToInt(share * 100));
+  OnLevelCutPercentage.Invoke(TruncateToInt(share * 100));
 }
 
 void KnifeMover::OnStart() {

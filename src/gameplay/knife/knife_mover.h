@@ -54,6 +54,8 @@ class KnifeMover final : public Component, public IStoppable, public IConveyable
   Object& GetMyTransform() override { return object(); }
 
   Callbacks<> OnKnifeJump;
+  /// Not the shared event of this name: it goes by the score, so it can be far above 100.
+  Callbacks<int> OnLevelCutPercentage;
   Handle<Object> rotor;  ///< Its up direction is where the blade points.
   Handle<RigidBody> myRigid;
   FlipControl flip;

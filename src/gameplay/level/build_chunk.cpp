@@ -10,6 +10,7 @@
 #include "engine/render/spawn_model.h"
 #include "gameplay/checkpoints/build_checkpoint.h"
 #include "gameplay/course/build_belt.h"
+#include "gameplay/course/rotate_coin.h"
 #include "gameplay/course/swing.h"
 #include "gameplay/course/transform_connections_handler.h"
 #include "gameplay/tags.h"
@@ -57,6 +58,7 @@ void AddTarget(Object& holder, const Chunk::Target& placed) {
   KnifeTarget& target = SpawnTarget(holder, *placed.description, placed.options);
   target.isPiggybank = placed.piggybankScore > 0;
   target.piggybankScore = placed.piggybankScore;
+  if (placed.isCoin) target.object().Add<rotateCoin>();
 }
 
 void AddProp(Object& holder, const Chunk::Prop& prop, const TrackColors& colors) {

@@ -34,6 +34,7 @@ struct Chunk {
     const TargetDescription* description = nullptr;
     TargetOptions options;
     int piggybankScore = 0;
+    bool isCoin = false;
   };
 
   struct Prop {

@@ -10,13 +10,14 @@ namespace {
 constexpr int kMostInALine = 100;
 constexpr float kUsualGap = 0.2f;
 constexpr int kUsualPiggyScore = 10;
+constexpr std::string_view kCoinModel = "targets/coin";
 constexpr std::string_view kPiggyModel = "targets/piggy_bank";
 
 struct Vocabulary {
   const Json gradients = Json::LoadAsset("gradients.json");
   /// The targets of the special levels, which no mission counts.
   const std::vector<TargetDescription> uncounted{
-      {.model = "targets/coin",
+      {.model = std::string(kCoinModel),
        .name = "Coin",
        .sound = "cut_coin",
        .debris = Debris::Sparkles,
@@ -102,6 +103,7 @@ class Arrangement final {
       target.options.position = foot - Vec3(bounds.center().x, bounds.min.y, bounds.center().z);
       target.options.angles.y += twist_ * static_cast<float>(layer);
       target.options.color = layers_ > 1 ? ColorAt(layer, layers_) : ColorAt(column, columns_);
+      target.isCoin = target.description->model == kCoinModel;
       if (target.description->model == kPiggyModel) {
         target.piggybankScore = score_ > 0 ? score_ : kUsualPiggyScore;
       } else {

@@ -5,6 +5,7 @@
 #include "core/features/feature_manager.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/tweens.h"
+#include "gameplay/finish/build_finish.h"
 #include "gameplay/level/level_generation.h"
 #include "gameplay/score/combo_tracker.h"
 #include "gameplay/score/progression_tracker.h"
@@ -18,8 +19,6 @@ namespace {
 using core::Listen;
 
 constexpr float kFadeSeconds = 0.25f;
-/// From where a course's run-up begins to its tower.
-constexpr float kRunUpLength = 16;
 /// How far the cut multiplier and the combo each move aside when both are on.
 constexpr float kSideStep = 170;
 

@@ -10,8 +10,8 @@
 #include "core/sound/sounds.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/render/camera.h"
-#include "engine/render/spawn_model.h"
 #include "engine/ui/kit.h"
+#include "gameplay/knife/equipped_knife.h"
 #include "gameplay/knife/knife_companions.h"
 #include "gameplay/worlds/island.h"
 #include "gameplay/worlds/landscape.h"
@@ -74,7 +74,8 @@ Object& AddKnife() {
   Object& knife = NewObject("Knife").SetPosition(kKnifeSpot).SetLocalScale(kKnifeScale);
   // Side on to the camera.
   Object& rotor = knife.SetRotation(Euler(0, 45, 0)).AddChild("Rotor");
-  SpawnModel(rotor.SetLocalRotation(Euler(kKnifePitch, 0, 0)), "knives/chef");
+  rotor.SetLocalRotation(Euler(kKnifePitch, 0, 0));
+  Instantiate(Shared<gameplay::EquippedKnife>().model, &rotor);
   knife.Add<gameplay::MapKnifeLerper>();
   return knife;
 }

@@ -88,7 +88,7 @@ TEST_F(KnifeMotionTest, OnlyATapOnThePlayAreaOfARunningLevelJumpsAndOnlyOnce) {
 
 TEST_F(KnifeMotionTest, CutPercentageIsTheScoreOverTheTargetsNearTheCentreLine) {
   std::vector<int> reported;
-  Events().OnLevelCutPercentage.OnRaiseInt.Add([&](int percent) { reported.push_back(percent); });
+  knife.mover->OnLevelCutPercentage.Add([&](int percent) { reported.push_back(percent); });
   Values().inGameScore.Value = 4;
   knife.mover->OnGameSuccess();
 

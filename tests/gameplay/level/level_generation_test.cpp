@@ -100,7 +100,7 @@ TEST_F(Generation, ANormalCourseIsAChainThatEndsInTheFinish) {
   const auto pieces = Pieces();
   ASSERT_EQ(pieces.size(), 7u);
   EXPECT_EQ(pieces[0], generator->settings.newLevelSettings.defaultLevelChunksRef[6]);
-  EXPECT_EQ(pieces[3], "pieces/checkpoint");
+  EXPECT_EQ(pieces[3], "worlds/meadow_checkpoint");
   EXPECT_EQ(pieces[6], "EndsHolder");
   ASSERT_EQ(generator->ChunkPoints.size(), 7u);
   for (int i = 0; i < 7; ++i) {
@@ -114,7 +114,7 @@ TEST_F(Generation, ChunksThatFailToLoadAreLeftOut) {
   const test::ExpectedError error("Could not load nowhere");
   Prepare(0).settings.newLevelSettings.defaultLevelChunksRef = {"nowhere"};
   Run();
-  EXPECT_THAT(Pieces(), ElementsAre("pieces/checkpoint", "EndsHolder"));
+  EXPECT_THAT(Pieces(), ElementsAre("worlds/meadow_checkpoint", "EndsHolder"));
   EXPECT_THAT(signals, ElementsAre("ready", "generated"));
 }
 
@@ -166,7 +166,7 @@ TEST_F(Generation, TheCoinLevelLiesBeneathEveryCourseWithOrWithoutAPortal) {
     Prepare(level);
     Run();
     EXPECT_EQ(generator->IsPortalAdded(), hasPortal) << level;
-    EXPECT_EQ(Pieces()[3], hasPortal ? "pieces/portal" : "pieces/checkpoint");
+    EXPECT_EQ(Pieces()[3], hasPortal ? "pieces/portal" : "worlds/meadow_checkpoint");
     EXPECT_EQ(generator->ChunkPoints.size(), 7u);
     const auto coin = StartsWith("coin/");
     EXPECT_THAT(Pieces(/*coinLevel=*/true),

@@ -1,5 +1,6 @@
 #include "shop/knives/equip/player_weapon_changer.h"
 
+#include "gameplay/knife/equipped_knife.h"
 #include "shop/knives/shop_data.h"
 
 namespace dorvent::shop {
@@ -17,7 +18,7 @@ void PlayerWeaponChanger::OnShopItemUnlocked(ShopItem* item) {
   if (item && Shared<ShopAssets>().goldItems.Holds(item->ID)) item->isGold = true;
   ClearHolder();
   if (!item || !Find<ShopData>()) return;
-  Instantiate(item->myGameObject(), weaponHolder.get());
+  Equip(item->myGameObject());
   Update.Invoke();
 }
 
@@ -30,13 +31,13 @@ void PlayerWeaponChanger::ReinstantiateSameWeapon() {
   const ShopItemPtr item = sd ? sd->GetItemById(Values().selectedKnife.Value) : nullptr;
   if (!item) return;
   ClearHolder();
-  Instantiate(item->myGameObject(), weaponHolder.get());
+  Equip(item->myGameObject());
 }
 
 void PlayerWeaponChanger::ChangeWeapon() {
   if (weapons.empty()) return;
   ClearHolder();
-  Instantiate(weapons[counter], weaponHolder.get());
+  Equip(weapons[counter]);
   counter = (counter + 1) % weapons.size();
 }
 
@@ -47,7 +48,12 @@ void PlayerWeaponChanger::ClearHolder() {
 }
 
 void PlayerWeaponChanger::_InstantiateDefaultKnife() {
-  Instantiate(defaultKnife, weaponHolder.get());
+  Equip(defaultKnife);
+}
+
+void PlayerWeaponChanger::Equip(const Template& model) {
+  Instantiate(model, weaponHolder.get());
+  Shared<gameplay::EquippedKnife>().model = model;
 }
 
 }  // namespace dorvent::shop

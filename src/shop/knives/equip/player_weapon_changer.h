@@ -35,6 +35,7 @@ class PlayerWeaponChanger final : public core::SingletonMB<PlayerWeaponChanger>,
  private:
   void ClearHolder();
   void _InstantiateDefaultKnife();
+  void Equip(const Template& model);
 
   std::size_t counter = 0;
 };
