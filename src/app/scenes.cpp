@@ -21,6 +21,8 @@
 #include "screens/bubble/build_bubble.h"
 #include "screens/debug/build_debug.h"
 #include "screens/inactivity/build_inactivity.h"
+#include "screens/knife_fill/build_knife_fill.h"
+#include "screens/multipliers/build_multipliers.h"
 #include "screens/lose/build_lose_screens.h"
 #include "screens/menu/build_menu.h"
 #include "screens/no_ads/build_no_ads.h"
@@ -77,6 +79,8 @@ void BuildGameScene() {
   screens::BuildConnectionWatch(scene);
   screens::BuildAnalytics(scene);
   screens::BuildWinScreen(scene);
+  screens::BuildMultipliers(scene);
+  screens::BuildKnifeFill(scene);
   screens::BuildLoseScreens(scene);
   shop::BuildCoinAnimations(scene);
 

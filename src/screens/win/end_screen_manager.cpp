@@ -45,7 +45,10 @@ Routine EndScreenManager::EndScreenFlow() {
   }
   exhausted_ = true;
 
-  if (!_continueButton) co_return;
+  if (!_continueButton) {
+    onChainWaiting.Invoke();
+    co_return;
+  }
   SetContinueButtonActive(false);
   _continueButton->ContinueGameFlow();
 }

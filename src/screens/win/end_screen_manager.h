@@ -39,6 +39,8 @@ class EndScreenManager final : public Component {
   Handle<Object> uiMakeoverMainContinueButtonText;
   /// Just before the first step.
   Callbacks<> onChainStarted;
+  /// The steps are over, and the level will be left at the next click on the continue button.
+  Callbacks<> onChainWaiting;
 
  private:
   Routine EndScreenFlow();
