@@ -27,8 +27,13 @@ class Worlds : public test::Journey {
   void WinAndContinue() {
     drive::StartLevel(driver->session());
     Events().OnGameSuccess.RaiseEmpty();
-    for (int glance = 0; glance < 100 && !SeesButton("Continue"); ++glance)
+    for (int glance = 0; glance < 100 && !SeesButton("Continue"); ++glance) {
+      if (SeesButton("NoThanks")) {
+        Do("click NoThanks; wait 0.1");
+        return;
+      }
       Do(SeesButton("CloseAd") ? "click CloseAd" : "wait 0.2");
+    }
     Do("click Continue");
   }
 
@@ -46,7 +51,8 @@ TEST_F(Worlds, ChangeEveryFifthLevelAndTheirGroundKills) {
   EXPECT_TRUE(HasSkyOf("desert"));
 
   // The knife is let go before the start of the track.
-  Do("tap 0.5 0.5; until playing; wait 0.2");
+  drive::StartLevel(driver->session());
+  Do("wait 0.2");
   FindWithTag("Player")->SetPosition({0, -2, -45});
   for (int glance = 0; glance < 40 && Phase() == "playing"; ++glance)
     Do("wait 0.05");

@@ -123,7 +123,8 @@ void BuildDoubleCash(WinScreen& screen) {
   flow->object().GetComponent<ui::Button>()->onClick.Add(countDown, [&countDown, &tracking] {
     if (countDown.object().activeSelf()) tracking.DeclinedExtraMoneyMultiplier();
   });
-  core::Listen(Events().OnDoubleMoneyPlayed, *flow, &ContinueButton::OnClick).delay = kAdmireSeconds;
+  core::Listen(Events().OnDoubleMoneyPlayed, *flow, &ContinueButton::OnClick).delay =
+      kAdmireSeconds;
   countDown.StartCountDown();
 }
 

@@ -25,7 +25,8 @@ void AddMeter(Controller& controller, const WinScreen& screen) {
   for (int zone = 0; zone < std::ssize(kMultipliers); ++zone) {
     controller.rewardMarkers.push_back(meter.Mark("Edge", {meter.RightEdgeOf(zone), 0}));
     controller.rewardMultipliers.push_back(TruncateToInt(kMultipliers[zone]));
-    controller.claimEffects.push_back(ui::Confetti(*meter.zones[zone]).Centered({600, 600}).Hidden());
+    controller.claimEffects.push_back(
+        ui::Confetti(*meter.zones[zone]).Centered({600, 600}).Hidden());
   }
 
   constexpr float kReach = MultiplierBar::kWidth / 2 - 44;

@@ -16,7 +16,8 @@ ui::Rect& AddBar(Object& root) {
 }
 
 ui::Rect& AddPointer(Object& root) {
-  const auto pointer = ui::Node(root, "Pointer").Centered({90, 90}).At({0, MultiplierBar::kPointerY});
+  const auto pointer =
+      ui::Node(root, "Pointer").Centered({90, 90}).At({0, MultiplierBar::kPointerY});
   ui::Label(pointer, "Arrow", "▲", 92).Centered({150, 130});
   return pointer.rect();
 }

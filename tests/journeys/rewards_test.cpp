@@ -1,0 +1,186 @@
+#include <fstream>
+
+#include "core/values/game_values.h"
+#include "corvane/cohort.h"
+#include "drive/temporary_folder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sight.h"
+#include "engine/ui/text.h"
+#include "journeys/journey.h"
+#include "screens/win/end_screen_feature.h"
+#include "screens/win/end_screen_manager.h"
+
+namespace dorvent {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kWatch = "WatchMultiplier";
+
+int NumberIn(std::string text) {
+  std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+  return std::stoi(text);
+}
+
+class Rewards : public test::Journey {
+ protected:
+  /// Wins the level, and waits for whatever the win screen offers.
+  void WinAndWaitForTheOffer() {
+    Do("run; wait 2.5");
+    if (SeesButton("CloseAd")) Do("click CloseAd");
+    Do("wait 2");
+  }
+
+  /// The amount on the video button in the frame after it was clicked.
+  int ClickAndReadOffer() {
+    const ui::Sight sight = ui::Look();
+    const auto button = sight.FindButton(kWatch)->button;
+    Do(fmt::format("click {}", kWatch));
+    std::string text;
+    for (const auto& label : button->object().GetComponentsInChildren<ui::Text>()) {
+      text += label->text();
+    }
+    return NumberIn(text);
+  }
+
+  void LaunchWith(std::string_view cohort) {
+    const auto file = folder_.path() / "cohort.json";
+    std::ofstream(file) << cohort;
+    Launch({.cohort = file});
+  }
+
+ private:
+  drive::TemporaryFolder folder_;
+};
+
+/// The video on a cohort's win screen, if it has one.
+struct Offer {
+  std::string placement;
+  std::vector<float> multipliers;  ///< Of the level's reward, all told.
+};
+
+const std::map<std::string, Offer> kOffers = {
+    {"default", {"", {2, 3, 5}}},
+    {"classic", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"gamified_bar", {"rv_gamified_multiplier", {1.5f, 2, 5}}},
+    {"needle_meter", {"meterRW", {3, 4, 5}}},
+    {"knife_fill", {"DoubleMoney", {4}}},
+};
+
+class EveryCohort : public Rewards,
+                    public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
+
+TEST_P(EveryCohort, LongWinsLosesTakesItsVideoAndReachesTheNextMenu) {
+  const auto& [cohort, outcome] = GetParam();
+  Launch({.cohort = cohort});
+  Do("sdk rewarded " + outcome);
+  WinAndWaitForTheOffer();
+  const int before = State("coins");
+  const int reward = Values().extraScore.Value;
+  ASSERT_GT(reward, 0);
+
+  const auto offer = kOffers.find(cohort);
+  const bool videoPlays = offer != kOffers.end() && outcome != "none";
+  ASSERT_TRUE(SeesButton(kWatch) || !videoPlays);
+  Do("events");
+  if (SeesButton(kWatch)) Do(fmt::format("click {}; wait 2.5", kWatch));
+  Do("play 0");
+
+  std::vector<int> rightRewards{reward};
+  if (videoPlays) {
+    EXPECT_THAT(TakeEvents({"rewarded"}), ElementsAre("rewarded:" + offer->second.placement));
+  } else {
+    EXPECT_THAT(TakeEvents({"rewarded"}), IsEmpty());
+  }
+  if (videoPlays && outcome == "ok") {
+    rightRewards.clear();
+    for (const float multiplier : offer->second.multipliers) {
+      rightRewards.push_back(RoundToInt(multiplier * static_cast<float>(reward)));
+    }
+  }
+  EXPECT_THAT(State("coins") - before, testing::AnyOfArray(rightRewards));
+  EXPECT_EQ(State("level"), 1);
+
+  const int afterWin = State("coins");
+  for (int deaths = 0; deaths < 5 && Phase() != "failed"; ++deaths) {
+    Do("die; wait 1.2");
+    if (Phase() == "dead" && SeesButton("NoThanks")) Do("click NoThanks; wait 0.1");
+  }
+  ASSERT_EQ(Phase(), "failed");
+  Do("play 0");
+  EXPECT_EQ(State("level"), 1);
+  EXPECT_GE(State("coins"), afterWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, EveryCohort,
+                         testing::Combine(testing::ValuesIn(corvane::Cohort::Names()),
+                                          testing::Values("ok", "fail", "none")),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + "_" + std::get<1>(info.param);
+                         });
+
+TEST_F(Rewards, AClaimPaysWhatItsButtonSaysAlsoAfterADoubleTapAndAKill) {
+  for (const char* cohort : {"default", "classic"}) {
+    Launch({.cohort = cohort});
+    WinAndWaitForTheOffer();
+    const int before = State("coins");
+    const int shown = ClickAndReadOffer();
+    Do("tap 0.5 0.72; wait 2.2; relaunch kill; until menu");
+    EXPECT_EQ(State("coins"), before + shown) << cohort;
+    EXPECT_EQ(TakeEvents({"rewarded"}).size(), 1u) << cohort;
+  }
+}
+
+TEST_F(Rewards, TheMetersAutomaticContinueDoesNotSkipTheNextStep) {
+  class Waiting final : public screens::EndScreenFeature {
+    void OnShow() override {}
+    void OnContinue() override { DoHide(); }
+  };
+  Launch();
+  auto& next = NewObject("Next").Add<Waiting>();
+  screens::EndScreenManager::Instance()->features.emplace_back(next);
+  WinAndWaitForTheOffer();
+  Do("click WatchMultiplier; wait 8");
+  EXPECT_FALSE(next.Completed());
+  Do("play 1");
+}
+
+TEST_F(Rewards, TheNeedleMeterCanBeLeftWhenItsVideoVanishes) {
+  Launch({.cohort = "needle_meter"});
+  WinAndWaitForTheOffer();
+  Do("sdk rewarded none; click WatchMultiplier; wait 0.5; click Continue; until menu");
+}
+
+TEST_F(Rewards, ALoopOfNoLengthAndAnEmptyTableDoNoHarm) {
+  for (const char* cohort : {R"({"OptimizationS4Config": {"IsFinishRVMultiplierV2Enabled": true},
+                                 "FinishRVMultiplierV2Config": {"LoopDuration": 0}})",
+                             R"({"GamifiedRewardConfig": {"Enabled": true, "Rewards": []}})"}) {
+    LaunchWith(cohort);
+    WinAndWaitForTheOffer();
+    const int least = State("coins") + Values().extraScore.Value;
+    Do("click WatchMultiplier; wait 2.5; play 1");
+    EXPECT_GE(State("coins"), least);
+  }
+}
+
+TEST_F(Rewards, AKnifeFillsInFourSharesAndIsKeptFromTheMomentItIsFull) {
+  Launch({.cohort = "knife_fill", .level = 6});
+  const int knife = Values().currentlyUnlockedKnife.Value;
+  Do("play 2");
+  EXPECT_EQ(Values().knifeTotlUnlockProgress.Value, 0.5f);
+
+  WinAndWaitForTheOffer();
+  Do("click Continue");
+  ClickWhenShown("WatchFill");
+  Do("wait 3.5");
+  EXPECT_TRUE(SeesText("NEW KNIFE!"));
+  EXPECT_FALSE(SeesButton("WatchFill"));
+  Do("relaunch kill; until menu; play 1");
+  EXPECT_EQ(Values().selectedKnife.Value, knife);
+  EXPECT_EQ(Values().currentlyUnlockedKnife.Value, knife + 1);
+  EXPECT_EQ(Values().knifeTotlUnlockProgress.Value, 0.25f);
+}
+
+}  // namespace
+}  // namespace dorvent
