@@ -15,17 +15,21 @@ const Json* FieldVisitor::Claim(std::string_view name) {
   return source_.Find(name);
 }
 
+void FieldVisitor::ReportSkipped(const Json& field, std::string_view problem) {
+  try {
+    field.Fail(problem);
+  } catch (const DataError& error) {
+    ReportSkipped(error);
+  }
+}
+
 void FieldVisitor::ReportSkipped(const DataError& error) {
   LogWarning("{} (skipped)", error.what());
 }
 
 void FieldVisitor::ReportUnknownFields() const {
   for (const std::string& name : unclaimed_) {
-    try {
-      source_[name].Fail("unknown field");
-    } catch (const DataError& error) {
-      ReportSkipped(error);
-    }
+    ReportSkipped(source_[name], "unknown field");
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,10 +44,21 @@ class FieldVisitor final {
     visitor.ReportUnknownFields();
   }
 
-  /// T is anything that Json::As reads, an enumeration (as its number), a record with its own
+  /// The record as a cohort would hold it if it listed every field.
+  template <class Record>
+  static engine::Json Describe(Record record) {
+    const engine::Json nothing = engine::Json::Object();
+    FieldVisitor visitor(nothing);
+    visitor.description_ = nothing;
+    record.VisitFields(visitor);
+    return *visitor.description_;
+  }
+
+  /// T is a bool, a number, a string, an enumeration (as its number), a record with its own
   /// VisitFields, or a vector of any of these.
   template <class T>
   void operator()(std::string_view name, T& field) {
+    if (description_) description_->Set(name, Write(field));
     const engine::Json* delivered = Claim(name);
     if (!delivered) return;
     try {
@@ -56,6 +68,16 @@ class FieldVisitor final {
     } catch (const engine::DataError& error) {
       ReportSkipped(error);
     }
+  }
+
+  /// For a time that the player has to sit through: more than a minute is skipped as a mistake.
+  template <class T>
+  void Wait(std::string_view name, T& seconds) {
+    const T before = seconds;
+    (*this)(name, seconds);
+    if (seconds <= 60) return;
+    seconds = before;
+    ReportSkipped(source_[name], "expected at most 60 seconds");
   }
 
   static void ReportSkipped(const engine::DataError& error);
@@ -85,11 +107,33 @@ class FieldVisitor final {
     }
   }
 
+  template <class T>
+  static engine::Json Write(const T& value) {
+    if constexpr (std::is_enum_v<T>) {
+      return static_cast<int>(value);
+    } else if constexpr (std::constructible_from<engine::Json, T>) {
+      return value;
+    } else {
+      return Describe(value);
+    }
+  }
+
+  template <class T>
+  static engine::Json Write(const std::vector<T>& list) {
+    engine::Json items = engine::Json::Array();
+    for (const T& item : list) {
+      items.Append(Write(item));
+    }
+    return items;
+  }
+
+  static void ReportSkipped(const engine::Json& field, std::string_view problem);
   const engine::Json* Claim(std::string_view name);
   void ReportUnknownFields() const;
 
   const engine::Json& source_;
   std::vector<std::string> unclaimed_;
+  std::optional<engine::Json> description_;
 };
 
 }  // namespace dorvent::corvane

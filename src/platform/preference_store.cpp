@@ -1,6 +1,8 @@
 #include "platform/preference_store.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace dorvent::platform {
 namespace {
@@ -95,7 +97,8 @@ void PreferenceStore::Write(const PreferenceChanges& changes, bool secure) {
     }
     if (secure) {
       database_->Checkpoint();
-      RenewCopy();
+      RenewCopy(values_);
+      copyIsCurrent_ = true;
     }
     failing_ = false;
   } catch (const DatabaseError& error) {
@@ -107,19 +110,33 @@ void PreferenceStore::Write(const PreferenceChanges& changes, bool secure) {
   }
 }
 
-void PreferenceStore::RenewCopy() {
+void PreferenceStore::Secure(const PreferenceMap& values) const {
+  // A checkpoint would hold up the next transaction. SQLite keeps no lock on the journal, so
+  // closing it here releases none.
+  if (const int journal = open(WithSuffix(file_, "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+      journal >= 0) {
+    fdatasync(journal);
+    close(journal);
+  }
+  try {
+    RenewCopy(values);
+  } catch (const DatabaseError&) {
+    return;
+  }
+}
+
+void PreferenceStore::RenewCopy(const PreferenceMap& values) const {
   // Written from memory, so that damage to the store cannot spread to its copy.
   const fs::path fresh = WithSuffix(copy_, ".new");
   std::error_code error;
   fs::remove(fresh, error);
   try {
-    PreferenceDatabase(fresh, Access::Plain).ReplaceAll(values_);
+    PreferenceDatabase(fresh, Access::Plain).ReplaceAll(values);
   } catch (const DatabaseError& failure) {
     throw DatabaseError(failure.what(), false);
   }
   fs::rename(fresh, copy_, error);
   if (error) throw DatabaseError(error.message(), false);
-  copyIsCurrent_ = true;
 }
 
 }  // namespace dorvent::platform

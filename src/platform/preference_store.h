@@ -22,6 +22,11 @@ class PreferenceStore final {
   /// One transaction. What cannot be written now is written by the next call that succeeds.
   /// `secure` also waits for the disk and renews the copy.
   void Write(const PreferenceChanges& changes, bool secure);
+  /// Whether there is anything for Secure to do.
+  bool wantsSecuring() const { return mayWrite_ && !failing_ && !copyIsCurrent_; }
+  /// Waits until the disk has what was written, and makes `values` the copy. It may run on another
+  /// thread beside a Write that is not `secure`. A failure is left for the next one that is.
+  void Secure(const PreferenceMap& values) const;
   std::vector<std::string> TakeProblems() { return std::exchange(problems_, {}); }
 
  private:
@@ -30,7 +35,7 @@ class PreferenceStore final {
   void LoadCopy();
   /// Renames a damaged file, with its journal, to a name not yet taken. Whether that worked.
   bool SetAside(const std::filesystem::path& file, std::string_view reason);
-  void RenewCopy();
+  void RenewCopy(const PreferenceMap& values) const;
 
   std::filesystem::path file_;
   std::filesystem::path copy_;

@@ -10,7 +10,8 @@ namespace dorvent::platform {
 PreferenceWriter::PreferenceWriter(std::unique_ptr<PreferenceStore> store)
     : store_(std::move(store)),
       problems_(store_->TakeProblems()),
-      thread_([this](std::stop_token stop) { Run(stop); }) {}
+      securingThread_([this](std::stop_token stop) { KeepSecuring(stop); }),
+      writingThread_([this](std::stop_token stop) { KeepWriting(stop); }) {}
 
 PreferenceWriter::~PreferenceWriter() = default;
 
@@ -23,9 +24,11 @@ void PreferenceWriter::Submit(PreferenceChanges changes, bool secure) {
   changed_.notify_all();
 }
 
-void PreferenceWriter::WaitUntilIdle() {
+void PreferenceWriter::Flush() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return !waiting_ && !writing_; });
+  changed_.wait(lock, [this] { return !waiting_ && !writing_ && !toSecure_ && !securing_; });
+  store_->Write({}, true);
+  CollectProblems();
 }
 
 void PreferenceWriter::LogProblems() {
@@ -37,7 +40,7 @@ void PreferenceWriter::LogProblems() {
   }
 }
 
-void PreferenceWriter::Run(std::stop_token stop) {
+void PreferenceWriter::KeepWriting(std::stop_token stop) {
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [this] { return waiting_; })) {
     const PreferenceChanges changes = std::exchange(changes_, {});
@@ -45,13 +48,31 @@ void PreferenceWriter::Run(std::stop_token stop) {
     waiting_ = false;
     writing_ = true;
     lock.unlock();
-    store_->Write(changes, secure);
+    store_->Write(changes, false);
     lock.lock();
-    for (std::string& problem : store_->TakeProblems()) {
-      problems_.push_back(std::move(problem));
-    }
+    if (secure && store_->wantsSecuring()) toSecure_ = store_->values();
+    CollectProblems();
     writing_ = false;
     changed_.notify_all();
+  }
+}
+
+void PreferenceWriter::KeepSecuring(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (changed_.wait(lock, stop, [this] { return toSecure_.has_value(); })) {
+    const PreferenceMap values = *std::exchange(toSecure_, std::nullopt);
+    securing_ = true;
+    lock.unlock();
+    store_->Secure(values);
+    lock.lock();
+    securing_ = false;
+    changed_.notify_all();
+  }
+}
+
+void PreferenceWriter::CollectProblems() {
+  for (std::string& problem : store_->TakeProblems()) {
+    problems_.push_back(std::move(problem));
   }
 }
 

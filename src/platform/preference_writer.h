@@ -14,19 +14,23 @@ namespace dorvent::platform {
 class PreferenceStore;
 
 /// Writes a store on a thread of its own, so that no frame waits for the disk. Frames that arrive
-/// while the disk is busy share one transaction.
+/// during a transaction share the next. Securing takes far longer, and so has a second thread: the
+/// frames that follow it must not be left in memory for a kill to take.
 class PreferenceWriter final {
  public:
   explicit PreferenceWriter(std::unique_ptr<PreferenceStore> store);
   ~PreferenceWriter();
 
   void Submit(PreferenceChanges changes, bool secure);
-  void WaitUntilIdle();
+  /// Returns when all that was submitted is on the disk, and in the copy.
+  void Flush();
   /// Logs, on the calling thread, what has gone wrong since the last call.
   void LogProblems();
 
  private:
-  void Run(std::stop_token stop);
+  void KeepWriting(std::stop_token stop);
+  void KeepSecuring(std::stop_token stop);
+  void CollectProblems();
 
   std::unique_ptr<PreferenceStore> store_;
   std::mutex mutex_;
@@ -35,8 +39,12 @@ class PreferenceWriter final {
   bool secure_ = false;
   bool waiting_ = false;
   bool writing_ = false;
+  std::optional<PreferenceMap> toSecure_;
+  bool securing_ = false;
   std::vector<std::string> problems_;
-  std::jthread thread_;  ///< Last, so that it stops before the rest is destroyed.
+  // Last, so that they stop before the rest is destroyed.
+  std::jthread securingThread_;
+  std::jthread writingThread_;
 };
 
 }  // namespace dorvent::platform

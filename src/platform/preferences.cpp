@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/preference_writer.h"
 
@@ -23,7 +24,12 @@ Preferences::~Preferences() {
 template <class T>
 const T* Preferences::Find(std::string_view key) const {
   const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  if (found == values_.end()) return nullptr;
+  const T* value = std::get_if<T>(&found->second);
+  if (!value && mistypedKeys_.emplace(key).second) {
+    LogWarning("The preference \"{}\" is of the wrong type, and is ignored", key);
+  }
+  return value;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -70,10 +76,10 @@ void Preferences::Commit() {
 }
 
 void Preferences::Flush() {
-  Save();
+  saveRequested_ = false;  // The writer is about to do all that, and more.
   Commit();
   if (!writer_) return;
-  writer_->WaitUntilIdle();
+  writer_->Flush();
   writer_->LogProblems();
 }
 

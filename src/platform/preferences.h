@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,7 +29,7 @@ class Preferences final {
   /// Flushes.
   ~Preferences();
 
-  /// A value of another type reads as the fallback.
+  /// A value of another type reads as the fallback, and is logged once.
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -57,6 +58,7 @@ class Preferences final {
 
   PreferenceMap values_;
   PreferenceChanges changes_;
+  mutable std::set<std::string> mistypedKeys_;
   bool saveRequested_ = false;
   std::unique_ptr<PreferenceWriter> writer_;
 };

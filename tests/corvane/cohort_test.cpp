@@ -15,13 +15,15 @@ struct Tuning {
   bool on = false;
   int count = 3;
   float delay = 6;
+  float pause = 1;
   std::vector<int> prices = {1, 2};
   std::vector<int> levels = {9};
 
   void VisitFields(FieldVisitor& field) {
     field("on", on);
     field("count", count);
-    field("delay", delay);
+    field.Wait("delay", delay);
+    field.Wait("pause", pause);
     field("prices", prices);
     field("levels", levels);
   }
@@ -40,7 +42,7 @@ class CohortTest : public SdkTest {
 
 TEST_F(CohortTest, BadFieldsAreLoggedByNameAndTheRestApplies) {
   Launch(R"({"Tuning": {"on": true, "count": 1e30, "delay": 2, "prices": [5, "six"],
-                        "levels": [4, 5], "cuont": 1},
+                        "levels": [4, 5], "cuont": 1, "pause": 1e6},
              "Tunning": {}})");
   const auto tuning = Corvane::GetItemOrDefault<Tuning>();
   RunFrames(2);
@@ -48,10 +50,12 @@ TEST_F(CohortTest, BadFieldsAreLoggedByNameAndTheRestApplies) {
   EXPECT_TRUE(tuning.on);
   EXPECT_EQ(tuning.count, 3);
   EXPECT_EQ(tuning.delay, 2);
+  EXPECT_EQ(tuning.pause, 1);
   EXPECT_THAT(tuning.prices, ElementsAre(1, 2));
   EXPECT_THAT(tuning.levels, ElementsAre(4, 5));
-  EXPECT_THAT(warnings.lines, UnorderedElementsAre(HasSubstr("count"), HasSubstr("prices"),
-                                                   HasSubstr("cuont"), HasSubstr("Tunning")));
+  EXPECT_THAT(warnings.lines,
+              UnorderedElementsAre(HasSubstr("count"), HasSubstr("prices"), HasSubstr("pause"),
+                                   HasSubstr("cuont"), HasSubstr("Tunning")));
 }
 
 TEST_F(CohortTest, UnusableCohortIsRefusedByName) {

@@ -144,5 +144,12 @@ TEST_F(MainRoad, EitherTabBarStandsClearOfTheBannerAndLeadsToTheShopAndBack) {
   }
 }
 
+TEST_F(MainRoad, ABannerThatArrivesLateDoesNotShutThePlayerInTheShop) {
+  Launch();
+  Do("network off; relaunch quit; until menu; wait 1; click TabKnives; network on; wait 1");
+  Do("click TabHome; wait 1");
+  EXPECT_TRUE(SeesText("TAP TO FLIP"));
+}
+
 }  // namespace
 }  // namespace dorvent::test

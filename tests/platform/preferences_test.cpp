@@ -1,10 +1,12 @@
 #include "platform/preferences.h"
 
+#include <atomic>
 #include <csignal>
 #include <limits>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,22 @@
 #include "platform/paths.h"
 #include "support/temporary_folder.h"
 #include "support/warning_log.h"
+
+namespace {
+
+std::atomic<bool> diskHangs = false;
+std::atomic<bool> waitingForDisk = false;
+
+}  // namespace
+
+/// Takes the place of the C library's, for SQLite too.
+extern "C" int fdatasync(int file) {
+  while (diskHangs) {
+    waitingForDisk = true;
+    usleep(1000);
+  }
+  return static_cast<int>(syscall(SYS_fdatasync, file));
+}
 
 namespace dorvent::platform {
 namespace {
@@ -81,7 +99,8 @@ TEST_F(PreferencesTest, KeepsValuesWithTheirTypesAcrossRuns) {
   const Preferences prefs(folder.path());
   EXPECT_EQ(prefs.all(), kept);
   EXPECT_EQ(prefs.GetInt("whole float", -1), -1);
-  EXPECT_THAT(warnings.lines, IsEmpty());
+  EXPECT_EQ(prefs.GetString("whole float"), "");
+  EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("whole float")));
 }
 
 TEST_F(PreferencesTest, KillDuringACommitLeavesWholeFrames) {
@@ -128,6 +147,31 @@ TEST_F(PreferencesTest, CommittedFrameSurvivesAKillAndTheFrameUnderWayDoesNot) {
     return raise(SIGKILL) == 0;
   });
   EXPECT_EQ(StoredCoins(), 2);
+}
+
+TEST_F(PreferencesTest, FramesAfterASaveDoNotWaitForASlowDisk) {
+  InAnotherProcess([&] {
+    alarm(5);
+    Preferences prefs(folder.path());
+    const auto commitAndAwait = [&](const char* key) {
+      prefs.SetInt(key, 1);
+      prefs.Commit();
+      while (ReadFile(file.string() + "-wal").value_or("").find(key) == std::string::npos) {
+        usleep(1000);
+      }
+    };
+    commitAndAwait("opening");
+    diskHangs = true;
+    prefs.Save();
+    prefs.Commit();
+    while (!waitingForDisk) {
+      usleep(1000);
+    }
+    commitAndAwait("coins");
+    usleep(200'000);
+    return raise(SIGKILL) == 0;
+  });
+  EXPECT_EQ(StoredCoins(), 1);
 }
 
 TEST_F(PreferencesTest, DamagedStoreIsSetAsideAndTheLastGoodCopyTakesOver) {

@@ -11,7 +11,7 @@
 namespace dorvent::drive {
 namespace {
 
-constexpr std::array<std::string_view, 6> kWaysOut{"Close",    "Cancel",  "NoThanks",
+constexpr std::array<std::string_view, 7> kWaysOut{"Close",    "Cancel",  "NoThanks", "Decline",
                                                    "Continue", "Restart", "TabHome"};
 constexpr double kPatienceSeconds = 90;
 constexpr double kGlanceSeconds = 0.2;

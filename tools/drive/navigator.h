@@ -7,8 +7,8 @@ namespace dorvent::drive {
 // A player who wants nothing but the next level. These throw Failure when they are stuck.
 //
 // Screens are left by their buttons' object names: whatever closes or declines is called
-// "Close...", "Cancel..." or "NoThanks...", whatever goes on is called "Continue..." or
-// "Restart...", and the tab that leads back to the menu is "TabHome".
+// "Close...", "Cancel...", "NoThanks..." or "Decline...", whatever goes on is called "Continue..."
+// or "Restart...", and the tab that leads back to the menu is "TabHome".
 
 /// From any phase to a menu with nothing in front of it, or to a level that is being played.
 void LeaveScreens(Session& session);

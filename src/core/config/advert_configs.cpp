@@ -43,7 +43,7 @@ void FlightModeConfig::VisitFields(corvane::FieldVisitor& field) {
   field("PopUpText", PopUpText);
   field("UseFakeAd", UseFakeAd);
   field("ForceNoInterstitial", ForceNoInterstitial);
-  field("AdSeconds", AdSeconds);
+  field.Wait("AdSeconds", AdSeconds);
   field("InGamePopupEnabled", InGamePopupEnabled);
 }
 

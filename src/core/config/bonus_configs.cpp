@@ -55,7 +55,7 @@ void AppleheadConfig::VisitFields(corvane::FieldVisitor& field) {
   field("LevelInterval", LevelInterval);
   field("AppleMultiplierValue", AppleMultiplierValue);
   field("MaxMultiplierStack", MaxMultiplierStack);
-  field("EndingDelay", EndingDelay);
+  field.Wait("EndingDelay", EndingDelay);
   field("MessageAnimateDuration", MessageAnimateDuration);
   field("FeedbackUIAnimateDuration", FeedbackUIAnimateDuration);
   field("MessageStayDuration", MessageStayDuration);

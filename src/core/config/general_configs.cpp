@@ -43,7 +43,7 @@ void RemoteConfigSettings::VisitFields(corvane::FieldVisitor& field) {
 
 void GeneralConfig::VisitFields(corvane::FieldVisitor& field) {
   field("UseCheckpointFS", UseCheckpointFS);
-  field("EndFSDelay", EndFSDelay);
+  field.Wait("EndFSDelay", EndFSDelay);
   field("enableAlternateKnives1", enableAlternateKnives1);
   field("enableAlternateKnives2", enableAlternateKnives2);
 }

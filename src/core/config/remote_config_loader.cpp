@@ -15,11 +15,6 @@ struct InitState {
   Callbacks<> OnInitFinishedEvent;
 };
 
-template <class Record>
-void Fetch(Record& record) {
-  record = Corvane::GetItemOrDefault<Record>();
-}
-
 }  // namespace
 
 void RemoteConfigLoader::SubscribeOnInitFinishedEvent(const Owner& owner, Action handler) {
@@ -37,42 +32,9 @@ void RemoteConfigLoader::UnsubscribeOnInitFinishedEvent(const Owner& owner) {
 
 void RemoteConfigLoader::InitializeABTest() {
   auto& remote = Shared<RemoteConfiguration>();
-  Fetch(remote.GeneralConfig);
-  Fetch(remote.WorldRankConfig);
-  Fetch(remote.GamifiedRewardConfig);
-  Fetch(remote.GoldSkinConfig);
-  Fetch(remote.EnvironmentsConfig);
-  Fetch(remote.EconomyConfig);
-  Fetch(remote.AlternatePathConfig);
-  Fetch(remote.PitStopConfig);
-  Fetch(remote.KnivesThrowConfig);
-  Fetch(remote.QuorrinConfig);
-  Fetch(remote.S2Config);
-  Fetch(remote.S3Config);
-  Fetch(remote.S4Config);
-  Fetch(remote.S5Config);
-  Fetch(remote.S6Config);
-  Fetch(remote.S7Config);
-  Fetch(remote.ChestroomConfig);
-  Fetch(remote.AppleheadConfig);
-  Fetch(remote.PiggybankConfig);
-  Fetch(remote.FlyingShieldConfig);
-  Fetch(remote.FinishRVMultiplierV2Config);
-  Fetch(remote.AvatarV1Config);
-  Fetch(remote.AvatarV1_1Config);
-  Fetch(remote.MainScreenRemakeUIConfig);
-  Fetch(remote.TapTapMinigameConfig);
-  Fetch(remote.CommunityEventsConfig);
-  Fetch(remote.FollowerSystemConfig);
-  Fetch(remote.AvatarV2Config);
-  Fetch(remote.EconomyBalanceEconomyConfig);
-  Fetch(remote.FirstKnifeUnlockChangeConfig);
-  Fetch(remote.IAPPromptOfferConfig);
-  Fetch(remote.ItemCollectionConfig);
-  Fetch(remote.InactivityScreenConfig);
-  Fetch(remote.NativeSquareConfig);
+  remote.VisitRecords(
+      []<class Record>(Record& record) { record = Corvane::GetItemOrDefault<Record>(); });
   Values().WorldChangeValue.Value = remote.EnvironmentsConfig.WorldInterval;
-  Fetch(remote.RemoteSettings);
 
   auto& state = Shared<InitState>();
   state.finished = true;

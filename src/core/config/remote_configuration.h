@@ -48,6 +48,45 @@ struct RemoteConfiguration {
   core::ItemCollectionConfig ItemCollectionConfig;
   core::InactivityScreenConfig InactivityScreenConfig;
   core::NativeSquareConfig NativeSquareConfig;
+
+  template <class Visit>
+  void VisitRecords(Visit visit) {
+    visit(GeneralConfig);
+    visit(WorldRankConfig);
+    visit(GamifiedRewardConfig);
+    visit(GoldSkinConfig);
+    visit(EnvironmentsConfig);
+    visit(EconomyConfig);
+    visit(AlternatePathConfig);
+    visit(PitStopConfig);
+    visit(KnivesThrowConfig);
+    visit(QuorrinConfig);
+    visit(S2Config);
+    visit(S3Config);
+    visit(S4Config);
+    visit(S5Config);
+    visit(S6Config);
+    visit(S7Config);
+    visit(ChestroomConfig);
+    visit(AppleheadConfig);
+    visit(PiggybankConfig);
+    visit(FlyingShieldConfig);
+    visit(FinishRVMultiplierV2Config);
+    visit(AvatarV1Config);
+    visit(AvatarV1_1Config);
+    visit(MainScreenRemakeUIConfig);
+    visit(TapTapMinigameConfig);
+    visit(CommunityEventsConfig);
+    visit(FollowerSystemConfig);
+    visit(AvatarV2Config);
+    visit(EconomyBalanceEconomyConfig);
+    visit(FirstKnifeUnlockChangeConfig);
+    visit(IAPPromptOfferConfig);
+    visit(ItemCollectionConfig);
+    visit(InactivityScreenConfig);
+    visit(NativeSquareConfig);
+    visit(RemoteSettings);
+  }
 };
 
 /// The run's configuration. Tests write to `Shared<RemoteConfiguration>()`.

@@ -77,6 +77,8 @@ void DataCenter::OnCreate() {
   if (Prefs().GetInt(kFirstRunDoneKey) != 0) {
     LoadUsingSaveDataHolder();
   } else {
+    const std::string earlier = Prefs().GetString(kDocumentKey);
+    if (!earlier.empty()) KeepDamagedSave(earlier, "it is marked as a first run's");
     ResetData();
     Prefs().SetInt(kFirstRunDoneKey, 1);
   }

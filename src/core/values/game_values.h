@@ -11,20 +11,20 @@ namespace dorvent::core {
 struct GameValues {
   // Progress. Saved.
   /// The coin balance as it is shown. Change it through Coins() only.
-  IntValue mainScore{"MainScore", 0, Savable::Yes};
+  IntValue mainScore{"MainScore", 0, Savable::Count};
   /// The level to play. The first is 0.
-  IntValue playerLevel{"PlayerLevel", 0, Savable::Yes};
+  IntValue playerLevel{"PlayerLevel", 0, Savable::Count};
   /// Seeds the level's chunks. It goes up with the level number.
   IntValue levelSeed{"LevelSeed", 123, Savable::Yes};
   /// An index into the list of worlds.
-  IntValue currentWorld{"CurrentWorld", 0, Savable::Yes};
+  IntValue currentWorld{"CurrentWorld", 0, Savable::Count};
   /// The level at which the bonus world was last won.
   IntValue currentBonusLevel{"CurrentBonusLevel", 0, Savable::Yes};
   /// The level for which the map was last shown.
   IntValue lastMapLevel{"LastMapLevel", 0, Savable::Yes};
   /// The last level that carried apple-head chunks.
   IntValue lastAppleLevel{"LastAppleLevel", 0, Savable::Yes};
-  IntValue currencyKeys{"CurrencyKeys", 0, Savable::Yes};
+  IntValue currencyKeys{"CurrencyKeys", 0, Savable::Count};
   IntValue lastLevelKeyPickedUp{"LastLevelKeyPickedUp", 0, Savable::Yes};
 
   // Settings. Saved.

@@ -20,8 +20,9 @@ constexpr bool kAlwaysStartsAtDefault = std::is_same_v<T, int> || std::is_same_v
 template <class T>
 SavableValue<T>::SavableValue(std::string name, T defaultValue, Savable savable)
     : ValueAsset<T>(std::move(name),
-                    savable == Savable::Yes || kAlwaysStartsAtDefault<T> ? defaultValue : T{}),
-      defaultValue(defaultValue) {}
+                    savable != Savable::No || kAlwaysStartsAtDefault<T> ? defaultValue : T{}),
+      defaultValue(defaultValue),
+      isCount_(savable == Savable::Count) {}
 
 template <class T>
 SaveDataHolder SavableValue<T>::EntryFor(const T& value) const {
@@ -33,7 +34,9 @@ void SavableValue<T>::SetMyData(const SaveDataHolder& loadedData) {
   const Json record = Json::Parse(loadedData.jsondata, loadedData.name);
   if (!record.IsObject()) record.Fail("expected an object");
   const Json* value = record.Find(kValueKey<T>);
-  this->Value = value && !value->IsNull() ? value->As<T>() : T{};
+  const T loaded = value && !value->IsNull() ? value->As<T>() : T{};
+  if (isCount_ && loaded < T{}) record.Fail("expected 0 or more");
+  this->Value = loaded;
 }
 
 template class SavableValue<int>;

@@ -11,8 +11,9 @@ namespace dorvent::core {
 
 /// How a value starts a run. Whether it is saved is decided by the save list alone.
 enum class Savable {
-  No,   ///< An int or a text starts at its default; anything else at zero or false.
-  Yes,  ///< It starts at its default.
+  No,     ///< An int or a text starts at its default; anything else at zero or false.
+  Yes,    ///< It starts at its default.
+  Count,  ///< As Yes, for an int that is never negative: a save that says otherwise is damaged.
 };
 
 /// A named value that many components share and that outlives every scene.
@@ -50,6 +51,9 @@ class SavableValue : public ValueAsset<T>, public ISaveDataHolderJson {
   SaveDataHolder EntryFor(const T& value) const;
 
   const T defaultValue;
+
+ private:
+  bool isCount_;
 };
 
 extern template class SavableValue<int>;

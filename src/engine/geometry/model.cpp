@@ -1,6 +1,9 @@
 #include "engine/geometry/model.h"
 
 #include <algorithm>
+#include <list>
+#include <set>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -10,9 +13,56 @@
 namespace dorvent::engine {
 namespace {
 
-struct ModelCache {
+/// Room for the models of several levels. Every slab's length and every world's colours make
+/// another variant, so there is no end to them.
+constexpr std::size_t kMostCachedBytes = 16 << 20;
+
+std::size_t BytesOf(const Model& model) {
+  std::size_t bytes = 0;
+  std::set<const Bitmap*> textures{model.inside->texture.get()};
+  for (const ModelPart& part : model.parts) {
+    bytes += part.mesh->vertices.capacity() * sizeof(Vertex) +
+             part.mesh->indices.capacity() * sizeof(std::uint32_t);
+    for (const MaterialPtr& material : part.materials) {
+      textures.insert(material->texture.get());
+    }
+  }
+  for (const Bitmap* texture : textures) {
+    if (texture) bytes += std::span(texture->pixels).size_bytes();
+  }
+  return bytes;
+}
+
+class ModelCache final {
+ public:
+  ModelPtr Find(const std::string& key) {
+    const auto found = std::ranges::find(entries_, key, &Entry::key);
+    if (found == entries_.end()) return nullptr;
+    entries_.splice(entries_.begin(), entries_, found);
+    return found->model;
+  }
+
+  void Add(std::string key, ModelPtr model) {
+    bytes_ += BytesOf(*model);
+    entries_.push_front({std::move(key), std::move(model)});
+    for (auto entry = entries_.end(); bytes_ > kMostCachedBytes && entry != entries_.begin();) {
+      // To drop a model that somebody still holds would free nothing.
+      if ((--entry)->model.use_count() > 1) continue;
+      bytes_ -= BytesOf(*entry->model);
+      entry = entries_.erase(entry);
+    }
+  }
+
   std::map<std::string, Json, std::less<>> descriptions;
-  std::map<std::string, ModelPtr> models;
+
+ private:
+  struct Entry {
+    std::string key;
+    ModelPtr model;
+  };
+
+  std::list<Entry> entries_;  ///< The most recently used first.
+  std::size_t bytes_ = 0;
 };
 
 std::string CacheKey(std::string_view name, const ModelVariant& variant) {
@@ -35,15 +85,16 @@ const ModelPart* Model::FindPart(std::string_view name) const {
 
 ModelPtr LoadModel(std::string_view name, const ModelVariant& variant) {
   ModelCache& cache = Shared<ModelCache>();
-  ModelPtr& model = cache.models[CacheKey(name, variant)];
-  if (model) return model;
+  std::string key = CacheKey(name, variant);
+  if (ModelPtr cached = cache.Find(key)) return cached;
 
   auto description = cache.descriptions.find(name);
   if (description == cache.descriptions.end()) {
     Json loaded = Json::LoadAsset(fmt::format("models/{}.json", name));
     description = cache.descriptions.emplace(name, std::move(loaded)).first;
   }
-  model = BuildModel(description->second, variant);
+  ModelPtr model = BuildModel(description->second, variant);
+  cache.Add(std::move(key), model);
   return model;
 }
 

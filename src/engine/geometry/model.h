@@ -47,7 +47,7 @@ struct ModelVariant {
 ModelPtr BuildModel(const Json& description, const ModelVariant& variant = {});
 
 /// The model in assets/models/<name>.json, such as "targets/apple". Each variant is built at its
-/// first use and kept for the run. Throws DataError.
+/// first use, and kept while it is held or among those lately used. Throws DataError.
 ModelPtr LoadModel(std::string_view name, const ModelVariant& variant = {});
 
 }  // namespace dorvent::engine

@@ -50,8 +50,8 @@ void TabBarController::OnCreate() {
 }
 
 void TabBarController::SetBottomBannerHeight() {
-  if (!Corvane::IsBannerAvailable()) return;
   ui::Rect& bar = *menuButtonsRectTransform;
+  if (!Corvane::IsBannerAvailable() || bar.anchoredPosition().y == Corvane::kBannerHeight) return;
   bar.SetAnchoredPosition({bar.anchoredPosition().x, Corvane::kBannerHeight});
 }
 

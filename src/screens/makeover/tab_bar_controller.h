@@ -50,6 +50,8 @@ class TabBarController : public Component {
 
  private:
   void OnCreate() override;
+  /// A banner can arrive at any time, as when the network returns, and would hide the way home.
+  void Update() override { SetBottomBannerHeight(); }
 
   void SetBottomBannerHeight();
   void DisableOldUI();

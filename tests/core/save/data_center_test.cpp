@@ -107,7 +107,8 @@ TEST_F(DataCenterTest, EveryDamagedTextIsKeptBeforeTheNextSaveReplacesIt) {
       {R"({"saveDataHolders":[{"na)", "JsonData_Damaged"},
       {"[1,2]", "JsonData_Damaged_2"},
       {"[1,2]", "JsonData_Damaged_2"},
-      {halfGood, "JsonData_Damaged_3"},
+      {Document({{"MainScore", R"({"Value":-7})"}}), "JsonData_Damaged_3"},
+      {halfGood, "JsonData_Damaged_4"},
   };
   for (const auto& [text, key] : cases) {
     Relaunch();
@@ -118,6 +119,14 @@ TEST_F(DataCenterTest, EveryDamagedTextIsKeptBeforeTheNextSaveReplacesIt) {
     EXPECT_NE(Prefs().GetString("JsonData"), text);
   }
   EXPECT_EQ(Values().playerLevel.Value, 12);
+}
+
+TEST_F(DataCenterTest, ASaveWhoseFirstRunFlagIsLostIsKeptBeforeTheReset) {
+  const std::string text = Document({{"MainScore", R"({"Value":900})"}});
+  Prefs().SetString("JsonData", text);
+  LoadGameScene();
+  EXPECT_EQ(Values().mainScore.Value, 0);
+  EXPECT_EQ(Prefs().GetString("JsonData_Damaged"), text);
 }
 
 TEST_F(DataCenterTest, ASlotCarriesItsTextUntilAStoreIsBound) {

@@ -5,6 +5,7 @@
 #include "engine/data/json.h"
 #include "engine/geometry/mesh_tools.h"
 #include "engine/geometry/slicer.h"
+#include "engine/scene/engine.h"
 
 namespace dorvent::engine {
 namespace {
@@ -33,6 +34,23 @@ std::uint32_t ColorAt(const Mesh& mesh, const Material& material, Vec3 point) {
     return (sample * Color::Unpack(at(0).color)).Packed();
   }
   return 0;
+}
+
+TEST(Model, TheCacheLetsGoOfVariantsThatAreNeitherHeldNorInUse) {
+  const Engine engine;
+  const auto slab = [](float length) {
+    return LoadModel("course/slab", {.variables = {{"length", length}}});
+  };
+  const ModelPtr held = slab(1);
+  const std::weak_ptr inUse = slab(2);
+  const std::weak_ptr forgotten = slab(3);
+  for (int length = 4; length < 5000 && !forgotten.expired(); ++length) {
+    slab(static_cast<float>(length));
+    slab(2);
+  }
+  EXPECT_TRUE(forgotten.expired());
+  EXPECT_FALSE(inUse.expired());
+  EXPECT_EQ(slab(1), held);
 }
 
 TEST(Model, EveryShapeIsClosedFacesOutwardAndHasItsVolume) {

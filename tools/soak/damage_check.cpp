@@ -1,0 +1,181 @@
+#include <fstream>
+
+#include "core/config/remote_configuration.h"
+#include "core/save/data_center.h"
+#include "corvane/remote_item.h"
+#include "drive/reports.h"
+#include "engine/scene/device.h"
+#include "soak/campaign.h"
+#include "soak/fault.h"
+#include "soak/mischief.h"
+#include "soak/player.h"
+#include "soak/spoil.h"
+
+namespace dorvent::soak {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A player some way into the game, before any damage.
+struct Original {
+  drive::TemporaryFolder folder;
+  Holdings holdings;
+  Json preferences;
+  /// The cohort, with every field that it leaves to its default spelt out.
+  Json configuration;
+};
+
+void MakeOriginal(Original& original, Trial& trial) {
+  trial.note = "the undamaged save";
+  trial.level = 8;
+  trial.coins = 60'000;
+  Child child([&trial](const Child::Send& send) {
+    Player player(trial.Prepare());
+    for (const std::string& command : trial.script) {
+      player.Execute(command);
+    }
+    Json configuration = Json::Object();
+    Shared<core::RemoteConfiguration>().VisitRecords([&](auto& record) {
+      configuration.Set(record.kName, corvane::FieldVisitor::Describe(record));
+    });
+    const Json preferences = drive::ReportPreferences()["prefs"];
+    player.Quit();
+    send(player.holdings().ToJson().Set("prefs", preferences).Set("configuration", configuration));
+  });
+  const Json message = child.Receive().value();
+  child.Receive();
+  CopyFolder(trial.dataFolder(), original.folder.path());
+  original.holdings = Holdings::FromJson(message);
+  original.preferences = message["prefs"];
+  original.configuration = message["configuration"];
+}
+
+/// Does one kind of damage to a trial that starts from the original, and judges the outcome.
+class Vandal final {
+ public:
+  Vandal(const Original& original, Trial& trial, Random& random)
+      : original_(original), trial_(trial), random_(random) {
+    CopyFolder(original.folder.path(), trial.startFolder());
+    trial.script = {"monkey 15", "play 1", "monkey 10", "run", "monkey 5", "play 1"};
+  }
+
+  void CutStoreShort() {
+    trial_.note = "the store cut short";
+    fs::resize_file(store(), random_.Range(0, static_cast<int>(fs::file_size(store())) / 2));
+    RequireRestored(PlayWarned());
+  }
+
+  void OverwriteStore() {
+    trial_.note = "the store and its copy overwritten";
+    for (const fs::path& file : {store(), trial_.startFolder() / "preferences.last-good.db"}) {
+      std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+      bytes.seekp(random_.Range(0, 16));
+      for (int left = random_.Range(100, 5000); left > 0; --left) {
+        bytes.put(static_cast<char>(random_.Range(0, 256)));
+      }
+    }
+    PlayWarned();
+  }
+
+  void CutSaveShort() {
+    trial_.note = "the save cut short";
+    const auto key = core::DataCenter::kDocumentKey;
+    Store(Json::Object({{key, CutShort(original_.preferences[key].As<std::string>())}}));
+    PlayWarned();
+  }
+
+  void CutCohortShort() {
+    trial_.note = "the cohort cut short";
+    trial_.UseCohortText(CutShort(original_.configuration.Dump(2)));
+    try {
+      Play(trial_);
+    } catch (const Fault& refusal) {
+      const std::string_view line = refusal.what();
+      if (line.find("cohort.json") != line.npos && line.find('\n') == line.npos) return;
+      throw;
+    }
+    throw Fault("the game started all the same");
+  }
+
+  void SpoilPreferences(const Spoiling& spoiling, float share) {
+    trial_.note = fmt::format("{} in the save", spoiling.name);
+    Store(Spoil(original_.preferences, spoiling, share, random_));
+    spoiling.isPlain&& share == 1 ? PlayWarned() : Play(trial_);
+  }
+
+  void SpoilCohort(const Spoiling& spoiling, float share) {
+    trial_.note = fmt::format("{} in the cohort", spoiling.name);
+    trial_.UseCohortText(Spoil(original_.configuration, spoiling, share, random_).Dump(2));
+    RequireRestored(spoiling.isPlain ? PlayWarned() : Play(trial_));
+  }
+
+ private:
+  fs::path store() const { return trial_.startFolder() / "preferences.db"; }
+
+  std::string CutShort(const std::string& text) {
+    return text.substr(0, random_.Range(1, static_cast<int>(text.size())));
+  }
+
+  void Store(const Json& values) const {
+    platform::Preferences preferences(trial_.startFolder());
+    for (const Json& value : values.members()) {
+      if (value.IsString()) {
+        preferences.SetString(value.key(), value.As<std::string>());
+      } else if (value.kind() == Json::Kind::Integer) {
+        preferences.SetInt(value.key(), value.As<int>());
+      } else {
+        preferences.SetFloat(value.key(), value.As<float>());
+      }
+    }
+  }
+
+  Playthrough PlayWarned() const {
+    Playthrough played = Play(trial_);
+    if (played.warnings == 0) throw Fault("nothing was logged");
+    return played;
+  }
+
+  void RequireRestored(const Playthrough& played) const {
+    if (const auto loss = played.atLaunch.LossSince(original_.holdings)) throw Fault("{}", *loss);
+  }
+
+  const Original& original_;
+  Trial& trial_;
+  Random& random_;
+};
+
+std::vector<std::function<void(Vandal&)>> EveryDamage() {
+  std::vector<std::function<void(Vandal&)>> damages{&Vandal::CutStoreShort, &Vandal::OverwriteStore,
+                                                    &Vandal::CutSaveShort, &Vandal::CutCohortShort};
+  // One bad value can hide another, by switching its feature off.
+  for (const float share : {1.0f, 0.4f, 0.2f}) {
+    for (const Spoiling& spoiling : Spoilings()) {
+      damages.emplace_back([=](Vandal& vandal) { vandal.SpoilPreferences(spoiling, share); });
+      damages.emplace_back([=](Vandal& vandal) { vandal.SpoilCohort(spoiling, share); });
+    }
+  }
+  return damages;
+}
+
+}  // namespace
+
+std::string CheckDamage(Campaign& campaign) {
+  Original original;
+  const bool made = campaign.Try([&](Trial& trial) {
+    trial.script = {"monkey 30", "play 1", "pause"};
+    MakeOriginal(original, trial);
+  });
+  if (!made) return "no save to damage";
+
+  auto damages = EveryDamage();
+  if (campaign.isShort()) damages = {AnyOf(damages, campaign.random())};
+  for (const auto& damage : damages) {
+    campaign.Try([&](Trial& trial) {
+      Vandal vandal(original, trial, campaign.random());
+      damage(vandal);
+    });
+  }
+  return fmt::format("{} damaged stores, saves and cohorts", damages.size());
+}
+
+}  // namespace dorvent::soak

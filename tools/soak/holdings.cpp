@@ -1,0 +1,51 @@
+#include "soak/holdings.h"
+
+#include "core/coins/wallet.h"
+#include "core/save/save_list.h"
+#include "core/values/game_values.h"
+#include "corvane/stand_in.h"
+
+namespace dorvent::soak {
+
+Holdings Holdings::Now() {
+  Holdings now{.level = Values().playerLevel.Value, .coins = Coins().total()};
+  for (const core::ISaveDataHolderJson* container : core::GameSaveList()) {
+    if (!dynamic_cast<const core::SaveSlot*>(container)) continue;
+    const core::SaveDataHolder entry = container->GetMyData();
+    const auto list = Json::TryParse(entry.jsondata);
+    if (!list || !list->IsArray()) continue;
+    for (const Json& id : list->items()) {
+      if (id.IsNumber()) now.goods.insert(fmt::format("{} {}", entry.name, id.Dump()));
+    }
+  }
+  const auto& sdk = Shared<corvane::StandIn>();
+  for (const corvane::ProductInfo& product : sdk.settings.products) {
+    if (!sdk.store.Find(product.productId)->transactionId.empty()) {
+      now.goods.insert(product.productId);
+    }
+  }
+  return now;
+}
+
+Holdings Holdings::FromJson(const Json& json) {
+  const auto goods = json["goods"].AsList<std::string>();
+  return {json["level"].As<int>(), json["coins"].As<int>(), {goods.begin(), goods.end()}};
+}
+
+Json Holdings::ToJson() const {
+  return Json::Object(
+      {{"level", level}, {"coins", coins}, {"goods", Json::Array({goods.begin(), goods.end()})}});
+}
+
+std::optional<std::string> Holdings::LossSince(const Holdings& earlier) const {
+  if (level < earlier.level) return fmt::format("level {} became {}", earlier.level, level);
+  for (const std::string& item : earlier.goods) {
+    if (!goods.contains(item)) return fmt::format("\"{}\" is gone", item);
+  }
+  if (coins < earlier.coins && goods == earlier.goods) {
+    return fmt::format("{} coins became {}, with nothing to show for it", earlier.coins, coins);
+  }
+  return std::nullopt;
+}
+
+}  // namespace dorvent::soak

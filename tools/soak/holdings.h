@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/data/json.h"
+
+namespace dorvent::soak {
+
+/// What the player has gained.
+struct Holdings {
+  int level = 0;
+  /// With those that are owed.
+  int coins = 0;
+  /// Purchases, and the members of every saved list of IDs, as "UnlockedItems 3".
+  std::set<std::string> goods;
+
+  /// Of the running game.
+  static Holdings Now();
+  static Holdings FromJson(const Json& json);
+  Json ToJson() const;
+
+  /// Something in `earlier` that these lack, in words. Coins may have gone if goods have come.
+  std::optional<std::string> LossSince(const Holdings& earlier) const;
+
+  bool operator==(const Holdings&) const = default;
+};
+
+}  // namespace dorvent::soak

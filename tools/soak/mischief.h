@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/math/random.h"
+#include "soak/trial.h"
+
+namespace dorvent::soak {
+
+template <class List>
+const auto& AnyOf(const List& list, Random& random) {
+  return list[random.Range(0, static_cast<int>(std::size(list)))];
+}
+
+/// Starts the trial as a new player, or at a later level, poor or rich.
+void ChooseStart(Trial& trial, Random& random);
+
+/// At least that many seconds of the monkey, in stretches between which videos and purchases start
+/// or stop failing, the network comes and goes, the clock jumps, the game is paused, and the bot
+/// has to win a level from wherever the monkey has left it.
+Script Mischief(Random& random, int monkeySeconds);
+
+}  // namespace dorvent::soak
