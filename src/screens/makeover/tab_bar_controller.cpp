@@ -49,6 +49,11 @@ void TabBarController::OnCreate() {
   menuButtonsCanvas->SetEnabled(false);
 }
 
+void TabBarController::Update() {
+  // A banner can arrive at any time, as when the network returns, and would hide the way home.
+  if (menuButtonsRectTransform) SetBottomBannerHeight();
+}
+
 void TabBarController::SetBottomBannerHeight() {
   ui::Rect& bar = *menuButtonsRectTransform;
   if (!Corvane::IsBannerAvailable() || bar.anchoredPosition().y == Corvane::kBannerHeight) return;

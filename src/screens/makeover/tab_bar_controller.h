@@ -50,8 +50,7 @@ class TabBarController : public Component {
 
  private:
   void OnCreate() override;
-  /// A banner can arrive at any time, as when the network returns, and would hide the way home.
-  void Update() override { SetBottomBannerHeight(); }
+  void Update() override;
 
   void SetBottomBannerHeight();
   void DisableOldUI();
