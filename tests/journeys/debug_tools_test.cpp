@@ -41,6 +41,26 @@ TEST_F(DebugTools, ASwitchOverrideOutlastsItsRowAndARelaunch) {
   EXPECT_TRUE(FeatureManager::Config().Combo.IsEnabled());
 }
 
+TEST_F(DebugTools, ATestButtonSwitchesOffTheTestsThatItDisturbs) {
+  Launch({.cohort = "knife_fill"});
+  ASSERT_TRUE(Values().useBaseEndMoneyMultiplier.Value);
+  HoldCorner(2.2);
+  Do("click DebugTests; click DebugUseSpinWheelEnd; click DebugRestart; wait 0.1; until menu");
+  EXPECT_TRUE(Values().useSpinWheelEnd.Value);
+  EXPECT_FALSE(Values().useBaseEnd.Value);
+  EXPECT_FALSE(Values().useBaseEndMoneyMultiplier.Value);
+}
+
+TEST_F(DebugTools, LongEverySwitchOnAtOnceLeavesAGameThatCanBePlayed) {
+  Launch();
+  for (const core::Feature* feature : FeatureManager::Config().all()) {
+    feature->SetDeviceOverride(true);
+  }
+  Do("relaunch kill; until menu; play 6");
+  EXPECT_TRUE(FeatureManager::Config().Piggybank.IsEnabled());
+  EXPECT_EQ(State("level"), 6);
+}
+
 using QualityControl = test::Journey;
 
 TEST_F(QualityControl, ASlowMachineStepsDownALevelAtATimeAndRemembers) {

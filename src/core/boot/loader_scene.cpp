@@ -1,6 +1,7 @@
 #include "core/boot/loader_scene.h"
 
 #include "core/adverts/corvane_mediator.h"
+#include "core/batching/runtime_static_batching_manager.h"
 #include "core/boot/loader_screen.h"
 #include "core/boot/main_scene_loader.h"
 #include "core/boot/shader_warm_up.h"
@@ -25,6 +26,7 @@ void BuildLoaderScene() {
   NewObject("TimeController").Add<TimeController>();
   NewObject("LocalizationManager").Add<LocalizationManager>();
   NewObject("DebugController").Add<DebugController>();
+  NewObject("RuntimeStaticBatchingManager").Add<RuntimeStaticBatchingManager>();
   BuildQualityControl();
   for (Feature* feature : FeatureManager::Config().all()) {
     if (feature->HasDeviceOverride()) feature->FollowDeviceOverride();

@@ -6,6 +6,10 @@
 
 namespace dorvent::core {
 
+void Images::SetAlpha(ui::Image& image, float alpha) {
+  image.color.a = alpha;
+}
+
 void CopyColorFromImage::OnStart() {
   constexpr float kSettleSeconds = 0.5f;
   CallAfter(kSettleSeconds, [this] { myText = object().GetComponentInChildren<ui::Text>(); });

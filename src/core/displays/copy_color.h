@@ -13,6 +13,12 @@ class Text;
 
 namespace dorvent::core {
 
+inline namespace Images {
+
+void SetAlpha(ui::Image& image, float alpha);
+
+}  // namespace Images
+
 /// From half a second after its start, gives the first text on or under its object the alpha of an
 /// image.
 class CopyColorFromImage final : public Component {

@@ -16,7 +16,7 @@ void AspectRatioScaler::OnStart() {
   object().SetLocalScale(Lerp(minScale, maxScale, wideness));
 }
 
-Vec2 WorldToCanvas(const ui::Canvas& canvas, Vec3 worldPosition, const Camera* camera) {
+Vec2 Canvas::WorldToCanvas(const ui::Canvas& canvas, Vec3 worldPosition, const Camera* camera) {
   // Through the screen, because a canvas covers only the safe area.
   const Camera& viewer = camera ? *camera : *Camera::Main();
   return canvas.rect().FromScreenPoint(Vec2(viewer.WorldToScreen(worldPosition)));

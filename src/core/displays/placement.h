@@ -35,7 +35,11 @@ class AspectRatioScaler final : public Component {
   void OnStart() override;
 };
 
+inline namespace Canvas {
+
 /// Where a point of the world is seen on a canvas, from its centre. No camera means the main one.
 Vec2 WorldToCanvas(const ui::Canvas& canvas, Vec3 worldPosition, const Camera* camera = nullptr);
+
+}  // namespace Canvas
 
 }  // namespace dorvent::core

@@ -11,6 +11,35 @@
 
 namespace dorvent::core {
 
+inline namespace Utility {
+
+template <class List>
+int GetRandomIndex(const List& list) {
+  return Rng().Range(0, static_cast<int>(list.size()));
+}
+
+/// In place. The same seed gives the same order.
+template <class List>
+List& ShuffleArray(List& list, int seed) {
+  SeededRandom random(seed);
+  const int count = static_cast<int>(list.size());
+  for (int i = 0; i + 1 < count; ++i)
+    std::swap(list[i], list[random.Next(i, count)]);
+  return list;
+}
+
+}  // namespace Utility
+
+/// In place, drawing from Rng().
+template <class List>
+void Shuffle(List& list) {
+  for (int count = static_cast<int>(list.size()); count > 1; --count) {
+    std::swap(list[Rng().Range(0, count)], list[count - 1]);
+  }
+}
+
+inline namespace Collections {
+
 // Picks from anything that has size() and at(). They throw for an empty list.
 
 template <class List>
@@ -23,11 +52,6 @@ template <class List>
 decltype(auto) GetLooped(List& list, int index) {
   const int count = static_cast<int>(list.size());
   return list.at(index < 0 ? count - 1 : SafeRemainder(index, count));
-}
-
-template <class List>
-int GetRandomIndex(const List& list) {
-  return Rng().Range(0, static_cast<int>(list.size()));
 }
 
 template <class List>
@@ -50,24 +74,6 @@ int IndexOf(const List& list, Predicate wanted) {
              : static_cast<int>(std::distance(std::ranges::begin(list), found));
 }
 
-/// In place. The same seed gives the same order.
-template <class List>
-List& ShuffleArray(List& list, int seed) {
-  SeededRandom random(seed);
-  const int count = static_cast<int>(list.size());
-  for (int i = 0; i + 1 < count; ++i)
-    std::swap(list[i], list[random.Next(i, count)]);
-  return list;
-}
-
-/// In place, drawing from Rng().
-template <class List>
-void Shuffle(List& list) {
-  for (int count = static_cast<int>(list.size()); count > 1; --count) {
-    std::swap(list[Rng().Range(0, count)], list[count - 1]);
-  }
-}
-
 /// A shuffled copy.
 template <class T>
 std::vector<T> GetRandoms(std::vector<T> list) {
@@ -87,5 +93,7 @@ std::vector<T> GetRandoms(const std::vector<T>& list, SeededRandom& random) {
     shuffled.push_back(list[index]);
   return shuffled;
 }
+
+}  // namespace Collections
 
 }  // namespace dorvent::core

@@ -10,31 +10,31 @@
 
 namespace dorvent::core {
 
-float RandomBetween(Vec2 range) {
+float Vectors::RandomBetween(Vec2 range) {
   return Rng().Range(range.x, range.y);
 }
 
-float RandomBetween(Vec2 range, SeededRandom& random) {
+float Vectors::RandomBetween(Vec2 range, SeededRandom& random) {
   return Interpolate(range, static_cast<float>(random.NextDouble()));
 }
 
-int RandomBetween(IVec2 range) {
+int Vectors::RandomBetween(IVec2 range) {
   return Rng().Range(range.x, range.y);
 }
 
-int RandomBetween(IVec2 range, SeededRandom& random) {
+int Vectors::RandomBetween(IVec2 range, SeededRandom& random) {
   return random.Next(range.x, range.y);
 }
 
-float Interpolate(Vec2 range, float t) {
+float Vectors::Interpolate(Vec2 range, float t) {
   return Lerp(range.x, range.y, t);
 }
 
-float PerlinNoiseRandomizator(float t) {
+float Utility::PerlinNoiseRandomizator(float t) {
   return Clamp01(0.5f + 0.5f * glm::perlin(Vec2(t + 0.2f, t)));
 }
 
-std::vector<int> GetEqualChunks(int total, int n) {
+std::vector<int> Utility::GetEqualChunks(int total, int n) {
   std::vector<int> ends(std::max(0, n));
   if (n < 1 || total < n) return ends;
   for (int i = 0; i < n; ++i)
@@ -43,7 +43,7 @@ std::vector<int> GetEqualChunks(int total, int n) {
   return ends;
 }
 
-std::vector<int> GetRandomChunksFOrLoop(int total, int n) {
+std::vector<int> Utility::GetRandomChunksFOrLoop(int total, int n) {
   std::vector<int> ends(std::max(0, n));
   if (n < 2 || total < n) return ends;
 

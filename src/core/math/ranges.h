@@ -8,6 +8,8 @@ namespace dorvent::core {
 
 class SeededRandom;
 
+inline namespace Vectors {
+
 // A range is a pair that runs from x to y. Draws come from Rng() unless a generator is given.
 
 float RandomBetween(Vec2 range);
@@ -18,6 +20,10 @@ int RandomBetween(IVec2 range, SeededRandom& random);
 /// `t` is clamped to [0, 1].
 float Interpolate(Vec2 range, float t);
 
+}  // namespace Vectors
+
+inline namespace Utility {
+
 /// Smooth noise from 0 to 1.
 float PerlinNoiseRandomizator(float t);
 
@@ -27,5 +33,7 @@ std::vector<int> GetEqualChunks(int total, int n);
 /// Nearly equal groups, about half of the inner ones cut short at random. The end of the last group
 /// is left at 0 unless the steps reach it.
 std::vector<int> GetRandomChunksFOrLoop(int total, int n);
+
+}  // namespace Utility
 
 }  // namespace dorvent::core

@@ -4,20 +4,20 @@
 
 namespace dorvent::core {
 
-bool IsPlayingAnimation(const Animator& animator, std::string_view name) {
+bool Animators::IsPlayingAnimation(const Animator& animator, std::string_view name) {
   return !animator.nextState() && animator.currentState().name == name;
 }
 
-bool IsPlayingAnimationTag(const Animator& animator, std::string_view tag) {
+bool Animators::IsPlayingAnimationTag(const Animator& animator, std::string_view tag) {
   return !animator.nextState() && animator.currentState().tag == tag;
 }
 
-bool IsTransitioningToAnimation(const Animator& animator, std::string_view name) {
+bool Animators::IsTransitioningToAnimation(const Animator& animator, std::string_view name) {
   const auto next = animator.nextState();
   return next && next->name == name;
 }
 
-bool IsTransitioningToAnimationTag(const Animator& animator, std::string_view tag) {
+bool Animators::IsTransitioningToAnimationTag(const Animator& animator, std::string_view tag) {
   const auto next = animator.nextState();
   return next && next->tag == tag;
 }

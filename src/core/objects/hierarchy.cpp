@@ -31,25 +31,25 @@ void SetChildrenActive(Object& parent, bool active) {
   ForEachChild(parent, [active](Object& child) { child.SetActive(active); });
 }
 
-void DestroyChildren(Object& parent) {
+void Transforms::DestroyChildren(Object& parent) {
   ForEachChild(parent, [](Object& child) { child.Destroy(); });
 }
 
-void DestroyChildrenImmediate(Object& parent) {
+void Transforms::DestroyChildrenImmediate(Object& parent) {
   ForEachChild(parent, [](Object& child) { child.DestroyNow(); });
 }
 
-void SetLayerRecursive(Object& root, int layer) {
+void GameObjects::SetLayerRecursive(Object& root, int layer) {
   root.SetLayer(layer);
   for (Object* child : root.children())
     SetLayerRecursive(*child, layer);
 }
 
-bool IsInMask(int layer, LayerMask mask) {
+bool ExtensionMethods::IsInMask(int layer, LayerMask mask) {
   return HasLayer(mask, layer & 31);
 }
 
-int GetSelectedLayer(LayerMask mask) {
+int ExtensionMethods::GetSelectedLayer(LayerMask mask) {
   return static_cast<int>(std::bit_width(mask)) - 1;
 }
 

@@ -10,6 +10,9 @@ namespace dorvent::core {
 
 /// The direct children with that tag or, with `recursive`, all such descendants, depth first.
 std::vector<Object*> ChildrenWithTag(const Object& parent, std::string_view tag, bool recursive);
+void SetChildrenActive(Object& parent, bool active);
+
+inline namespace GameObjects {
 
 /// On the first direct child with that tag.
 template <class T>
@@ -29,21 +32,46 @@ std::vector<Handle<T>> FindComponentsInChildrenWithTag(const Object& parent, std
   return found;
 }
 
+/// Depth first, beginning with the parent itself.
+template <class T>
+std::vector<Handle<T>> GetComponentsInChildrenRecursive(const Object& parent, Inactive inactive) {
+  return parent.GetComponentsInChildren<T>(inactive);
+}
+
+template <class T>
+Handle<T> GetComponentInChildrenRecursive(const Object& parent, Inactive inactive) {
+  return parent.GetComponentInChildren<T>(inactive);
+}
+
+void SetLayerRecursive(Object& root, int layer);
+
+}  // namespace GameObjects
+
+inline namespace Collections {
+
 template <class T>
 void AddComponentsInChildren(std::vector<Handle<T>>& list, const Object& root, Inactive inactive) {
   const std::vector<Handle<T>> found = root.GetComponentsInChildren<T>(inactive);
   list.insert(list.end(), found.begin(), found.end());
 }
 
-void SetChildrenActive(Object& parent, bool active);
+}  // namespace Collections
+
+inline namespace Transforms {
+
 /// At the end of the frame.
 void DestroyChildren(Object& parent);
 void DestroyChildrenImmediate(Object& parent);
 
-void SetLayerRecursive(Object& root, int layer);
+}  // namespace Transforms
+
+inline namespace ExtensionMethods {
+
 /// Layers wrap round at 32.
 bool IsInMask(int layer, LayerMask mask);
 /// The highest layer in the mask, or -1.
 int GetSelectedLayer(LayerMask mask);
+
+}  // namespace ExtensionMethods
 
 }  // namespace dorvent::core

@@ -20,31 +20,31 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
 
 }  // namespace
 
-void SetX(Object& object, float x) {
+void Transforms::SetX(Object& object, float x) {
   object.SetPosition(WithX(object.position(), x));
 }
 
-void SetY(Object& object, float y) {
+void Transforms::SetY(Object& object, float y) {
   object.SetPosition(WithY(object.position(), y));
 }
 
-void SetZ(Object& object, float z) {
+void Transforms::SetZ(Object& object, float z) {
   object.SetPosition(WithZ(object.position(), z));
 }
 
-void SetLocalX(Object& object, float x) {
+void Transforms::SetLocalX(Object& object, float x) {
   object.SetLocalPosition(WithX(object.localPosition(), x));
 }
 
-void SetLocalY(Object& object, float y) {
+void Transforms::SetLocalY(Object& object, float y) {
   object.SetLocalPosition(WithY(object.localPosition(), y));
 }
 
-void SetLocalZ(Object& object, float z) {
+void Transforms::SetLocalZ(Object& object, float z) {
   object.SetLocalPosition(WithZ(object.localPosition(), z));
 }
 
-Vec3 GetTerrainPosition(Vec3 position, LayerMask mask) {
+Vec3 Utility::GetTerrainPosition(Vec3 position, LayerMask mask) {
   constexpr float kRayHeight = 50;
   constexpr float kRayLength = 2000;
   const auto hit =
@@ -52,11 +52,11 @@ Vec3 GetTerrainPosition(Vec3 position, LayerMask mask) {
   return hit ? hit->point : position;
 }
 
-Quat RotateMyAxisWithThisDirection(Vec3 direction, Vec3 axis) {
+Quat Utility::RotateMyAxisWithThisDirection(Vec3 direction, Vec3 axis) {
   return FromToRotation(axis, glm::cross(direction, axis));
 }
 
-void MatchAxisTODirection(Object& object, Vec3 axis, Vec3 direction) {
+void Utility::MatchAxisTODirection(Object& object, Vec3 axis, Vec3 direction) {
   Vec3 fixed;
   if (std::abs(axis.x) == 1) fixed = kUp * axis.x;
   if (std::abs(axis.y) == 1) fixed = kRight * axis.y;
@@ -64,7 +64,7 @@ void MatchAxisTODirection(Object& object, Vec3 axis, Vec3 direction) {
   object.SetRotation(FromToRotation(kUp, glm::cross(fixed, glm::cross(direction, fixed))));
 }
 
-void DirectROtation(Object& object, Vec3 target, Vec3 crossAxis, Vec3 axis) {
+void Utility::DirectROtation(Object& object, Vec3 target, Vec3 crossAxis, Vec3 axis) {
   const Vec3 normal = glm::cross(target - object.position(), object.forward());
   object.SetRotation(FromToRotation(axis, glm::cross(crossAxis, normal)));
 }

@@ -6,6 +6,8 @@
 
 namespace dorvent::core {
 
+inline namespace Transforms {
+
 // Replace one coordinate of the world or local position.
 void SetX(Object& object, float x);
 void SetY(Object& object, float y);
@@ -13,6 +15,10 @@ void SetZ(Object& object, float z);
 void SetLocalX(Object& object, float x);
 void SetLocalY(Object& object, float y);
 void SetLocalZ(Object& object, float z);
+
+}  // namespace Transforms
+
+inline namespace Utility {
 
 /// The point of the ground that lies under `position` as seen from a height of 50, or else
 /// `position` itself.
@@ -25,5 +31,7 @@ Quat RotateMyAxisWithThisDirection(Vec3 direction, Vec3 axis);
 void MatchAxisTODirection(Object& object, Vec3 axis, Vec3 direction);
 /// Sets the rotation that takes `axis` to crossAxis x (way to the target x the object's forward).
 void DirectROtation(Object& object, Vec3 target, Vec3 crossAxis, Vec3 axis);
+
+}  // namespace Utility
 
 }  // namespace dorvent::core

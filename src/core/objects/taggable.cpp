@@ -23,7 +23,7 @@ bool Taggable::CompareMyTag(std::string_view comparer) const {
   });
 }
 
-bool CompareMYTaggable(const Object& object, std::string_view tag) {
+bool ExtensionMethods::CompareMYTaggable(const Object& object, std::string_view tag) {
   const Handle<Taggable> taggable = object.GetComponent<Taggable>();
   return taggable && taggable->CompareMyTag(tag);
 }

@@ -27,7 +27,11 @@ class Taggable final : public Component {
   bool ContainTag(std::string_view comparer) const { return CompareMyTag(comparer); }
 };
 
+inline namespace ExtensionMethods {
+
 /// False for an object with no Taggable.
 bool CompareMYTaggable(const Object& object, std::string_view tag);
+
+}  // namespace ExtensionMethods
 
 }  // namespace dorvent::core

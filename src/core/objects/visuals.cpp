@@ -5,22 +5,22 @@
 
 namespace dorvent::core {
 
-std::optional<Bounds> CalculateBounds(const Object& object) {
+std::optional<Bounds> GameObjects::CalculateBounds(const Object& object) {
   const Bounds bounds = VisualBounds(object);
   return bounds.empty() ? std::nullopt : std::optional(bounds);
 }
 
-Bounds GetMaxBoundsOmniKnowing(const Object& object) {
+Bounds Utility::GetMaxBoundsOmniKnowing(const Object& object) {
   return CalculateBounds(object).value_or(Bounds{object.position(), object.position()});
 }
 
-Bounds GetMaxBounds(const Object& object) {
+Bounds BoundsCalculator::GetMaxBounds(const Object& object) {
   Bounds bounds = VisualBounds(object);
   bounds.Include(object.position());
   return bounds;
 }
 
-void ToggleEmissionRecursive(ParticleSystem& particles, bool enabled) {
+void ParticleSystems::ToggleEmissionRecursive(ParticleSystem& particles, bool enabled) {
   const Object& root = particles.object();
   for (const auto& system : root.GetComponentsInChildren<ParticleSystem>(Inactive::Include)) {
     system->emitting = enabled;

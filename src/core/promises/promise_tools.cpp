@@ -88,7 +88,7 @@ Promise Promises::ThenCoroutine(const Promise& promise, std::function<Routine()>
   });
 }
 
-Promise GetPromise(const Tween& tween) {
+Promise Tweens::GetPromise(const Tween& tween) {
   if (tween.empty()) throw std::invalid_argument("Tween is null");
   if (tween.completed()) return Promise::Resolved();
   const Promise promise;
@@ -96,15 +96,19 @@ Promise GetPromise(const Tween& tween) {
   return promise;
 }
 
-Promise GetPromise(std::shared_ptr<SceneLoad> load) {
+Promise AsyncOperations::GetPromise(std::shared_ptr<SceneLoad> load) {
   const Promise promise;
   ResolveWhenLoaded(std::move(load), promise);
   return promise;
 }
 
-Routine OnCompleteDelay(Action action, float delay) {
-  co_await Seconds(delay);
+void ExtensionMethods::OnComplete(const Action& action) {
   if (action) action();
+}
+
+Routine ExtensionMethods::OnCompleteDelay(Action action, float delay) {
+  co_await Seconds(delay);
+  OnComplete(action);
 }
 
 }  // namespace dorvent::core

@@ -43,13 +43,28 @@ Promise ThenCoroutine(const Promise& promise, std::function<Routine()> makeRouti
 
 }  // namespace Promises
 
+inline namespace Tweens {
+
 /// Resolves when the tween completes, after the callbacks that it has now; never if it is killed.
 /// Throws for an empty tween.
 Promise GetPromise(const Tween& tween);
+
+}  // namespace Tweens
+
+inline namespace AsyncOperations {
+
 /// Resolves when the scene has been loaded and activated.
 Promise GetPromise(std::shared_ptr<SceneLoad> load);
 
+}  // namespace AsyncOperations
+
+inline namespace ExtensionMethods {
+
+/// Calls `action`, if there is one, at once.
+void OnComplete(const Action& action);
 /// Calls `action`, if there is one, after that much game time. The caller starts it.
 Routine OnCompleteDelay(Action action, float delay);
+
+}  // namespace ExtensionMethods
 
 }  // namespace dorvent::core

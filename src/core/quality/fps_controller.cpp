@@ -1,5 +1,6 @@
 #include "core/quality/fps_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/quality.h"
@@ -35,16 +36,21 @@ void FpsController::OnSessionEnd() {
 void FpsController::ApplyPendingChanges() {
   if (pendingQualityChange == 0) return;
   const int level = CurrentQualityLevel() + pendingQualityChange;
-  const int highest = maximumQualityLevel < 0 ? Quality::kLevelCount - 1 : maximumQualityLevel;
-  if (level < minimumQualityLevel || level > highest) return;
+  if (level < minimumQualityLevel || level > highestLevel()) return;
   Prefs().SetInt(kLevelKey, level);
   Prefs().Save();
   SetQualityLevel(level);
 }
 
+int FpsController::highestLevel() const {
+  return maximumQualityLevel < 0 ? Quality::kLevelCount - 1 : maximumQualityLevel;
+}
+
 void FpsController::OnStart() {
   object().KeepAcrossLoads();
-  SetQualityLevel(Prefs().GetInt(kLevelKey, startQualityLevel));
+  // The bound may have dropped since the level was stored, and no step leads back from far above
+  // it.
+  SetQualityLevel(std::min(Prefs().GetInt(kLevelKey, startQualityLevel), highestLevel()));
 }
 
 void FpsController::Update() {

@@ -31,6 +31,7 @@ class FpsController final : public SingletonMB<FpsController> {
  private:
   void OnStart() override;
   void Update() override;
+  int highestLevel() const;
 
   bool isSessionRecording = false;
   float sessionDuration = 0;  ///< Unscaled seconds.
