@@ -2,7 +2,8 @@
 
 #include "core/config/remote_configuration.h"
 #include "core/save/data_center.h"
-#include "corvane/remote_item.h"
+#include "corvane/corvane.h"
+#include "corvane/stand_in.h"
 #include "drive/reports.h"
 #include "engine/scene/device.h"
 #include "soak/campaign.h"
@@ -35,9 +36,12 @@ void MakeOriginal(Original& original, Trial& trial) {
       player.Execute(command);
     }
     Json configuration = Json::Object();
-    Shared<core::RemoteConfiguration>().VisitRecords([&](auto& record) {
+    const auto describe = [&configuration](const auto& record) {
       configuration.Set(record.kName, corvane::FieldVisitor::Describe(record));
-    });
+    };
+    Shared<core::RemoteConfiguration>().VisitRecords(describe);
+    describe(corvane::Corvane::GetItemOrDefault<core::FlightModeConfig>());
+    describe(Shared<corvane::StandIn>().cohort.displayRules());
     const Json preferences = drive::ReportPreferences()["prefs"];
     player.Quit();
     send(player.holdings().ToJson().Set("prefs", preferences).Set("configuration", configuration));

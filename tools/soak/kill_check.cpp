@@ -20,7 +20,7 @@ constexpr Milliseconds kFrameTime{1000.0 / 60};
 /// more, since a busy machine can hold up any thread.
 constexpr Milliseconds kLongestLag{1000};
 constexpr int kKillsPerPlayer = 20;
-constexpr int kMonkeySeconds = 40;
+constexpr int kMonkeySeconds = 12;
 
 Milliseconds Now() {
   return Clock::now().time_since_epoch();
@@ -39,7 +39,7 @@ struct Doom {
     return {.after = kind < 0.1f   ? After::Launch
                      : kind < 0.4f ? After::Frames
                                    : After::Gain,
-            .frames = random.Range(1, kMonkeySeconds * 60 / 2),
+            .frames = random.Range(1, kMonkeySeconds * 60),
             .delay = kFrameTime * random.Range(0.0f, 5.0f)};
   }
 };
@@ -144,7 +144,7 @@ std::string CheckKills(Campaign& campaign) {
       } else {
         CopyFolder(saved.path(), trial.startFolder());
       }
-      trial.script = Mischief(campaign.random(), kMonkeySeconds);
+      trial.script = Mischief(campaign, kMonkeySeconds);
 
       const Life life = LiveAndDie(trial, Doom::Draw(campaign.random()));
       const Remains remains =

@@ -4,6 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "core/config/advert_configs.h"
+#include "corvane/cohort.h"
+
 namespace dorvent::soak {
 namespace {
 
@@ -20,6 +23,12 @@ std::string ClockJump(Random& random) {
   return fmt::format("clock {:+}", random.Range(-longest, longest));
 }
 
+bool RefusesOfflinePlay(const std::string& cohortName) {
+  corvane::Cohort cohort = corvane::Cohort::Load(cohortName);
+  const Json* config = cohort.TakeItem(core::FlightModeConfig::kName);
+  return config && config->Get("FlightModeEnabled", false);
+}
+
 }  // namespace
 
 void ChooseStart(Trial& trial, Random& random) {
@@ -31,8 +40,14 @@ void ChooseStart(Trial& trial, Random& random) {
   trial.coins = AnyOf(kBalances, random);
 }
 
-Script Mischief(Random& random, int monkeySeconds) {
+Script Mischief(Campaign& campaign, int monkeySeconds) {
+  Random& random = campaign.random();
   Script script;
+  const auto callBot = [&script,
+                        needsNetwork = RefusesOfflinePlay(campaign.cohort())](const char* command) {
+    if (needsNetwork) script.insert(script.end(), {"network on", "wait 2"});
+    script.emplace_back(command);
+  };
   while (monkeySeconds > 0) {
     const int stretch = random.Range(1, kLongestStretchSeconds + 1);
     monkeySeconds -= stretch;
@@ -40,10 +55,11 @@ Script Mischief(Random& random, int monkeySeconds) {
     if (random.Value() < 0.5f) script.emplace_back(AnyOf(kOutsideChanges, random));
     if (random.Value() < 0.15f) script.push_back(ClockJump(random));
     if (random.Value() < 0.15f) script.insert(script.end(), {"pause", ClockJump(random), "resume"});
-    if (random.Value() < 0.1f) script.emplace_back("play 1");
+    if (random.Value() < 0.1f) callBot("play 1");
     // The monkey seldom wins, and would otherwise hardly see the screens that follow a win.
-    if (random.Value() < 0.15f) script.emplace_back("run");
+    if (random.Value() < 0.15f) callBot("run");
   }
+  callBot("play 1");
   return script;
 }
 

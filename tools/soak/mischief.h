@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/math/random.h"
-#include "soak/trial.h"
+#include "soak/campaign.h"
 
 namespace dorvent::soak {
 
@@ -15,7 +14,7 @@ void ChooseStart(Trial& trial, Random& random);
 
 /// At least that many seconds of the monkey, in stretches between which videos and purchases start
 /// or stop failing, the network comes and goes, the clock jumps, the game is paused, and the bot
-/// has to win a level from wherever the monkey has left it.
-Script Mischief(Random& random, int monkeySeconds);
+/// has to win a level from wherever the monkey has left it. It ends with such a win.
+Script Mischief(Campaign& campaign, int monkeySeconds);
 
 }  // namespace dorvent::soak

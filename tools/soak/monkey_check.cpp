@@ -13,8 +13,8 @@ std::string CheckMonkey(Campaign& campaign) {
     campaign.Try([&](Trial& trial) {
       trial.note = fmt::format("run {}", run);
       ChooseStart(trial, campaign.random());
-      trial.script = Mischief(campaign.random(), secondsEach);
-      trial.script.insert(trial.script.end(), {"play 1", "relaunch quit"});
+      trial.script = Mischief(campaign, secondsEach);
+      trial.script.emplace_back("relaunch quit");
       const Playthrough played = Play(trial);
       levels += played.atEnd.level - played.atLaunch.level;
       goods += played.atEnd.goods.size() - played.atLaunch.goods.size();

@@ -15,7 +15,7 @@ namespace {
 
 /// Room for the models of several levels. Every slab's length and every world's colours make
 /// another variant, so there is no end to them.
-constexpr std::size_t kMostCachedBytes = 16 << 20;
+constexpr std::size_t kMostCachedBytes = 24 << 20;
 
 std::size_t BytesOf(const Model& model) {
   std::size_t bytes = 0;
@@ -53,8 +53,6 @@ class ModelCache final {
     }
   }
 
-  std::map<std::string, Json, std::less<>> descriptions;
-
  private:
   struct Entry {
     std::string key;
@@ -88,12 +86,7 @@ ModelPtr LoadModel(std::string_view name, const ModelVariant& variant) {
   std::string key = CacheKey(name, variant);
   if (ModelPtr cached = cache.Find(key)) return cached;
 
-  auto description = cache.descriptions.find(name);
-  if (description == cache.descriptions.end()) {
-    Json loaded = Json::LoadAsset(fmt::format("models/{}.json", name));
-    description = cache.descriptions.emplace(name, std::move(loaded)).first;
-  }
-  ModelPtr model = BuildModel(description->second, variant);
+  ModelPtr model = BuildModel(Json::LoadAsset(fmt::format("models/{}.json", name)), variant);
   cache.Add(std::move(key), model);
   return model;
 }
