@@ -31,6 +31,8 @@
 #include "screens/settings/build_settings.h"
 #include "screens/win/build_win_screen.h"
 #include "screens/worlds/build_world_screens.h"
+#include "shop/carousel/build_carousel.h"
+#include "shop/chests/build_chest_page.h"
 #include "shop/coins/build_coin_animations.h"
 #include "shop/knives/build_knife_shop.h"
 #include "shop/knives/gifts/build_knife_gifts.h"
@@ -87,6 +89,8 @@ void BuildGameScene() {
   // The shops.
   shop::BuildKnifeShop(scene);
   shop::BuildKnifeGifts(scene);
+  shop::BuildCarousel(scene);
+  shop::BuildChestPage(scene);
 
   screens::BuildSettings(scene);
 

@@ -51,6 +51,15 @@ SaveList GameSaveList() {
   list.push_back(&values.useMeterRW);
   list.push_back(&values.useArcheryTargetEnd);
   list.push_back(&values.useTriviaTargetEnd);
+  // The shop of categories and the carousel.
+  list.push_back(&values.unlockedCategoryItems);
+  list.push_back(&values.selectedBlade);
+  list.push_back(&values.selectedHandle);
+  list.push_back(&values.selectedTrailPart);
+  list.push_back(&values.selectedWeapon);
+  list.push_back(&values.firstWeapon);
+  list.push_back(&values.secondWeapon);
+  list.push_back(&values.thirdWeapon);
   return list;
 }
 

@@ -44,6 +44,21 @@ struct GameValues {
   /// How many panels of progress toward the free knife have been closed.
   IntValue firstKnifeShowCount{"FirstKnifeShowCount", 0, Savable::Yes};
 
+  // The shop of categories. Saved.
+  SaveSlot unlockedCategoryItems{"UnlockedItems", "[]"};
+  IntValue selectedBlade{"SelectedBlade", 100, Savable::Yes};
+  IntValue selectedHandle{"SelectedHandle", 200, Savable::Yes};
+  IntValue selectedTrailPart{"SelectedTrailPart", 300, Savable::Yes};
+
+  // The carousel. Saved.
+  IntValue selectedWeapon{"SelectedWeapon", 0, Savable::Yes};
+  SaveSlot firstWeapon{"Gun_Settings",
+                       R"({"unlocked":true,"reported":true,"unlockProgression":100.0})"};
+  SaveSlot secondWeapon{"Sickle_Settings",
+                        R"({"unlocked":false,"reported":false,"unlockProgression":0.0})"};
+  SaveSlot thirdWeapon{"Key_Settings",
+                       R"({"unlocked":false,"reported":false,"unlockProgression":0.0})"};
+
   // The run of the knife.
   BoolValue gameStarted{"GameStarted"};
   /// The knife is dead, or has stopped for good.

@@ -23,6 +23,8 @@ class SaveSlot final : public ISaveDataHolderJson {
   /// Hands the store whatever has been loaded so far. It must last the run, as a Shared one does.
   void Bind(ISaveDataHolderJson& store);
 
+  const std::string& name() const { return name_; }
+
   SaveDataHolder GetMyData() const override;
   void SetMyData(const SaveDataHolder& loadedData) override;
   void ResetMyData() override;

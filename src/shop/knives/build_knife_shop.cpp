@@ -5,6 +5,7 @@
 #include "core/events/game_events.h"
 #include "shop/knives/equip/player_weapon_changer.h"
 #include "shop/knives/items/knife_catalogue.h"
+#include "shop/categories/shop_data_categories.h"
 #include "shop/knives/shop_data.h"
 #include "shop/knives/views/knife_preview.h"
 #include "shop/knives/views/shop_screen.h"
@@ -38,7 +39,7 @@ void AssignPages(ShopData& shop) {
 }
 
 /// These listen outside the shop's screen, since knives are also granted while it is closed.
-void ListenToItems(ShopData& shop, PlayerWeaponChanger& changer) {
+void ListenToItems(KnifeShop& shop, PlayerWeaponChanger& changer, const std::function<void(ShopItem&)>& onChosen) {
   ShopAssets& assets = Shared<ShopAssets>();
   auto& unlocked = shop.object().Add<ShopEventListener>(assets.onItemUnlocked);
   auto& selected = shop.object().Add<ShopEventListener>(assets.onItemSelected);
@@ -46,7 +47,7 @@ void ListenToItems(ShopData& shop, PlayerWeaponChanger& changer) {
   for (ShopEventListener* listener : {&unlocked, &selected}) {
     auto& responses = listener->OnRaiseShopItem;
     responses.Add(changer, [&changer](ShopItem& item) { changer.OnShopItemUnlocked(&item); });
-    responses.Add(shop, &ShopData::OnSelectedItemChanged);
+    responses.Add(shop, onChosen);
     responses.Add(shop, [] { Events().OnTriggerSave.RaiseEmpty(); });
   }
 }
@@ -59,15 +60,23 @@ void AddPreview(const ShopScreen& screen) {
       .OnRaiseInt.Add(preview, &KnifePreview::Refresh);
 }
 
+void BuildCategoryShop(GameScene& scene, PlayerWeaponChanger& changer) {
+  auto& shop = scene.AddManager<ShopDataCategories>("ShopDataCategories");
+  // The selection is written before the item is announced, so the tiles are refreshed from here.
+  ListenToItems(shop, changer, [](ShopItem& item) { Events().OnShopRefresh.RaiseInt(item.ID); });
+  const ShopScreen screen = BuildShopScreen(scene, shop);
+  shop.previewUIObject3D = screen.preview;
+}
+
 }  // namespace
 
 void BuildKnifeShop(GameScene& scene) {
   PlayerWeaponChanger& changer = AddWeaponChanger(*scene.knife);
-  if (Remote().RemoteSettings.useShopCategories) return;
+  if (Remote().RemoteSettings.useShopCategories) return BuildCategoryShop(scene, changer);
 
   auto& shop = scene.AddManager<ShopData>("ShopData");
   AssignPages(shop);
-  ListenToItems(shop, changer);
+  ListenToItems(shop, changer, [&shop](ShopItem&) { shop.OnSelectedItemChanged(); });
   AddPreview(BuildShopScreen(scene, shop));
 }
 

@@ -1,6 +1,8 @@
 #include "shop/knives/equip/player_weapon_changer.h"
 
 #include "gameplay/knife/equipped_knife.h"
+#include "core/config/remote_configuration.h"
+#include "shop/categories/shop_data_categories.h"
 #include "shop/knives/shop_data.h"
 
 namespace dorvent::shop {
@@ -11,12 +13,15 @@ void PlayerWeaponChanger::SetPlayerWeapon() {
     _InstantiateDefaultKnife();
   } else if (const auto sd = Find<ShopData>()) {
     OnShopItemUnlocked(sd->GetItemById(Values().selectedKnife.Value).get());
+  } else if (Find<ShopDataCategories>()) {
+    OnShopItemUnlocked(nullptr);
   }
 }
 
 void PlayerWeaponChanger::OnShopItemUnlocked(ShopItem* item) {
   if (item && Shared<ShopAssets>().goldItems.Holds(item->ID)) item->isGold = true;
   ClearHolder();
+  if (Remote().RemoteSettings.useShopCategories) return _BuildCompositeWeapon();
   if (!item || !Find<ShopData>()) return;
   Equip(item->myGameObject());
   Update.Invoke();
@@ -29,8 +34,9 @@ void PlayerWeaponChanger::CheckBonusLevel() {
 void PlayerWeaponChanger::ReinstantiateSameWeapon() {
   const auto sd = Find<ShopData>();
   const ShopItemPtr item = sd ? sd->GetItemById(Values().selectedKnife.Value) : nullptr;
-  if (!item) return;
+  if (sd && !item) return;
   ClearHolder();
+  if (!sd) return _BuildCompositeWeapon();
   Equip(item->myGameObject());
 }
 
@@ -48,12 +54,35 @@ void PlayerWeaponChanger::ClearHolder() {
 }
 
 void PlayerWeaponChanger::_InstantiateDefaultKnife() {
-  Equip(defaultKnife);
+  if (const auto sdc = Find<ShopDataCategories>()) {
+    EquipComposite(*sdc, defaultKnifePartIds);
+  } else {
+    Equip(defaultKnife);
+  }
 }
 
-void PlayerWeaponChanger::Equip(const Template& model) {
-  Instantiate(model, weaponHolder.get());
+void PlayerWeaponChanger::_BuildCompositeWeapon() {
+  const auto sdc = Find<ShopDataCategories>();
+  if (sdc) sdc->ShowInPreview(EquipComposite(*sdc, sdc->SelectedIds()));
+}
+
+Object& PlayerWeaponChanger::EquipComposite(const ShopDataCategories& shop, const std::vector<int>& partIds) {
+  std::vector<Template> parts;
+  for (const int id : partIds) {
+    if (const ShopItemPtr part = shop.GetItemById(id)) parts.push_back(part->myGameObject());
+  }
+  const Template composite{"CompositeWeapon", [parts](Object& root) {
+    root.SetName("CompositeWeapon").SetLocalRotation(Euler(0, kCompositeYaw, 0));
+    for (const Template& part : parts) {
+      Instantiate(part, &root);
+    }
+  }};
+  return Equip(composite);
+}
+
+Object& PlayerWeaponChanger::Equip(const Template& model) {
   Shared<gameplay::EquippedKnife>().model = model;
+  return Instantiate(model, weaponHolder.get());
 }
 
 }  // namespace dorvent::shop

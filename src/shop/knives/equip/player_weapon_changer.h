@@ -8,6 +8,7 @@
 
 namespace dorvent::shop {
 
+class ShopDataCategories;
 class ShopItem;
 
 /// Puts the selected knife's model on the player. It sits on the player's holder.
@@ -31,11 +32,14 @@ class PlayerWeaponChanger final : public core::SingletonMB<PlayerWeaponChanger>,
   Handle<Object> weaponHolder;
   std::vector<Template> weapons;
   Template defaultKnife;
+  std::vector<int> defaultKnifePartIds{100, 200, 300};
 
  private:
   void ClearHolder();
   void _InstantiateDefaultKnife();
-  void Equip(const Template& model);
+  void _BuildCompositeWeapon();
+  Object& EquipComposite(const ShopDataCategories& shop, const std::vector<int>& partIds);
+  Object& Equip(const Template& model);
 
   std::size_t counter = 0;
 };

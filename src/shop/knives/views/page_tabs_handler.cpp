@@ -9,7 +9,6 @@ namespace dorvent::shop {
 
 void PageTabBTN::TabClicked() {
   const auto pageTabHandler = object().GetComponentInParent<PageTabsHandler>();
-  pageTabHandler->onTabClicked.Invoke(myIndex);
   pageTabHandler->EnableThisPage(myIndex);
 }
 

@@ -41,8 +41,6 @@ class PageTabsHandler final : public Component {
   Template pageTab;
   /// The outermost tabs stand this far from the middle, for each page.
   float spacer = 0;
-  /// A tab was pressed, with its index. The shop of categories remembers it.
-  Callbacks<int> onTabClicked;
 
  private:
   void OnEnable() override;

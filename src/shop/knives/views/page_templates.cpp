@@ -102,6 +102,14 @@ Template PageTemplate(std::function<void(PageManager&)> wire) {
           }};
 }
 
+void FitTilesToCount(Object& page, std::size_t count) {
+  const IVec2 few{3, 2};
+  if (std::cmp_greater(count, few.x * few.y)) return;
+  auto& rules = page.GetComponent<ui::Layout>()->EditRules();
+  rules.columns = few.x;
+  rules.cellSize = (kPageSize + kGap) / Vec2(few) - kGap;
+}
+
 Template PageTabTemplate() {
   return {"PageTab", [](Object& root) {
             const Vec2 size(300, 100);

@@ -2,6 +2,7 @@
 
 #include "shop/knives/views/page_handler.h"
 #include "shop/knives/views/page_manager.h"
+#include "shop/knives/views/page_templates.h"
 
 namespace dorvent::shop {
 
@@ -14,6 +15,7 @@ void ShopManager::MakeRequestedPages() {
   for (const Request& request : std::exchange(requests_, {})) {
     Object& view = pageCount < pageHolder->childCount() ? pageHolder->child(pageCount)
                                                         : Instantiate(page, pageHolder.get());
+    FitTilesToCount(view, request.products.size());
     view.GetComponent<PageHandler>()->SetUpPageItemsFixedCR(request.products);
     const auto manager = view.GetComponent<PageManager>();
     manager->SetMyBuyStyle(request.randomAssign);
