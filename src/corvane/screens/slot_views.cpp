@@ -11,7 +11,7 @@ constexpr int kCrossPromoOrder = 25;
 /// taps pass through it.
 Object& BuildSquare(Object& parent, ui::Sprite picture, std::string_view caption) {
   const auto card =
-      AdvertCard(parent, 32).Outlined(6).Sized({190, 200}).At(ui::kBottomLeft, {120, 470});
+      AdvertCard(parent, 32).Outlined(6).Sized({190, 200}).At(ui::kBottomLeft, {120, 760});
   ui::Picture(card, "Picture", std::move(picture)).Spanning({0.25f, 0.3f}, {0.75f, 0.78f});
   ui::Label(card, "Caption", caption, 30).Plain(kWhite).Spanning({0.08f, 0.07f}, {0.92f, 0.28f});
   AdMark(card);

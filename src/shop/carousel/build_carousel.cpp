@@ -17,7 +17,8 @@ namespace {
 void FillCard(Object& card, const WeaponSettings& weapon) {
   const Color face = weapon.unlocked ? ui::kCream : ui::kMist;
   const auto box = ui::Box(card, "Face", face, 48).Centered({380, 420}).Outlined(10);
-  const auto icon = ui::Picture(box, "Icon", weapon.weaponImg, 310).At({0, weapon.unlocked ? 0 : 36});
+  const auto icon =
+      ui::Picture(box, "Icon", weapon.weaponImg, 310).At({0, weapon.unlocked ? 0 : 36});
   if (weapon.unlocked) return;
 
   icon.Silhouette();

@@ -102,7 +102,8 @@ void ShopDataCategories::ShowInPreview(Object& composite) {
   constexpr float kPause = 0.1f;
   ui::ModelView& view = *previewUIObject3D;
   // It is shown as in its icon, however it is held.
-  view.rotation = EulerAngles(Euler(kKnifeIconAngles) * glm::conjugate(composite.parent()->rotation()));
+  view.rotation =
+      EulerAngles(Euler(kKnifeIconAngles) * glm::conjugate(composite.parent()->rotation()));
   KillTweens(view);
   KillTweens(view.object());
   ui::TweenFade(view, 0, kPause).OnComplete([&view, subject = Handle(composite)] {

@@ -56,8 +56,7 @@ void FillPage(Object& page) {
   const auto panel = ui::Panel(page, "Panel").At({0, -50});
   const auto keys = ui::Counter(panel, "Keys", "🔑").At(ui::kTop, {0, -80});
   keys.label->object().Add<core::WriteUIScriptable>(*keys.label, Values().currencyKeys);
-  ui::Paragraph(panel, "Hint", Localized("shop.chests.hint"), 42)
-      .Across(ui::kBottom, 84, 120, 50);
+  ui::Paragraph(panel, "Hint", Localized("shop.chests.hint"), 42).Across(ui::kBottom, 84, 120, 50);
 
   const auto grid = ui::Grid(panel, "Chests", 2, {400, 320}).Stretched({0, 130, 0, 140});
   grid.Add<PageHandler>();
@@ -80,7 +79,8 @@ void FillPage(Object& page) {
 
 void BuildChestPage(GameScene& scene) {
   if (!Remote().RemoteSettings.useCoins || !Find<ShopData>()) return;
-  const auto badge = AddSidePage(scene, "Chests", ChestPicture(), Localized("shop.chests"), FillPage);
+  const auto badge =
+      AddSidePage(scene, "Chests", ChestPicture(), Localized("shop.chests"), FillPage);
   const auto showDot = [dot = badge.dot] { dot->SetActive(Values().currencyKeys.Value > 0); };
   Values().currencyKeys.MyValueChanged.Add(badge.dot, showDot);
   core::Listen(badge, Events().OnGameInitialized).OnRaiseEmpty.Add(badge.dot, showDot);

@@ -24,7 +24,8 @@ void ShopPageItemHandler::OnButtonClickedInvoker() {
     img_icon->sprite = spr_Rewarded;
     onItemWon.Invoke(*prize);
   } else {
-    const int coins = randomMoneyValue.at(Rng().Range(0, static_cast<int>(randomMoneyValue.size())));
+    const int coins =
+        randomMoneyValue.at(Rng().Range(0, static_cast<int>(randomMoneyValue.size())));
     Coins().Add(coins);
     img_icon->sprite = rewardsMoney;
     onMoneyWon.Invoke(coins);

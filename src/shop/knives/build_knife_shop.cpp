@@ -3,9 +3,9 @@
 #include "core/config/remote_configuration.h"
 #include "core/events/game_event_listeners.h"
 #include "core/events/game_events.h"
+#include "shop/categories/shop_data_categories.h"
 #include "shop/knives/equip/player_weapon_changer.h"
 #include "shop/knives/items/knife_catalogue.h"
-#include "shop/categories/shop_data_categories.h"
 #include "shop/knives/shop_data.h"
 #include "shop/knives/views/knife_preview.h"
 #include "shop/knives/views/shop_screen.h"
@@ -39,7 +39,8 @@ void AssignPages(ShopData& shop) {
 }
 
 /// These listen outside the shop's screen, since knives are also granted while it is closed.
-void ListenToItems(KnifeShop& shop, PlayerWeaponChanger& changer, const std::function<void(ShopItem&)>& onChosen) {
+void ListenToItems(KnifeShop& shop, PlayerWeaponChanger& changer,
+                   const std::function<void(ShopItem&)>& onChosen) {
   ShopAssets& assets = Shared<ShopAssets>();
   auto& unlocked = shop.object().Add<ShopEventListener>(assets.onItemUnlocked);
   auto& selected = shop.object().Add<ShopEventListener>(assets.onItemSelected);

@@ -1,7 +1,7 @@
 #include "shop/knives/equip/player_weapon_changer.h"
 
-#include "gameplay/knife/equipped_knife.h"
 #include "core/config/remote_configuration.h"
+#include "gameplay/knife/equipped_knife.h"
 #include "shop/categories/shop_data_categories.h"
 #include "shop/knives/shop_data.h"
 
@@ -66,17 +66,19 @@ void PlayerWeaponChanger::_BuildCompositeWeapon() {
   if (sdc) sdc->ShowInPreview(EquipComposite(*sdc, sdc->SelectedIds()));
 }
 
-Object& PlayerWeaponChanger::EquipComposite(const ShopDataCategories& shop, const std::vector<int>& partIds) {
+Object& PlayerWeaponChanger::EquipComposite(const ShopDataCategories& shop,
+                                            const std::vector<int>& partIds) {
   std::vector<Template> parts;
   for (const int id : partIds) {
     if (const ShopItemPtr part = shop.GetItemById(id)) parts.push_back(part->myGameObject());
   }
-  const Template composite{"CompositeWeapon", [parts](Object& root) {
-    root.SetName("CompositeWeapon").SetLocalRotation(Euler(0, kCompositeYaw, 0));
-    for (const Template& part : parts) {
-      Instantiate(part, &root);
-    }
-  }};
+  const Template composite{
+      "CompositeWeapon", [parts](Object& root) {
+        root.SetName("CompositeWeapon").SetLocalRotation(Euler(0, kCompositeYaw, 0));
+        for (const Template& part : parts) {
+          Instantiate(part, &root);
+        }
+      }};
   return Equip(composite);
 }
 
