@@ -24,6 +24,21 @@ bool HasContents(const fs::path& file) {
   return fs::file_size(file, error) > 0 && !error;
 }
 
+/// Makes or replaces the file, whole or not at all.
+void WriteWhole(const fs::path& file, const PreferenceMap& values) {
+  const fs::path fresh = WithSuffix(file, ".new");
+  std::error_code error;
+  fs::remove(fresh, error);
+  try {
+    PreferenceDatabase(fresh, Access::Plain).ReplaceAll(values);
+  } catch (const DatabaseError& failure) {
+    throw DatabaseError(failure.what(), false);
+  }
+  fs::remove(WithSuffix(file, "-wal"), error);  // It belonged to another file.
+  fs::rename(fresh, file, error);
+  if (error) throw DatabaseError(error.message(), false);
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(const fs::path& folder)
@@ -93,11 +108,14 @@ void PreferenceStore::Write(const PreferenceChanges& changes, bool secure) {
     if (database_) {
       database_->Apply(changes);
     } else {
+      // A store that a kill had left half made would pass for a damaged one.
+      if (!Exists(file_)) WriteWhole(file_, values_);
       database_.emplace(file_, Access::Journalled).ReplaceAll(values_);
     }
     if (secure) {
       database_->Checkpoint();
-      RenewCopy(values_);
+      // From memory, so that damage to the store cannot spread to its copy.
+      WriteWhole(copy_, values_);
       copyIsCurrent_ = true;
     }
     failing_ = false;
@@ -119,24 +137,10 @@ void PreferenceStore::Secure(const PreferenceMap& values) const {
     close(journal);
   }
   try {
-    RenewCopy(values);
+    WriteWhole(copy_, values);
   } catch (const DatabaseError&) {
     return;
   }
-}
-
-void PreferenceStore::RenewCopy(const PreferenceMap& values) const {
-  // Written from memory, so that damage to the store cannot spread to its copy.
-  const fs::path fresh = WithSuffix(copy_, ".new");
-  std::error_code error;
-  fs::remove(fresh, error);
-  try {
-    PreferenceDatabase(fresh, Access::Plain).ReplaceAll(values);
-  } catch (const DatabaseError& failure) {
-    throw DatabaseError(failure.what(), false);
-  }
-  fs::rename(fresh, copy_, error);
-  if (error) throw DatabaseError(error.message(), false);
 }
 
 }  // namespace dorvent::platform

@@ -35,7 +35,6 @@ class PreferenceStore final {
   void LoadCopy();
   /// Renames a damaged file, with its journal, to a name not yet taken. Whether that worked.
   bool SetAside(const std::filesystem::path& file, std::string_view reason);
-  void RenewCopy(const PreferenceMap& values) const;
 
   std::filesystem::path file_;
   std::filesystem::path copy_;

@@ -20,6 +20,12 @@ namespace {
 std::atomic<bool> diskHangs = false;
 std::atomic<bool> waitingForDisk = false;
 
+void AwaitHungDisk() {
+  while (!waitingForDisk) {
+    usleep(1000);
+  }
+}
+
 }  // namespace
 
 /// Takes the place of the C library's, for SQLite too.
@@ -164,14 +170,26 @@ TEST_F(PreferencesTest, FramesAfterASaveDoNotWaitForASlowDisk) {
     diskHangs = true;
     prefs.Save();
     prefs.Commit();
-    while (!waitingForDisk) {
-      usleep(1000);
-    }
+    AwaitHungDisk();
     commitAndAwait("coins");
     usleep(200'000);
     return raise(SIGKILL) == 0;
   });
   EXPECT_EQ(StoredCoins(), 1);
+}
+
+TEST_F(PreferencesTest, KillDuringTheVeryFirstWriteIsNotTakenForDamage) {
+  InAnotherProcess([&] {
+    alarm(5);
+    diskHangs = true;
+    Preferences prefs(folder.path());
+    prefs.SetInt("coins", 1);
+    prefs.Commit();
+    AwaitHungDisk();
+    return raise(SIGKILL) == 0;
+  });
+  EXPECT_EQ(StoredCoins(), -1);
+  EXPECT_THAT(warnings.lines, IsEmpty());
 }
 
 TEST_F(PreferencesTest, DamagedStoreIsSetAsideAndTheLastGoodCopyTakesOver) {

@@ -135,7 +135,7 @@ class Vandal final {
 
   Playthrough PlayWarned() const {
     Playthrough played = Play(trial_);
-    if (played.warnings == 0) throw Fault("nothing was logged");
+    if (!played.warned) throw Fault("nothing was logged");
     return played;
   }
 

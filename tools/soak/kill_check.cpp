@@ -98,7 +98,7 @@ struct Remains {
 Remains Relaunch(drive::Options options) {
   Child child([&options](const Child::Send& send) {
     Player player(options);
-    if (player.warnings() > 0) throw Fault("the relaunch logged a warning");
+    if (!player.warnings().empty()) throw Fault("the relaunch said: {}", player.warnings().front());
     send(player.holdings().ToJson().Set("frame", Prefs().GetInt(kFrameKey, -1)));
     Prefs().DeleteKey(kFrameKey);
     player.Quit();

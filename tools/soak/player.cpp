@@ -24,7 +24,7 @@ class FrameHook final : public System {
 
 Player::Player(const drive::Options& options)
     : logListener_([this](platform::Severity severity, std::string_view line) {
-        if (severity == platform::Severity::Warning) ++warnings_;
+        if (severity == platform::Severity::Warning) warnings_.emplace_back(line);
         if (severity == platform::Severity::Error) NoteFault(fmt::format("error: {}", line));
       }) {
   driver_.emplace(options);
@@ -78,7 +78,7 @@ Playthrough Play(const Trial& trial) {
       send(player.Execute(command));
     }
     player.Quit();
-    send(player.holdings().ToJson().Set("warnings", player.warnings()));
+    send(player.holdings().ToJson().Set("warned", !player.warnings().empty()));
   });
 
   std::vector<Json> messages;
@@ -88,7 +88,7 @@ Playthrough Play(const Trial& trial) {
   return {.answers = {messages.begin() + 1, messages.end() - 1},
           .atLaunch = Holdings::FromJson(messages.front()),
           .atEnd = Holdings::FromJson(messages.back()),
-          .warnings = messages.back()["warnings"].As<int>()};
+          .warned = messages.back()["warned"].As<bool>()};
 }
 
 }  // namespace dorvent::soak

@@ -23,7 +23,7 @@ class Player final {
 
   /// As of the end of the last frame.
   const Holdings& holdings() const { return holdings_; }
-  int warnings() const { return warnings_; }
+  const std::vector<std::string>& warnings() const { return warnings_; }
 
   /// Called between frames, when holdings() is up to date.
   std::function<void()> onFrame;
@@ -35,7 +35,7 @@ class Player final {
   void ThrowIfFaulty() const;
 
   std::optional<std::string> fault_;
-  int warnings_ = 0;
+  std::vector<std::string> warnings_;
   Holdings holdings_;
   platform::LogListener logListener_;
   std::optional<drive::Driver> driver_;
@@ -46,7 +46,7 @@ struct Playthrough {
   std::vector<Json> answers;  ///< One for each command.
   Holdings atLaunch;
   Holdings atEnd;
-  int warnings = 0;
+  bool warned = false;
 };
 
 /// Plays the trial with a Player in a Child. Throws Fault.
