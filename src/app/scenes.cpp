@@ -34,8 +34,10 @@
 #include "shop/carousel/build_carousel.h"
 #include "shop/chests/build_chest_page.h"
 #include "shop/coins/build_coin_animations.h"
+#include "shop/extra_money/build_extra_money.h"
 #include "shop/knives/build_knife_shop.h"
 #include "shop/knives/gifts/build_knife_gifts.h"
+#include "shop/trails/build_trail_shop.h"
 
 namespace dorvent::app {
 
@@ -91,6 +93,8 @@ void BuildGameScene() {
   shop::BuildKnifeGifts(scene);
   shop::BuildCarousel(scene);
   shop::BuildChestPage(scene);
+  shop::BuildExtraMoney(scene);
+  shop::BuildTrailShop(scene);
 
   screens::BuildSettings(scene);
 

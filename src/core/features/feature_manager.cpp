@@ -87,6 +87,11 @@ bool IsEconomyBalanceActive() {
   return FeatureManager::Config().EconomyBalancing.IsEnabled();
 }
 
+bool IsPromptOfferActive() {
+  const FeatureConfiguration& features = FeatureManager::Config();
+  return features.IAPPromptOffer.IsEnabled() || features.IAPPromptOfferV1_1.IsEnabled();
+}
+
 bool IsWordQuestActive() {
   const FeatureConfiguration& config = FeatureManager::Config();
   return config.WordQuest.IsEnabled() || config.WordQuestWithFix.IsEnabled();

@@ -75,6 +75,7 @@ class FeatureManager final {
 bool IsUIMakeoverActive();
 bool IsEconomyBalanceActive();
 bool IsWordQuestActive();
+bool IsPromptOfferActive();
 bool IsCommunityEventsActive();
 /// Any of the three generations of pet.
 bool IsAnyAvatarActive();

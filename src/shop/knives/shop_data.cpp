@@ -27,11 +27,6 @@ void SetIncluded(PageScriptableObject& page, const PageScriptableObject* extra, 
   }
 }
 
-bool IsOfferActive() {
-  const core::FeatureConfiguration& features = FeatureManager::Config();
-  return features.IAPPromptOffer.IsEnabled() || features.IAPPromptOfferV1_1.IsEnabled();
-}
-
 bool AwardsWheelKnives() {
   const core::FeatureConfiguration& features = FeatureManager::Config();
   return features.WheelOfFortune.IsEnabled() || features.Chestroom.IsEnabled() ||
@@ -138,7 +133,7 @@ PageSetupModel ShopData::ChoosePages() const {
 void ShopData::LoadExtraRewards(PageScriptableObject& rewards) const {
   SetIncluded(rewards, DailyRewardKnives, FeatureManager::Config().DailyRewards.IsEnabled());
   SetIncluded(rewards, WheelOfFortuneKnives, AwardsWheelKnives());
-  SetIncluded(rewards, IAPPromptOfferKnife, IsOfferActive());
+  SetIncluded(rewards, IAPPromptOfferKnife, core::IsPromptOfferActive());
 }
 
 void ShopData::SettleProgressionPage() {

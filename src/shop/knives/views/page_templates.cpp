@@ -6,12 +6,12 @@
 #include "core/localization/localized.h"
 #include "core/values/game_values.h"
 #include "engine/ui/kit.h"
-#include "gameplay/game_scene.h"
 #include "shop/knives/views/page_handler.h"
 #include "shop/knives/views/page_item_handler.h"
 #include "shop/knives/views/page_manager.h"
 #include "shop/knives/views/page_tabs_handler.h"
 #include "shop/knives/views/simple_color_blip.h"
+#include "shop/page/tile_parts.h"
 
 namespace dorvent::shop {
 namespace {
@@ -21,22 +21,13 @@ constexpr int kRows = 3;
 constexpr float kGap = 16;
 const Vec2 kTileSize = (kPageSize + kGap) / Vec2(kColumns, kRows) - kGap;
 constexpr Color kSelectedTile = Color::Hex(0xffe9a3);
-constexpr Color kPlate = Color::Hex(0x6f7fb0);
-
-/// A pill along the bottom of a tile.
-ui::ImageWidget Plate(Object& parent, std::string name, Color color) {
-  return ui::Box(parent, std::move(name), color, ui::kRound).Across(ui::kBottom, 33, 46, 12);
-}
 
 void AddPrice(Object& tile, PageItemHandler& handler) {
-  const auto plate = Plate(tile, "Price", kPlate);
-  handler.img_lockedShowPrice = plate;
-  handler.img_buyable = ui::Box(plate, "Affordable", ui::kGreen, ui::kRound).Stretched();
-  // The classic look has a currency sign in the text instead.
-  const bool hasCoin = core::IsUIMakeoverActive();
-  if (hasCoin) ui::CoinIcon(plate, 42).At(ui::kMiddleLeft, {23, 0});
-  handler.txt_price =
-      ui::Label(plate, "Amount", "", 34).Plain(kWhite).Stretched({hasCoin ? 44 : 10.0f, 0, 10, 0});
+  // The classic look has a currency sign in the text instead of the coin.
+  const PricePlate price = AddPricePlate(tile, core::IsUIMakeoverActive());
+  handler.img_lockedShowPrice = price.plate;
+  handler.img_buyable = price.affordable;
+  handler.txt_price = price.amount;
 }
 
 void AddBlip(Object& tile, PageItemHandler& handler) {
@@ -62,20 +53,13 @@ void AddTile(Object& page) {
   handler.notificationObject = ui::Widget(*tile.dot).At(ui::kTopRight, {-22, -22}).Scaled(0.85f);
 
   handler.img_selectionImage = tile.frame->object();
-  const auto tick = ui::Box(tile.frame->object(), "Tick", ui::kGreen, ui::kRound)
-                        .Sized({56, 56})
-                        .At(ui::kBottomRight, {-46, 46});
-  ui::Picture(tick, "Icon", ui::Icon::Tick, 32);
+  AddSelectionTick(tile);
   handler.img_unlockedShowUse = ui::Chip(tile, "Use", Localized("shop.use"), ui::kBlue)
                                     .Sized({124, 44})
                                     .At(ui::kBottomRight, {-74, 33});
   AddPrice(tile, handler);
   AddBlip(tile, handler);
-
-  // On a canvas of its own, so that the tiles after this one do not cover it.
-  const auto burst = ui::ScreenCanvas(tile, "Burst", gameplay::order::kPage + 1).Stretched(-220);
-  handler.uiMakeoverConfettiParticles = ui::Confetti(burst).Hidden();
-  handler.uiMakeoverConfettiParticles->playsOnEnable = false;
+  handler.uiMakeoverConfettiParticles = AddTileConfetti(tile);
 
   tile.OnClick(handler, &PageItemHandler::OnButtonClickedInvoker);
   core::Listen(tile, Events().OnShopRefresh)

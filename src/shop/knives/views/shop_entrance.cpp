@@ -8,6 +8,7 @@
 #include "screens/promo/promo_helper.h"
 #include "shop/knives/items/knife_catalogue.h"
 #include "shop/knives/knife_shop.h"
+#include "shop/page/shop_page.h"
 
 namespace dorvent::shop {
 
@@ -37,7 +38,7 @@ void AddBadge(GameScene& scene, Object& screen, KnifeShop& shop) {
     core::RequestSound("whoosh_ui");
     screens::PromoHelper::Hide();
   });
-  ui::CloseButton(screen, "CloseShop").At(ui::kTopLeft, {96, -112}).OnClick(screen, [&screen] {
+  AddShopCloseButton(screen, "CloseShop").OnClick(screen, [&screen] {
     SetOpen(screen, false);
     screens::PromoHelper::Show();
   });

@@ -14,41 +14,19 @@
 #include "shop/knives/views/page_templates.h"
 #include "shop/knives/views/shop_entrance.h"
 #include "shop/knives/views/shop_manager.h"
+#include "shop/page/shop_page.h"
 
 namespace dorvent::shop {
 namespace {
 
-const Vec2 kCardSize{1000, 888};
-const Vec2 kButtonSize{460, 130};
-constexpr float kCardMargin = 24;
 constexpr float kTabSpacer = 106;
 
-/// Fills what the card leaves of the screen, whatever its shape.
-void AddStage(ShopScreen& screen, float bottom) {
-  const auto stage = ui::Node(*screen.root, "Stage").Stretched({0, 156, 0, bottom + 120});
-  const auto rays = ui::Rays(stage, 100, kWhite.WithAlpha(0.1f));
-  const auto halo = ui::Box(stage, "Halo", kWhite.WithAlpha(0.13f), ui::kRound);
-  ui::Box(halo, "Core", kWhite.WithAlpha(0.13f), ui::kRound).Spanning(Vec2(0.15f), Vec2(0.85f));
-  ui::Sparkles(halo);
-  const auto preview = ui::ModelPreview(stage, "Preview", "", {45, 90, 0});
-  preview->sway = 50;
-  ui::FitToSize(stage.rect(), [rays, halo, preview](Vec2 size) {
-    const float side = std::min(size.y, 720.0f);
-    rays.Sized(Vec2(side * 2.3f));
-    halo.Sized(Vec2(side * 0.92f));
-    preview.Sized(Vec2(side * 1.12f));
-  });
-  screen.preview = preview;
-  screen.caption = ui::Label(stage, "Name", "", 56).Across(ui::kBottom, -20, 70, 100);
-}
-
-void AddPages(Object& card, ShopManager& manager, KnifeShop& shop) {
+void AddPages(Object& card, Object& row, ShopManager& manager, KnifeShop& shop) {
   manager.pageHolder =
       ui::Node(card, "Pages").Centered(kPageSize).At(ui::kTop, {0, -74 - kPageSize.y / 2});
-  const auto row = ui::Row(card, "Buttons", 16).Across(ui::kBottom, 108, kButtonSize.y, 32);
-  const auto roulette =
-      ui::TextButton(row, "RandomUnlock", Localized("shop.random"), ui::kGreen).Sized(kButtonSize);
-  const auto extraMoney = ui::Node(row, "ExtraMoney").Centered(kButtonSize);
+  const auto roulette = ui::TextButton(row, "RandomUnlock", Localized("shop.random"), ui::kGreen)
+                            .Sized(kShopButtonSize);
+  const auto extraMoney = ui::Node(row, "ExtraMoney").Centered(kShopButtonSize);
   const auto hint = ui::Paragraph(row, "Hint", Localized("shop.earn"), 42).Sized({880, 120});
   manager.extraMoneyHolder = extraMoney;
 
@@ -69,29 +47,18 @@ void AddPages(Object& card, ShopManager& manager, KnifeShop& shop) {
 }  // namespace
 
 ShopScreen BuildShopScreen(GameScene& scene, KnifeShop& shop) {
-  ShopScreen screen;
-  Object& root = ui::ScreenCanvas(scene.menu, "KnifeShop", gameplay::order::kPage).Hidden();
-  screen.root = root;
-  shop.sm = root.Add<ShopManager>();
+  const ShopPage page =
+      BuildShopPage(scene, "KnifeShop", Localized("shop.title"), screens::MenuTab::Knives);
+  ShopScreen screen{.root = page.root, .preview = page.preview, .caption = page.caption};
+  shop.sm = page.root.Add<ShopManager>();
 
-  const float floor = screens::MenuBottomClearance() + kCardMargin;
-  ui::Backdrop(root);
-  AddStage(screen, floor + kCardSize.y);
-  ui::Label(root, "Title", Localized("shop.title"), 84)
-      .Aligned(TextAlign::Left)
-      .Pivot(ui::kMiddleLeft)
-      .Sized({400, 110})
-      .At(ui::kTopLeft, {screens::FindTab(screens::MenuTab::Knives) ? 48 : 176, -112});
-
-  const auto card =
-      ui::Panel(root, "Card").Sized(kCardSize).At(ui::kBottom, {0, floor + kCardSize.y / 2});
-  AddPages(card, *shop.sm, shop);
-  screen.tabs = ui::Node(card, "PageTabs").Across(ui::kTop, 0, 100).Add<PageTabsHandler>();
+  AddPages(page.card, page.buttons, *shop.sm, shop);
+  screen.tabs = ui::Node(page.card, "PageTabs").Across(ui::kTop, 0, 100).Add<PageTabsHandler>();
   screen.tabs->pagesHolder = shop.sm->pageHolder;
   screen.tabs->pageTab = PageTabTemplate();
   screen.tabs->spacer = kTabSpacer;
 
-  AddShopEntrance(scene, root, shop);
+  AddShopEntrance(scene, page.root, shop);
   core::Listen(shop.object(), Events().OnShopRefresh)
       .OnRaiseInt.Add(shop, &KnifeShop::CheckBuyables);
   Values().mainScore.MyValueChanged.Add(shop, &KnifeShop::CheckBuyables);
