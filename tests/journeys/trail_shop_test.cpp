@@ -105,7 +105,7 @@ TEST_F(TrailShop, AKnifeThatIsPutElsewhereLeavesNoStreak) {
   Launch();
   Object& knife = *Shop().playerHolder;
   const auto ribbon = knife.GetComponentInChildren<Trail>();
-  Do("click TapToStart; wait 0.3");
+  Do("tap 0.5 0.5; wait 0.3");
   ASSERT_GT(ribbon->points().size(), 5u);
   knife.SetPosition(knife.position() + kUp * 30.0f);
   Do("wait 0.05");
