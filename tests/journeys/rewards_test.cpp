@@ -155,7 +155,8 @@ TEST_F(Rewards, TheNeedleMeterCanBeLeftWhenItsVideoVanishes) {
 TEST_F(Rewards, ALoopOfNoLengthAndAnEmptyTableDoNoHarm) {
   for (const char* cohort : {R"({"OptimizationS4Config": {"IsFinishRVMultiplierV2Enabled": true},
                                  "FinishRVMultiplierV2Config": {"LoopDuration": 0}})",
-                             R"({"GamifiedRewardConfig": {"Enabled": true, "Rewards": []}})"}) {
+                             R"({"GamifiedRewardConfig": {"Enabled": true, "Rewards": []}})",
+R"({"GamifiedRewardConfig": {"Enabled": true, "Rewards": [0]}})"}) {
     LaunchWith(cohort);
     WinAndWaitForTheOffer();
     const int least = State("coins") + Values().extraScore.Value;
@@ -167,7 +168,7 @@ TEST_F(Rewards, ALoopOfNoLengthAndAnEmptyTableDoNoHarm) {
 TEST_F(Rewards, AKnifeFillsInFourSharesAndIsKeptFromTheMomentItIsFull) {
   Launch({.cohort = "knife_fill", .level = 6});
   const int knife = Values().currentlyUnlockedKnife.Value;
-  Do("play 2");
+  Do("play 1; run; relaunch kill; until menu; wait 1");
   EXPECT_EQ(Values().knifeTotlUnlockProgress.Value, 0.5f);
 
   WinAndWaitForTheOffer();

@@ -99,6 +99,11 @@ void BuildScreen(Object& root) {
 
 void BuildKnifeFill(GameScene& scene) {
   Object& holder = scene.managers.AddChild("KnifeFill");
+  core::Listen(holder, Events().OnGameSuccess).OnRaiseEmpty.Add([] {
+    const core::GameValues& values = Values();
+    if (!values.useCutPercentageProgression.Value) return;
+    if (!values.allItemsUnlocked.Value && !values.bonusLevelActive.Value) Handler::EarnShare();
+  });
   Require<CoinEffectHandler>().OnMoneyCollected_ABCutPercentage.Add(holder, [&holder] {
     if (holder.childCount() == 0) Instantiate({"KnifeFillScreen", BuildScreen}, &holder);
   });

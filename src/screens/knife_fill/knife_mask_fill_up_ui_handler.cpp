@@ -12,6 +12,12 @@ namespace dorvent::screens {
 
 using services::KnifeShopService;
 
+void KnifeMaskFIllUpUIHandler::EarnShare() {
+  core::FloatValue& progress = Values().knifeTotlUnlockProgress;
+  progress.SetMyValue(std::max(progress.Value, 0.0f) + 1.0f / maxFillLevelsToUnlock);
+  Events().OnTriggerSave.RaiseEmpty();
+}
+
 void KnifeMaskFIllUpUIHandler::OnStart() {
   if (allItemsUnlocked.Value) {
     object().SetActive(false);
@@ -32,6 +38,7 @@ void KnifeMaskFIllUpUIHandler::ShowProgress() {
 }
 
 void KnifeMaskFIllUpUIHandler::OnFillUpMorePlyaed() {
+  EarnShare();
   currentFIllUpPercentage = 1;
   StopAllRoutines();
   StartRoutine(Fill());
@@ -42,14 +49,9 @@ void KnifeMaskFIllUpUIHandler::RefreshShop() {
 }
 
 Routine KnifeMaskFIllUpUIHandler::Fill() {
-  const float startShare = currentFIllUpPercentage;
-  const float startPercentageValue = Clamp01(knifeTotlUnlockProgress.Value);
-  const float added = startShare / static_cast<float>(std::max(maxFillLevelsToUnlock, 1));
   for (float counter = 0; counter < fillUpTime;) {
     counter += Time::Delta();
-    const float done = Clamp01(counter / fillUpTime);
-    currentFIllUpPercentage = startShare * (1 - done);
-    knifeTotlUnlockProgress.SetMyValue(Clamp01(startPercentageValue + added * done));
+    currentFIllUpPercentage = 1 - Clamp01(counter / fillUpTime);
     WriteProgress();
     co_await NextFrame();
   }
@@ -61,7 +63,7 @@ Routine KnifeMaskFIllUpUIHandler::Fill() {
 }
 
 void KnifeMaskFIllUpUIHandler::WriteProgress() {
-  const float progress = Clamp01(knifeTotlUnlockProgress.Value);
+  const float progress = Clamp01(knifeTotlUnlockProgress.Value - currentFIllUpPercentage / maxFillLevelsToUnlock);
   fillUpImage->fillAmount = 1 - progress;
   percentageTextKnifeFIll->SetText(PercentText(progress));
 }
@@ -76,7 +78,8 @@ void KnifeMaskFIllUpUIHandler::Unlock() {
       unlockedKnife.SetMyValue(shop->GetMaxItemID());
     } else {
       Events().ProgressionKnifeUnlocked.RaiseEmpty();
-      knifeTotlUnlockProgress.SetMyValue(0);
+      // More than a full knife is only there if the game ended before it could be shown.
+      knifeTotlUnlockProgress.SetMyValue(Clamp01(knifeTotlUnlockProgress.Value - 1));
     }
   }
   OnUnlocked.Invoke();

@@ -10,9 +10,15 @@ class Text;
 
 namespace dorvent::screens {
 
-/// Fills the next knife by one level's share when it starts, and unlocks the knife once it is full.
+/// Shows the level's share flowing into the next knife when it starts, and unlocks the knife once it
+/// is full.
 class KnifeMaskFIllUpUIHandler final : public Component {
  public:
+  static constexpr int maxFillLevelsToUnlock = 4;
+
+  /// Adds one level's share and saves it, ahead of its being shown.
+  static void EarnShare();
+
   /// Shows the next knife as far as it is filled already.
   void ShowProgress();
   /// Adds another level's share.
@@ -23,7 +29,6 @@ class KnifeMaskFIllUpUIHandler final : public Component {
   Handle<ui::Image> fillUpImage;  ///< The silhouette that covers what is not filled yet.
   Handle<ui::Text> percentageTextKnifeFIll;
   float fillUpTime = 1;
-  int maxFillLevelsToUnlock = 4;
   Callbacks<> OnUnlocked;
   /// After every fill, and after OnUnlocked.
   Callbacks<> onFilled;
@@ -39,7 +44,7 @@ class KnifeMaskFIllUpUIHandler final : public Component {
   core::IntValue& unlockedKnife = Values().currentlyUnlockedKnife;
   core::IntValue& selectedItemBlade = Values().selectedKnife;
   core::BoolValue& allItemsUnlocked = Values().allItemsUnlocked;
-  /// What is still to be added of one level's share. Each level begins with a whole one.
+  /// What is still to be shown of the last share.
   float currentFIllUpPercentage = 1;
 };
 

@@ -22,7 +22,7 @@ constexpr int kCoinsPerMultiplier = 3;
 
 ui::Words TakeLabel(int coins) {
   if (Corvane::IsChinaApp()) return fmt::format("获取 ${0}", coins);
-  return Localized("获取 ${0}", coins);
+  return Localized("获取 ${0}", ui::WithThousands(coins));
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ void FinishRVMultiplierV2Controller::ScaleUpReward() {
 }
 
 void FinishRVMultiplierV2Controller::UpdateRewardText() {
-  rewardText->SetText(fmt::format("${0}", Reward()));
+  rewardText->SetText(fmt::format("${0}", ui::WithThousands(Reward())));
 }
 
 void FinishRVMultiplierV2Controller::CoinAnimation() {

@@ -51,7 +51,7 @@ void GamifiedRVUI::OnRewardedButtonClick() {
 float GamifiedRVUI::GetReward() const {
   const float share = _arrow->anchoredPosition().x / _bar->size().x + 0.5f;
   const int slot = FloorToInt(share * static_cast<float>(_rewards.size()));
-  return slot >= 0 && slot < std::ssize(_rewards) ? _rewards[slot] : 1;
+  return slot >= 0 && slot < std::ssize(_rewards) ? std::max(_rewards[slot], 1.0f) : 1;
 }
 
 void GamifiedRVUI::RVWatched(bool complete) {

@@ -19,7 +19,7 @@ class GamifiedRVUI final : public Component {
   void StopArrow() { _moveBar = 0; }
   void OnRewardedButtonClick();
   void OnNoThanksClicked() { DelayedContinue(); }
-  /// 1 if the arrow is outside every slot.
+  /// Never below 1, so that a video cannot cost coins.
   float GetReward() const;
 
   Handle<ui::Button> _continueButton;

@@ -17,7 +17,7 @@ namespace dorvent::screens {
 /// Positions are from the middle of `root`.
 struct MultiplierBar {
   static constexpr float kWidth = 790;
-  static constexpr float kPointerY = -92;
+  static constexpr float kPointerY = -66;
 
   MultiplierBar(Object& parent, std::span<const float> multipliers);
 
