@@ -156,7 +156,7 @@ TEST_F(Rewards, ALoopOfNoLengthAndAnEmptyTableDoNoHarm) {
   for (const char* cohort : {R"({"OptimizationS4Config": {"IsFinishRVMultiplierV2Enabled": true},
                                  "FinishRVMultiplierV2Config": {"LoopDuration": 0}})",
                              R"({"GamifiedRewardConfig": {"Enabled": true, "Rewards": []}})",
-R"({"GamifiedRewardConfig": {"Enabled": true, "Rewards": [0]}})"}) {
+                             R"({"GamifiedRewardConfig": {"Enabled": true, "Rewards": [0]}})"}) {
     LaunchWith(cohort);
     WinAndWaitForTheOffer();
     const int least = State("coins") + Values().extraScore.Value;

@@ -63,7 +63,8 @@ Routine KnifeMaskFIllUpUIHandler::Fill() {
 }
 
 void KnifeMaskFIllUpUIHandler::WriteProgress() {
-  const float progress = Clamp01(knifeTotlUnlockProgress.Value - currentFIllUpPercentage / maxFillLevelsToUnlock);
+  const float progress =
+      Clamp01(knifeTotlUnlockProgress.Value - currentFIllUpPercentage / maxFillLevelsToUnlock);
   fillUpImage->fillAmount = 1 - progress;
   percentageTextKnifeFIll->SetText(PercentText(progress));
 }

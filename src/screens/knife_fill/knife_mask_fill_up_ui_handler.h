@@ -10,8 +10,8 @@ class Text;
 
 namespace dorvent::screens {
 
-/// Shows the level's share flowing into the next knife when it starts, and unlocks the knife once it
-/// is full.
+/// Shows the level's share flowing into the next knife when it starts, and unlocks the knife once
+/// it is full.
 class KnifeMaskFIllUpUIHandler final : public Component {
  public:
   static constexpr int maxFillLevelsToUnlock = 4;

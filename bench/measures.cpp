@@ -1,0 +1,126 @@
+#include "measures.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "drive/bot.h"
+#include "drive/navigator.h"
+#include "drive/session.h"
+#include "drive/temporary_folder.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "gameplay/cutting/cut_pieces.h"
+#include "gameplay/cutting/knife_target.h"
+#include "gameplay/cutting/spawn_target.h"
+
+namespace dorvent::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using core::MissionSliceTargetType;
+using drive::Phase;
+using drive::Session;
+
+float MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+}
+
+void Report(std::string_view what, float value, float budget, std::string_view unit) {
+  fmt::print("{:<56}{:>9.2f} of {:<5} {:<3}{}\n", what, value, budget, unit,
+             value > budget ? "  OVER" : "");
+}
+
+void ReportSpread(std::string_view what, const Json& spread, float median, float p99) {
+  Report(fmt::format("{}, median", what), spread["median"].As<float>(), median, "ms");
+  Report(fmt::format("{}, p99", what), spread["p99"].As<float>(), p99, "ms");
+}
+
+/// Halves a new target, and returns the milliseconds that the cut took.
+float CutOne(MissionSliceTargetType kind, Vec3 position) {
+  Object& target = gameplay::SpawnTarget(NewObject("Bench"), kind, {.position = position}).object();
+  Collider& collider = *target.GetComponent<Collider>();
+  const auto cap = std::make_shared<Material>();
+  auto& pieces = Require<gameplay::CutPieces>();
+
+  const auto start = Clock::now();
+  const auto halves = pieces.Cut(collider, position, kRight, cap);
+  const float cost = MillisecondsSince(start);
+
+  for (const RigidBody* half : halves) {
+    pieces.Release(*half);  // Or the oldest would be cleared away.
+  }
+  target.DestroyNow();
+  return cost;
+}
+
+}  // namespace
+
+void MeasureLaunch() {
+  const drive::TemporaryFolder folder;
+  const auto start = Clock::now();
+  Session session({.dataDir = folder.path(), .render = true});
+  while (session.phase() != Phase::Menu) {
+    // A display shows no more than sixty frames a second.
+    const auto nextRefresh = Clock::now() + std::chrono::microseconds(16667);
+    session.Step();
+    std::this_thread::sleep_until(nextRefresh);
+  }
+  Report("launch to a drawn menu (offscreen, paced at 60 Hz)", MillisecondsSince(start), 800, "ms");
+}
+
+void MeasureDrawing() {
+  // This level opens with tall stacks.
+  Session session({.level = 2, .render = true});
+  drive::StartLevel(session);
+  session.stats().Take();
+  drive::RunLevel(session);
+  const Json stats = session.stats().Take();
+  ReportSpread("a drawn frame of a level with stacks", stats["render_ms"], 14, 25);
+  Report("draw calls in play, at most", stats["draw_calls"].As<float>(), 100, "");
+  Report("memory", stats["rss_mb"].As<float>(), 190, "MB");
+}
+
+void MeasureLoosePieces() {
+  constexpr int kTargets = 150;
+  constexpr int kPerLayer = 30;
+  Session session({});
+  drive::LeaveScreens(session);
+  for (int i = 0; i < kTargets; ++i) {
+    const auto kind = i % 2 ? MissionSliceTargetType::block : MissionSliceTargetType::Orange;
+    CutOne(kind, Vec3(0, 2 + 2 * (i / kPerLayer), 6 + 2 * (i % kPerLayer)));
+  }
+  session.Step();
+  session.stats().Take();
+  session.Wait(1.5);
+  ReportSpread("a frame's simulation with 300 pieces falling", session.stats().Take()["update_ms"],
+               1, 3);
+}
+
+void MeasureSlicing() {
+  Session session({});
+  drive::LeaveScreens(session);
+  std::vector<float> costs;
+  for (int kind = 1; kind < core::kSliceTargetTypeCount; ++kind) {
+    costs.push_back(CutOne(static_cast<MissionSliceTargetType>(kind), {0, 5, 3 * kind}));
+  }
+  std::ranges::sort(costs);
+  Report("one slice with its bodies, median of all targets", costs[costs.size() / 2], 0.3f, "ms");
+  Report("one slice with its bodies, worst target", costs.back(), 2, "ms");
+}
+
+void MeasureLevels() {
+  constexpr int kLevels = 20;
+  Session session({});
+  const auto start = Clock::now();
+  float slowestLoad = 0;
+  for (int level = 0; level < kLevels; ++level) {
+    drive::PlayLevels(session, 1);
+    slowestLoad = std::max(slowestLoad, session.stats().Take()["load_ms"].As<float>());
+  }
+  Report("loading the next level, slowest of 20", slowestLoad, 50, "ms");
+  Report("the driver without drawing, for each simulated second",
+         MillisecondsSince(start) / static_cast<float>(session.time()), 20, "ms");
+}
+
+}  // namespace dorvent::bench
