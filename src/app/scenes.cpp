@@ -37,6 +37,7 @@
 #include "shop/extra_money/build_extra_money.h"
 #include "shop/knives/build_knife_shop.h"
 #include "shop/knives/gifts/build_knife_gifts.h"
+#include "shop/offer/build_bundle_offer.h"
 #include "shop/trails/build_trail_shop.h"
 
 namespace dorvent::app {
@@ -95,6 +96,7 @@ void BuildGameScene() {
   shop::BuildChestPage(scene);
   shop::BuildExtraMoney(scene);
   shop::BuildTrailShop(scene);
+  shop::BuildBundleOffer(scene);
 
   screens::BuildSettings(scene);
 

@@ -1,4 +1,5 @@
 #include "core/coins/wallet.h"
+#include "core/config/remote_configuration.h"
 #include "engine/render/trail.h"
 #include "engine/scene/device.h"
 #include "engine/ui/image.h"
@@ -99,6 +100,18 @@ TEST_F(TrailShop, AGrantNeedsNoShopAndATrailThatIsNotListedGivesWayToTheFirst) {
     Do("relaunch quit; until menu; wait 0.1");
     EXPECT_THAT(Worn(), ElementsAre(0));
   }
+}
+
+TEST_F(TrailShop, TheDailyTrailIsNeverSoldAndItsGrantIsFree) {
+  Launch({.cohort = "baseline", .coins = 500});
+  Shared<core::RemoteConfiguration>().QuorrinConfig.IsDailyRewardsEnabled = true;
+  Shop().OpenShop();
+  Do("wait 0.5; click Daily Reward");
+  EXPECT_THAT(Owned(), ElementsAre(0));
+  Shop().RewardItemWithId(7);
+  EXPECT_THAT(Worn(), ElementsAre(7));
+  EXPECT_FALSE(SeesText("Daily Reward"));
+  EXPECT_EQ(State("coins"), 500);
 }
 
 TEST_F(TrailShop, AKnifeThatIsPutElsewhereLeavesNoStreak) {

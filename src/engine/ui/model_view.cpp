@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kSwaySeconds = 4;
 constexpr float kFieldOfView = 20;
+constexpr float kMostPixels = 1024;  ///< Along the longer side.
 constexpr float kSmallestRadius = 0.001f;
 
 }  // namespace
@@ -17,7 +18,9 @@ constexpr float kSmallestRadius = 0.001f;
 void ModelView::Draw(Sketch& sketch, const Area& area) const {
   if ((!subject && model.empty()) || area.empty()) return;
   // Sized for the canvas at rest, so that a scale tween does not make a new texture every frame.
-  const IVec2 pixels = glm::clamp(IVec2(area.size() * Canvas::ScaleFactor()), 16, 1024);
+  const Vec2 wanted = area.size() * Canvas::ScaleFactor();
+  const float shrink = std::min(1.0f, kMostPixels / std::max(wanted.x, wanted.y));
+  const IVec2 pixels = glm::max(IVec2(wanted * shrink), 16);
   if (!texture_ || texture_->size() != pixels) texture_ = std::make_shared<RenderTexture>(pixels);
 
   const double seconds = Time::Precise().unscaled;

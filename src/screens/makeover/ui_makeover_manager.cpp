@@ -4,6 +4,7 @@
 #include "core/features/feature_manager.h"
 #include "engine/ui/canvas.h"
 #include "screens/makeover/promo_slot.h"
+#include "screens/makeover/right_of_way.h"
 #include "screens/makeover/ui_makeover_main_menu_controller.h"
 #include "screens/makeover/ui_makeover_v1_5_manager.h"
 #include "services/bonus_services.h"
@@ -201,12 +202,7 @@ void UIMakeoverManager::ShowFeaturesUI(MenuFeatures enabled) {
 }
 
 bool UIMakeoverManager::CheckAppearingAvailable() {
-  const auto pets = Find<PetService>();
-  if (pets && (pets->IsTutorialStart() || pets->IsOnAvatarScreen())) return false;
-  const auto firstKnife = Find<FirstKnifeUnlockService>();
-  if (firstKnife && firstKnife->IsNeedToShow()) return false;
-  const auto community = CommunityEvents();
-  if (community && !community->IsPlayerJoinedEvent() && community->FeatureCanEnable()) return false;
+  if (IsFeaturePopupDue()) return false;
   const auto offer = Find<PromptOfferBadgeService>();
   return !offer || !offer->IsPopupDue();
 }

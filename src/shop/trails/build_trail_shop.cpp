@@ -22,7 +22,6 @@ using screens::MenuTab;
 
 const Vec2 kTileSize{301, 212};
 constexpr float kGap = 16;
-constexpr float kPreviewWidth = 1080;
 /// Units up the blade from a knife's pivot.
 constexpr float kKnifeMiddle = 0.55f;
 
@@ -40,7 +39,7 @@ void AddPreview(const ShopPage& page, TrailShopShopScreen& screen) {
   preview->zoom = 0.7f;
   // The trail needs room behind the knife, and beyond the reach of its tip.
   ui::FitToSize(ui::RectOf(page.stage), [preview](Vec2 stage) {
-    preview.Sized({kPreviewWidth, std::min(stage.y * 1.25f, 720.0f)});
+    preview.Sized({stage.x, std::min(stage.y * 1.25f, 720.0f)});
   });
   screen.preview = preview;
   screen.caption = page.caption;

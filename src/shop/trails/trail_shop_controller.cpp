@@ -98,6 +98,10 @@ void TrailShopController::Initialize() {
   trailShopShopScreen->Click.Add(this, &TrailShopController::OnTrailClicked);
   trailShopShopScreen->RvClick.Add(this, &TrailShopController::OnRvClicked);
   Values().mainScore.MyValueChanged.Add(this, &TrailShopController::CheckBuyables);
+  CreateShopItems();
+}
+
+void TrailShopController::CreateShopItems() {
   items = GetItems();
   CheckBuyables();
 }

@@ -34,6 +34,8 @@ class TrailShopController final : public core::SingletonMB<TrailShopController>,
   TrailItems GetItems() const;
   /// A knife has been put on the player.
   void OnWeaponUpdate();
+  /// For debugging.
+  void TEST_UNLOCK(int id) { RewardItemWithId(id); }
 
   /// The current look's.
   Handle<TrailShopShopScreen> trailShopShopScreen;
@@ -43,6 +45,7 @@ class TrailShopController final : public core::SingletonMB<TrailShopController>,
 
  private:
   void Initialize();
+  void CreateShopItems();
   void ApplyStoredState(const TrailItems& list) const;
   void SetCurrentItemActive();
   /// Pays for it first if it is locked.

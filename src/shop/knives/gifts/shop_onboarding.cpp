@@ -14,10 +14,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/makeover/right_of_way.h"
 #include "screens/makeover/ui_makeover_manager.h"
 #include "screens/promo/promo_helper.h"
 #include "services/bonus_services.h"
-#include "services/pet_service.h"
 #include "shop/knives/gifts/first_knife_unlock_change_manager.h"
 #include "shop/knives/items/item_stores.h"
 #include "shop/knives/knife_shop.h"
@@ -42,11 +42,6 @@ constexpr float kCelebrationDelay = 1;
 
 bool OpensAtGameStart() {
   return Progress::IsFeatureActive() || core::IsUIMakeoverActive();
-}
-
-bool IsPetInFront() {
-  const auto pets = Find<services::PetService>();
-  return pets && (pets->IsTutorialStart() || pets->IsOnAvatarScreen());
 }
 
 void CelebrateFreeTiles(const KnifeShop& shop) {
@@ -81,7 +76,7 @@ void ShopOnboarding::CheckIfEligible() {
 }
 
 void ShopOnboarding::CheckIfEligibleOnGameStart() {
-  if (!OpensAtGameStart() || IsPetInFront() || IsPiggybankLevelLoaded()) return;
+  if (!OpensAtGameStart() || screens::IsPetInFront() || IsPiggybankLevelLoaded()) return;
   if (std::exchange(_isInitializedBefore, true) || IsRewardedBefore()) return;
 
   const bool showsProgress = Progress::IsFeatureActive();
