@@ -108,11 +108,15 @@ TEST_F(MainRoad, BlindTappingAtAnyRhythmWinsTheFirstLevel) {
   }
 }
 
-TEST_F(MainRoad, AFastTapperStaysInSightOfTheCourse) {
-  for (const double interval : {0.25, 0.4, 0.5}) {
+TEST_F(MainRoad, AFastTapperCutsAtOnceAndStaysInReachOfTheCourse) {
+  for (const double interval : {0.25, 0.4, 0.5, 0.6}) {
+    SCOPED_TRACE(interval);
     Launch();
-    TapBlindly(interval, 14);
-    EXPECT_LT(Do("state")["knife"]["y"].As<float>(), 12) << interval;
+    TapBlindly(interval, 2);
+    EXPECT_GT(State("cuts"), 0);
+    TapBlindly(interval, 12);
+    EXPECT_GE(State("cuts"), 4);
+    EXPECT_LT(Do("state")["knife"]["y"].As<float>(), 12);
   }
 }
 

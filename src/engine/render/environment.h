@@ -28,10 +28,10 @@ struct Fog {
 
 /// A surface's colour is multiplied by the sum of these lights.
 struct Lighting {
-  Vec3 toSun{0.66f, 0.72f, -0.22f};  ///< Well above the horizon.
+  Vec3 toSun{0.62f, 0.71f, -0.33f};  ///< Well above the horizon.
   Color sun{0.37f, 0.33f, 0.22f};
   Color fromAbove{0.74f, 0.78f, 0.86f};
-  Color fromBelow{0.68f, 0.64f, 0.62f};
+  Color fromBelow{0.73f, 0.7f, 0.7f};
 };
 
 /// The run's sky, fog and light: `Shared<Environment>()`. It outlives scenes, so each sets its own.

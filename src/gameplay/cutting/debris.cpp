@@ -15,13 +15,13 @@ Template Effect(std::string name, ParticleSettings settings) {
 
 void AddDebrisPool(Object& object) {
   object.Add<core::ObjectPooler>().gameParticles.particles = {
-      Effect("Juice", {.radius = 0.5f,
+      Effect("Juice", {.radius = 0.9f,
                        .cone = 75,
-                       .speed = {6, 11},
+                       .speed = {7, 13},
                        .lifetime = {0.55f, 0.85f},
                        .gravity = 26,
                        .look = ParticleLook::Droplet,
-                       .size = {0.18f, 0.36f}}),
+                       .size = {0.22f, 0.46f}}),
       Effect("Chips", {.box = {0.4f, 0.2f, 1.2f},
                        .cone = 100,
                        .speed = {4, 9},

@@ -21,6 +21,7 @@ constexpr float kShineSeconds = 0.3f;
 /// On the side away from the camera, so that the blade shows against its flames.
 const Vec3 kFlameCentre(-0.3f, 1.2f, 0);
 const Vec3 kBladeTip(0, 2.1f, 0.2f);
+const Vec3 kHandleEnd(0, -1.4f, 0);
 
 void AddSounds(Object& holder) {
   auto& sound = holder.Add<KnifeSound>();
@@ -78,11 +79,21 @@ void AddFlames(const Knife& knife) {
       Material{.color = Color::Hex(0xff7a1f), .emission = Color::Hex(0x995a10), .gloss = 0.6f});
 }
 
-void AddLanding(const Knife& knife) {
-  auto& dust = knife.holder->Add<core::ParticleWorker>();
-  dust.selectedid = static_cast<int>(Debris::Dust);
-  dust.offset = kBladeTip;
-  knife.checker->OnSafeSpotStab.Add(dust, &core::ParticleWorker::PlayParticle);
+core::ParticleWorker& AddBurst(const Knife& knife, Debris debris, Vec3 place) {
+  auto& burst = knife.holder->Add<core::ParticleWorker>();
+  burst.selectedid = static_cast<int>(debris);
+  burst.offset = place;
+  return burst;
+}
+
+void AddImpacts(const Knife& knife) {
+  constexpr auto kPlay = &core::ParticleWorker::PlayParticle;
+  knife.checker->OnSafeSpotStab.Add(AddBurst(knife, Debris::Dust, kBladeTip), kPlay);
+  knife.checker->OnKnifeKnockBack.Add(AddBurst(knife, Debris::Dust, kHandleEnd), kPlay);
+
+  auto& splinters = AddBurst(knife, Debris::Chips, kBladeTip / 2.0f);
+  splinters.colors = {Color::Hex(0xff3b5c), Color::Hex(0xffb020), kWhite};
+  knife.checker->OnKnifeDied.Add(splinters, kPlay);
 }
 
 }  // namespace
@@ -91,7 +102,7 @@ void AddKnifeEffects(const Knife& knife) {
   AddSounds(*knife.holder);
   AddShine(*knife.holder);
   AddFlames(knife);
-  AddLanding(knife);
+  AddImpacts(knife);
 }
 
 }  // namespace dorvent::gameplay

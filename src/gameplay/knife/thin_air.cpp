@@ -6,24 +6,35 @@
 #include "core/physics/layers.h"
 #include "engine/physics/collider.h"
 #include "gameplay/knife/knife_tuning.h"
+#include "gameplay/tags.h"
 
 namespace dorvent::gameplay {
 namespace {
 
 namespace layer = core::layer;
 
-/// Above track and obstacles there is room for a jump and a half.
-constexpr float kRoomOverCourse = 6;
-/// Above a target there is only so much that the blade still reaches it.
-constexpr float kRoomOverTargets = 2.2f;
-/// The air opens up this far before a tall thing, which leaves time to climb.
+/// One whole jump, from the top of which the blade still reaches the fruit on the track.
+constexpr float kRoomOverTrack = 4.7f;
+/// Enough to pass with the blade pointing down.
+constexpr float kRoomOverObstacles = 6;
+/// So little that the blade sweeps through the top of a stack.
+constexpr float kRoomOverPrizes = 1.2f;
+/// The air opens up no further than this before a thing, however tall it is.
 constexpr float kApproach = 20;
-/// Behind a tall thing it sinks by this much for each unit.
-constexpr float kDescent = 0.4f;
+/// A thing's full room begins this far before it.
+constexpr float kRunUp = 5;
+/// Before the run-up and behind the thing, its room shrinks by this much for each unit.
+constexpr float kSlope = 0.4f;
 /// However high the knife is, a tap gives a hop that can be seen.
 constexpr float kLeastRise = 3;
 /// Whatever is further above or below belongs to another level.
 constexpr float kOtherLevel = 400;
+
+float RoomOver(const Object& thing) {
+  if (thing.HasTag(tags::kObstacle)) return kRoomOverObstacles;
+  const bool prize = MaskOf(thing.layer()) & MaskOf(layer::kTarget, layer::kSensor);
+  return prize ? kRoomOverPrizes : kRoomOverTrack;
+}
 
 }  // namespace
 
@@ -35,11 +46,11 @@ ThinAir::ThinAir(Vec3 from) : firstZ_(from.z), gravity_(Shared<KnifeTuning>().gr
     const Bounds bounds = collider->bounds();
     if (std::abs(bounds.min.y - from.y) > kOtherLevel) continue;
 
-    const float room = itsLayer == layer::kTarget ? kRoomOverTargets : kRoomOverCourse;
+    const float room = RoomOver(collider->object());
     for (std::size_t i = 0; i < ceilings_.size(); ++i) {
       const float z = firstZ_ + static_cast<float>(i);
       if (z < bounds.min.z - kApproach) continue;
-      const float sunk = kDescent * std::max(z - bounds.max.z, 0.0f);
+      const float sunk = kSlope * std::max({bounds.min.z - kRunUp - z, z - bounds.max.z, 0.0f});
       ceilings_[i] = std::max(ceilings_[i], bounds.max.y + room - sunk);
     }
   }

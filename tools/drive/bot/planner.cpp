@@ -15,6 +15,9 @@ constexpr std::size_t kBeamWidth = 90;
 /// Of flights that are this near, and were last tapped at the same time, only the best is followed.
 constexpr float kCellHeight = 1.6f;
 constexpr float kCellLength = 3;
+/// To fall into a narrow gap takes a finer aim than to win.
+constexpr float kFineCellLength = 0.35f;
+constexpr std::size_t kFineBeamWidth = 1000;
 /// There is no point in flying higher than this above everything, or lower below it.
 constexpr float kHeadroom = 6;
 
@@ -43,8 +46,10 @@ float Worth(const Candidate& candidate, const Flight& start, Wishes wishes) {
   // The way made so far, on average, counts too: otherwise it would always do to wait a little
   // first.
   const float progress = flight.position.x - start.position.x + candidate.wayMade / Plan::kBeats;
-  float merit = kPerBump * flight.bumps + kPerTap * static_cast<float>(candidate.plan.taps.count());
-  if (goal == BotGoal::Win) merit += flight.cuts + kPerCloseCall * flight.closeCalls;
+  float merit = kPerTap * static_cast<float>(candidate.plan.taps.count());
+  if (goal == BotGoal::Win) {
+    merit += flight.cuts + kPerBump * flight.bumps + kPerCloseCall * flight.closeCalls;
+  }
   if (flight.end == Flight::End::None) {
     const bool cornered = flight.step == Plan::kSteps && flight.stuck;
     return merit + wishes.haste * kPerUnitAhead * progress + (cornered ? kCornered : 0);
@@ -60,7 +65,7 @@ float Worth(const Candidate& candidate, const Flight& start, Wishes wishes) {
 
 /// Keeps the best of each cell, and of those first the best at each height, since climbing pays
 /// only later.
-void Thin(std::vector<Candidate>& candidates, std::vector<Candidate>& beam) {
+void Thin(std::vector<Candidate>& candidates, std::vector<Candidate>& beam, std::size_t width) {
   std::vector<const Candidate*> ranked;
   for (const Candidate& candidate : candidates) {
     ranked.push_back(&candidate);
@@ -70,7 +75,7 @@ void Thin(std::vector<Candidate>& candidates, std::vector<Candidate>& beam) {
   beam.clear();
   const auto admit = [&](auto alike) {
     for (const Candidate* candidate : ranked) {
-      if (beam.size() == kBeamWidth) return;
+      if (beam.size() == width) return;
       const auto isAlike = [&](const Candidate& kept) { return alike(kept.cell, candidate->cell); };
       if (std::ranges::none_of(beam, isAlike)) beam.push_back(*candidate);
     }
@@ -87,6 +92,9 @@ Plan MakePlan(const Flight& start, const FlightModel& model, const CourseView& c
   std::vector<Candidate> next;
   Candidate best{.worth = -2 * kGoal};
 
+  const bool fine = wishes.goal == BotGoal::Die;
+  const float cellLength = fine ? kFineCellLength : kCellLength;
+
   const auto follow = [&](Candidate candidate) {
     Flight& flight = candidate.flight;
     for (int i = 0; i < Plan::kBeatSteps && flight.end == Flight::End::None; ++i) {
@@ -96,7 +104,7 @@ Plan MakePlan(const Flight& start, const FlightModel& model, const CourseView& c
     candidate.wayMade += flight.position.x - start.position.x;
     candidate.worth = Worth(candidate, start, wishes);
     candidate.cell = {FloorToInt(flight.position.y / kCellHeight),
-                      FloorToInt(flight.position.x / kCellLength),
+                      FloorToInt(flight.position.x / cellLength),
                       flight.stuck ? -1 : (flight.step - flight.lastTap) / Plan::kBeatSteps};
     if (flight.end == Flight::End::None && flight.step < Plan::kSteps) {
       next.push_back(candidate);
@@ -116,7 +124,7 @@ Plan MakePlan(const Flight& start, const FlightModel& model, const CourseView& c
       candidate.plan.taps[beat] = true;
       follow(candidate);
     }
-    Thin(next, beam);
+    Thin(next, beam, fine ? kFineBeamWidth : kBeamWidth);
   }
   return best.plan;
 }
