@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
   if (const auto status = commandLine.Parse(argc, argv)) return *status;
 
   try {
+    // SDL would fall back to a window that nobody can see, which is only right if it was asked for.
+    if (!std::getenv("SDL_VIDEODRIVER") && !platform::HasDisplay()) {
+      throw platform::WindowError("there is no display; dorvent-drive plays without one");
+    }
     options.device = std::make_shared<platform::Device>(platform::Device::Kind::Real, dataFolder);
     return app::WindowHost(options).Play();
   } catch (const std::exception& failure) {
