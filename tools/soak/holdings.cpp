@@ -4,6 +4,7 @@
 #include "core/save/save_list.h"
 #include "core/values/game_values.h"
 #include "corvane/stand_in.h"
+#include "engine/scene/device.h"
 
 namespace dorvent::soak {
 
@@ -17,6 +18,9 @@ Holdings Holdings::Now() {
     for (const Json& id : list->items()) {
       if (id.IsNumber()) now.goods.insert(fmt::format("{} {}", entry.name, id.Dump()));
     }
+  }
+  for (const auto& [key, value] : Prefs().all()) {
+    if (key.ends_with("_locked") && value == platform::Preference(0)) now.goods.insert(key);
   }
   const auto& sdk = Shared<corvane::StandIn>();
   for (const corvane::ProductInfo& product : sdk.settings.products) {

@@ -13,7 +13,7 @@ struct Holdings {
   int level = 0;
   /// With those that are owed.
   int coins = 0;
-  /// Purchases, and the members of every saved list of IDs, as "UnlockedItems 3".
+  /// Purchases, unlocked trails, and the members of every saved list of IDs, as "UnlockedItems 3".
   std::set<std::string> goods;
 
   /// Of the running game.
