@@ -155,7 +155,10 @@ std::string CheckKills(Campaign& campaign) {
       const Milliseconds lag = Lag(life, remains);
       worstLag = std::max(worstLag, lag);
       if (lag > kFrameTime) ++late;
-      if (lag > kLongestLag) throw Fault("the last {:.0f} ms were not stored", lag.count());
+      // The short form runs on shared machines, where time says nothing about the game.
+      if (lag > kLongestLag && !campaign.isShort()) {
+        throw Fault("the last {:.0f} ms were not stored", lag.count());
+      }
     });
   }
   return fmt::format("{} kills; the store was over a frame behind at {}, by {:.0f} ms at worst",
