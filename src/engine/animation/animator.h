@@ -36,7 +36,7 @@ class Animator final : public Component {
   void SetController(std::shared_ptr<const AnimatorController> controller);
 
   /// Enters a state, in whichever layer has it, and shows its pose at once.
-  void Play(std::string_view state, float normalizedTime = 0);
+  void Play(std::string_view name, float normalizedTime = 0);
   /// Back to the first state of every layer.
   void Restart();
 

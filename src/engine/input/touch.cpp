@@ -74,7 +74,7 @@ void Touch::Deliver(const Report& report) {
     return;
   }
 
-  const Finger lifted = *finger;
+  const Finger lifted = std::exchange(*finger, {});
   fingers_.erase(finger);
   Guarded([&] { OnFingerUp.Invoke(lifted); });
   if (router_) Guarded([&] { router_->FingerUp(lifted, report.kind == Report::Kind::Cancel); });

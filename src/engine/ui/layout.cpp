@@ -86,7 +86,8 @@ std::vector<Area> Layout::GridCells(const std::vector<Rect*>& children) const {
   const int count = children.empty() ? 0 : std::max(static_cast<int>(children.size()), columns);
   std::vector<Area> cells;
   for (int i = 0; i < count; ++i) {
-    const Vec2 corner(i % columns * step.x, -(i / columns) * step.y - rules_.cellSize.y);
+    const auto row = i / columns;
+    const Vec2 corner(i % columns * step.x, -row * step.y - rules_.cellSize.y);
     cells.push_back({corner, corner + rules_.cellSize});
   }
   for (Rect* child : children) {

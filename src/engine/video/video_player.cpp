@@ -63,7 +63,7 @@ void VideoPlayer::ShowFrame() {
   target->width = decoder_ ? decoder_->width() : 1;
   target->height = decoder_ ? decoder_->height() : 1;
   target->mipmapped = false;
-  target->pixels.assign(static_cast<std::size_t>(target->width * target->height),
+  target->pixels.assign(static_cast<std::size_t>(target->width) * target->height,
                         Color::Hex(0x000000).Packed());
   if (decoder_) decoder_->CopyFrame(target->pixels);
   ++target->revision;

@@ -31,7 +31,7 @@ struct Corner {
 
 std::vector<Corner> ListCorners(const Surface& surface) {
   std::vector<Corner> corners;
-  for (std::uint16_t p = 0; p < surface.patches.size(); ++p) {
+  for (std::size_t p = 0; p < surface.patches.size(); ++p) {
     const Patch& patch = surface.patches[p];
     for (size_t i = 0; i < patch.indices.size(); i += 3) {
       const auto at = [&](size_t n) { return patch.positions[patch.indices[i + n % 3]]; };
@@ -42,7 +42,8 @@ std::vector<Corner> ListCorners(const Surface& surface) {
       for (size_t n = 0; n < 3; ++n) {
         // Weighing by area keeps large faces flat and leaves the curve to their bevels.
         const float angle = std::atan2(area, glm::dot(at(n + 1) - at(n), at(n + 2) - at(n)));
-        corners.push_back({at(n), normal, area * angle, patch.uvs[patch.indices[i + n]], p,
+        corners.push_back({at(n), normal, area * angle, patch.uvs[patch.indices[i + n]],
+                           static_cast<std::uint16_t>(p),
                            static_cast<std::uint32_t>(corners.size())});
       }
     }

@@ -17,7 +17,7 @@ inline const Vec3 kKnifeIconAngles{45, 90, 0};
 
 /// Reads a page as assets/knives.json writes them, with `colors` replacing its models' own. It is
 /// linked to the selected knife and the ShopAssets. Throws DataError.
-PageScriptableObject ReadShopPage(const Json& page, const Palette& gold,
+PageScriptableObject ReadShopPage(const Json& json, const Palette& gold,
                                   const Palette& colors = {});
 
 /// The pages of assets/knives.json. Reached through Shared<KnifeCatalogue>().
