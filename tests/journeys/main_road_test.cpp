@@ -135,6 +135,19 @@ TEST_F(MainRoad, EitherTabBarStandsClearOfTheBannerAndLeadsToTheShopAndBack) {
   }
 }
 
+TEST_F(MainRoad, TheTabBarComesDownWhenTheBannerGoes) {
+  for (const char* way : {"network off",
+                          "sdk purchase ok; click Settings; wait 1; click NoAds; "
+                          "wait 0.5; click ConfirmPurchase; wait 1; click Close"}) {
+    SCOPED_TRACE(way);
+    Launch();
+    Do(way);
+    Do("wait 1");
+    EXPECT_FALSE(Corvane::IsBannerAvailable());
+    EXPECT_NEAR(ui::ScreenPointOf(*FindObject("TabKnives")).y, 0, 0.5f);
+  }
+}
+
 TEST_F(MainRoad, ABannerThatArrivesLateDoesNotShutThePlayerInTheShop) {
   Launch();
   Do("network off; relaunch quit; until menu; wait 1; click TabKnives; network on; wait 1");
