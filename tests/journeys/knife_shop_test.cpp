@@ -69,6 +69,14 @@ TEST_F(KnifeShop, ADoubleTapPaysOnceAndTheDotFollowsTheBalance) {
   EXPECT_FALSE(HasDot());
 }
 
+TEST_F(KnifeShop, TheClassicEntranceMarksNothingThatCanBeBought) {
+  Launch({.cohort = "classic", .coins = 30000});
+  Do("wait 0.5");
+  const Handle<Object> dot = FindObject("KnifeShopButton")->FindDescendant("Dot");
+  ASSERT_TRUE(dot);
+  EXPECT_FALSE(dot->activeSelf());
+}
+
 TEST_F(KnifeShop, OnlyAWatchedVideoGildsAKnifeAndItStaysGold) {
   const auto paint = [] { return HeldModel().GetComponentInChildren<MeshRenderer>()->mesh; };
   const auto isGold = [&paint](const char* model) {

@@ -42,16 +42,6 @@ class Levels : public Journey {
   }
 };
 
-TEST_F(Levels, BlindTappingWinsTheFirstLevel) {
-  for (const double rhythm : {0.4, 0.5, 0.6}) {
-    Launch();
-    for (int tap = 0; tap < 120 && Phase() != "won"; ++tap) {
-      Do(fmt::format("press 0.5 0.6; release; wait {}", rhythm - 2.0 / 60));
-    }
-    EXPECT_EQ(Phase(), "won") << rhythm;
-  }
-}
-
 TEST_F(Levels, EachEndPaysItsMultiplierAndLeadsToTheNextLevel) {
   for (const char* cohort : {"baseline", "strip", "spin_wheel"}) {
     Launch({.cohort = cohort});

@@ -38,19 +38,6 @@ class MainRoad : public Journey {
     throw drive::Failure("no block of the finish was hit");
   }
 
-  /// Taps at a steady rhythm until the run ends or that many seconds have passed.
-  void TapBlindly(double interval, double seconds) {
-    drive::Session& session = driver->session();
-    const double start = session.time();
-    for (int taps = 1; session.time() < start + seconds; ++taps) {
-      Do("tap 0.5 0.5");
-      if (session.WaitUntil([&] { return session.phase() != drive::Phase::Playing; },
-                            start + taps * interval - session.time())) {
-        return;
-      }
-    }
-  }
-
   std::string HashAfterTaps(const drive::Options& options) {
     Launch(options);
     TapBlindly(1, 4);

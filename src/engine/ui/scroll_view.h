@@ -36,7 +36,7 @@ class ScrollView final : public PointerHandler {
   Area Range() const;
   Vec2 axes() const { return Vec2(horizontal, vertical); }
   Vec2 place() const { return content->object().localPosition(); }
-  void MoveTo(Vec2 place);
+  void MoveTo(Vec2 target);
   void SetPosition(int axis, float position);
 
   Vec2 velocity_;
