@@ -7,12 +7,12 @@
 #include "drive/bot.h"
 #include "drive/navigator.h"
 #include "drive/session.h"
-#include "drive/temporary_folder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/cutting/cut_pieces.h"
 #include "gameplay/cutting/knife_target.h"
 #include "gameplay/cutting/spawn_target.h"
+#include "platform/temporary_folder.h"
 
 namespace dorvent::bench {
 namespace {
@@ -57,7 +57,7 @@ float CutOne(MissionSliceTargetType kind, Vec3 position) {
 }  // namespace
 
 void MeasureLaunch() {
-  const drive::TemporaryFolder folder;
+  const platform::TemporaryFolder folder;
   const auto start = Clock::now();
   Session session({.dataDir = folder.path(), .render = true});
   while (session.phase() != Phase::Menu) {

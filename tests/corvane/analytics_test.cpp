@@ -1,5 +1,5 @@
+#include "platform/temporary_folder.h"
 #include "sdk_test.h"
-#include "support/temporary_folder.h"
 
 namespace dorvent::corvane {
 namespace {
@@ -11,7 +11,7 @@ class AnalyticsTest : public SdkTest {
     return Json::Parse(text.substr(text.rfind('\n', text.size() - 2) + 1), "analytics");
   }
 
-  test::TemporaryFolder folder;
+  platform::TemporaryFolder folder;
 };
 
 TEST_F(AnalyticsTest, FilesStayBoundedAndKeepTheLatestEvents) {

@@ -1,5 +1,5 @@
+#include "platform/temporary_folder.h"
 #include "sdk_test.h"
-#include "support/temporary_folder.h"
 #include "support/warning_log.h"
 
 namespace dorvent::corvane {
@@ -36,7 +36,7 @@ class CohortTest : public SdkTest {
                                       initSeconds));
   }
 
-  test::TemporaryFolder folder;
+  platform::TemporaryFolder folder;
   test::WarningLog warnings;
 };
 

@@ -2,7 +2,6 @@
 
 #include "corvane/corvane.h"
 #include "corvane/stand_in.h"
-#include "engine/ui/sight.h"
 #include "support/engine_test.h"
 
 namespace dorvent::corvane {
@@ -14,10 +13,7 @@ class SdkTest : public test::EngineTest {
 
   /// With a real finger, and then the frame in which the SDK calls back.
   void Click(std::string_view name) {
-    const ui::Sight sight = ui::Look();
-    const ui::SeenButton* button = sight.FindButton(name);
-    ASSERT_TRUE(button) << name << " cannot be seen";
-    Tap(button->tapPoint);
+    EngineTest::Click(name);
     RunFrames();
   }
 

@@ -198,7 +198,7 @@ TEST_F(BundleOffer, OnlyADiscountBelowAHundredHasAFormerPrice) {
     Offer().pageController->Prepare();
     return Require<shop::IAPPromptOfferItemHandler>().priceText->text();
   };
-  EXPECT_THAT(formerPrice(80), testing::HasSubstr("<s> 24.95 USD "));
+  EXPECT_EQ(formerPrice(80), "<s color=#FC5A37> 24.95 USD  </s> ");
   EXPECT_EQ(formerPrice(100), "");
   EXPECT_EQ(formerPrice(150), "");
 }

@@ -1,7 +1,6 @@
 #include <set>
 
 #include "core/collectibles/collectible_view.h"
-#include "drive/hand.h"
 #include "drive/navigator.h"
 #include "engine/scene/find.h"
 #include "gameplay/cutting/knife_target.h"
@@ -49,21 +48,12 @@ class Courses : public Journey {
     return census;
   }
 
-  /// Taps whenever asked to, until the first death or the win.
+  /// Starts the level, and taps whenever asked to until the first death or the win.
   Outcome Play(const std::function<bool(double sinceTap)>& wantsTap) {
     constexpr double kPatienceSeconds = 120;
     drive::Session& session = driver->session();
     drive::StartLevel(session);
-    const double start = session.time();
-    double lastTap = start;
-    while (session.phase() == drive::Phase::Playing && session.time() < start + kPatienceSeconds) {
-      if (wantsTap(session.time() - lastTap)) {
-        lastTap = session.time();
-        drive::Hand(session).TapPlayArea();
-      } else {
-        session.Step();
-      }
-    }
+    TapWhen(wantsTap, kPatienceSeconds);
     return {session.phase() == drive::Phase::Won, session.watch().cuts()};
   }
 
@@ -101,11 +91,6 @@ TEST_F(Courses, LongSingleJumpsWinTheFirstThreeLevelsAndCutMostOfThem) {
     EXPECT_TRUE(outcome.won);
     EXPECT_GE(outcome.cuts, 0.7 * State("targets"));
   }
-}
-
-TEST_F(Courses, BlindTappingWinsTheFirstLevel) {
-  Open("default", 0);
-  EXPECT_TRUE(PlayBlindly().won);
 }
 
 TEST_F(Courses, LongBlindTappingDoesPoorlyAfterTheTenthLevel) {

@@ -1,7 +1,9 @@
 #include "journeys/journey.h"
 
 #include <sstream>
+#include <utility>
 
+#include "drive/hand.h"
 #include "engine/ui/sight.h"
 
 namespace dorvent::test {
@@ -43,6 +45,29 @@ void Journey::ClickWhenShown(std::string_view nameOrText) {
   driver->session().WaitUntil([&] { return SeesButton(nameOrText); }, kPatienceSeconds);
   driver->session().Wait(kPopInSeconds);
   Do(fmt::format("click {}", nameOrText));
+}
+
+void Journey::TapWhen(const std::function<bool(double sinceTap)>& wantsTap, double seconds) {
+  drive::Session& session = driver->session();
+  const auto isRunOn = [&session] {
+    return session.phase() == drive::Phase::Menu || session.phase() == drive::Phase::Playing;
+  };
+  const double end = session.time() + seconds;
+  double lastTap = session.time();
+  while (isRunOn() && session.time() < end) {
+    if (wantsTap(session.time() - lastTap)) {
+      lastTap = session.time();
+      drive::Hand(session).TapPlayArea();
+    } else {
+      session.Step();
+    }
+  }
+}
+
+void Journey::TapBlindly(double interval, double seconds) {
+  bool first = true;
+  TapWhen([&](double sinceTap) { return std::exchange(first, false) || sinceTap >= interval; },
+          seconds);
 }
 
 std::vector<std::string> Journey::TakeEvents(const std::vector<std::string>& kinds) {

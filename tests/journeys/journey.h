@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ class Journey : public testing::Test {
   bool SeesButton(std::string_view nameOrText);
   /// Waits until the button can be tapped, and taps it.
   void ClickWhenShown(std::string_view nameOrText);
+  /// Taps the play area whenever asked to, and otherwise lets frames pass, until the run is over
+  /// or that many seconds have passed. The question comes before each frame, with the seconds
+  /// since the last tap, or before the first since the call. From the menu, a tap starts the level.
+  void TapWhen(const std::function<bool(double sinceTap)>& wantsTap, double seconds);
+  /// Taps at once, and then at a steady rhythm.
+  void TapBlindly(double interval, double seconds);
   /// The events of these kinds since they were last asked for, each as "kind:name".
   std::vector<std::string> TakeEvents(const std::vector<std::string>& kinds);
 

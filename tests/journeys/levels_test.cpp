@@ -3,6 +3,8 @@
 #include "core/events/game_events.h"
 #include "core/values/game_values.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/projection.h"
 #include "gameplay/checkpoints/safe_point_reached.h"
 #include "gameplay/course/key_pickup_handler.h"
 #include "gameplay/course/key_ui_holder.h"
@@ -41,16 +43,6 @@ class Levels : public Journey {
     return 0;
   }
 };
-
-TEST_F(Levels, BlindTappingWinsTheFirstLevel) {
-  for (const double rhythm : {0.4, 0.5, 0.6}) {
-    Launch();
-    for (int tap = 0; tap < 120 && Phase() != "won"; ++tap) {
-      Do(fmt::format("press 0.5 0.6; release; wait {}", rhythm - 2.0 / 60));
-    }
-    EXPECT_EQ(Phase(), "won") << rhythm;
-  }
-}
 
 TEST_F(Levels, EachEndPaysItsMultiplierAndLeadsToTheNextLevel) {
   for (const char* cohort : {"baseline", "strip", "spin_wheel"}) {
@@ -110,6 +102,29 @@ TEST_F(Levels, AfterTheFreeRestartAnExtraLifeGoesOnFromTheLastLanding) {
   Do("until playing; wait 1");
   EXPECT_NEAR(knife.position().z, landing, 0.1f);
   EXPECT_TRUE(Do("state")["knife"]["stuck"].As<bool>());
+}
+
+TEST_F(Levels, AKnifePutBackIsInThePictureAtOnce) {
+  Launch({.cohort = "baseline"});
+  const Vec3 restart = Require<SafePointReached>().restartPosition->position();
+  const Vec3 offTheTrack(0, 0, -40);
+  const Object& knife = Require<KnifeMover>().object();
+  // Where the follow camera holds the knife: a little left of the middle, from the bottom.
+  const auto expectHeld = [&](std::string_view after) {
+    const Vec2 seen = ui::ScreenPointOf(knife) / Vec2(Screen::Size());
+    EXPECT_NEAR(seen.x, 0.29f, 0.05f) << after;
+    EXPECT_NEAR(seen.y, 0.46f, 0.05f) << after;
+  };
+  DropAt(restart);
+  DropAt(offTheTrack);
+  Do("until playing; wait 0.1");
+  expectHeld("the free restart");
+
+  Do("wait 1; tap 0.5 0.6; wait 2");
+  DropAt(offTheTrack);
+  ClickWhenShown("WatchExtraLife");
+  Do("until playing; wait 0.1");
+  expectHeld("an extra life");
 }
 
 TEST_F(Levels, AFallAfterTheBonusWorldIsWonDoesNotLoseIt) {

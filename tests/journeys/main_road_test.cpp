@@ -38,19 +38,6 @@ class MainRoad : public Journey {
     throw drive::Failure("no block of the finish was hit");
   }
 
-  /// Taps at a steady rhythm until the run ends or that many seconds have passed.
-  void TapBlindly(double interval, double seconds) {
-    drive::Session& session = driver->session();
-    const double start = session.time();
-    for (int taps = 1; session.time() < start + seconds; ++taps) {
-      Do("tap 0.5 0.5");
-      if (session.WaitUntil([&] { return session.phase() != drive::Phase::Playing; },
-                            start + taps * interval - session.time())) {
-        return;
-      }
-    }
-  }
-
   std::string HashAfterTaps(const drive::Options& options) {
     Launch(options);
     TapBlindly(1, 4);
@@ -145,6 +132,19 @@ TEST_F(MainRoad, EitherTabBarStandsClearOfTheBannerAndLeadsToTheShopAndBack) {
     Do("click TabHome; wait 1; tap 0.5 0.5");
     EXPECT_EQ(Phase(), "playing");
     EXPECT_FALSE(SeesButton("TabHome"));
+  }
+}
+
+TEST_F(MainRoad, TheTabBarComesDownWhenTheBannerGoes) {
+  for (const char* way : {"network off",
+                          "sdk purchase ok; click Settings; wait 1; click NoAds; "
+                          "wait 0.5; click ConfirmPurchase; wait 1; click Close"}) {
+    SCOPED_TRACE(way);
+    Launch();
+    Do(way);
+    Do("wait 1");
+    EXPECT_FALSE(Corvane::IsBannerAvailable());
+    EXPECT_NEAR(ui::ScreenPointOf(*FindObject("TabKnives")).y, 0, 0.5f);
   }
 }
 

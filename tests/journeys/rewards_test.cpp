@@ -1,12 +1,11 @@
-#include <fstream>
 
 #include "core/values/game_values.h"
 #include "corvane/cohort.h"
-#include "drive/temporary_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sight.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
+#include "platform/temporary_folder.h"
 #include "screens/win/end_screen_feature.h"
 #include "screens/win/end_screen_manager.h"
 
@@ -45,13 +44,11 @@ class Rewards : public test::Journey {
   }
 
   void LaunchWith(std::string_view cohort) {
-    const auto file = folder_.path() / "cohort.json";
-    std::ofstream(file) << cohort;
-    Launch({.cohort = file});
+    Launch({.cohort = folder_.Write("cohort.json", cohort)});
   }
 
  private:
-  drive::TemporaryFolder folder_;
+  platform::TemporaryFolder folder_;
 };
 
 /// The video on a cohort's win screen, if it has one.

@@ -12,7 +12,7 @@
 
 #include "platform/device.h"
 #include "platform/paths.h"
-#include "support/temporary_folder.h"
+#include "platform/temporary_folder.h"
 #include "support/warning_log.h"
 
 namespace {
@@ -77,7 +77,7 @@ class PreferencesTest : public testing::Test {
   void StoreCoins(int coins) { Preferences(folder.path()).SetInt("coins", coins); }
   int StoredCoins() { return Preferences(folder.path()).GetInt("coins", -1); }
 
-  test::TemporaryFolder folder;
+  platform::TemporaryFolder folder;
   fs::path file = folder.path() / "preferences.db";
   test::WarningLog warnings;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/touch.h"
+#include "engine/ui/sight.h"
 
 namespace dorvent::test {
 
@@ -25,6 +26,16 @@ void EngineTest::Tap(Vec2 screenPoint) {
   RunFrames();
   Shared<Touch>().Release(0);
   RunFrames();
+}
+
+void EngineTest::Click(std::string_view nameOrText) {
+  const ui::Sight sight = ui::Look();
+  const ui::SeenButton* button = sight.FindButton(nameOrText);
+  if (!button) {
+    ADD_FAILURE() << "no button \"" << nameOrText << "\" can be seen";
+    return;
+  }
+  Tap(button->tapPoint);
 }
 
 void EngineTest::Relaunch() {

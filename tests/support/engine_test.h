@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,8 @@ class EngineTest : public testing::Test {
   void RunSeconds(double seconds);
   /// A press and a release at a screen point, each followed by a frame.
   void Tap(Vec2 screenPoint);
+  /// Taps the visible button with that object name or text. Fails the test if there is none.
+  void Click(std::string_view nameOrText);
   /// Quits, and starts a new run in the same process, on the same device.
   void Relaunch();
 

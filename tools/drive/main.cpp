@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "drive/driver.h"
-#include "drive/temporary_folder.h"
+#include "platform/temporary_folder.h"
 
 namespace dorvent::drive {
 namespace {
@@ -18,7 +18,7 @@ bool RunScript(Options options, std::istream& script) {
     clean = clean && severity != platform::Severity::Error;
   });
 
-  std::optional<TemporaryFolder> temporary;
+  std::optional<platform::TemporaryFolder> temporary;
   if (options.dataDir.empty()) options.dataDir = temporary.emplace().path();
   {
     Driver driver(options);

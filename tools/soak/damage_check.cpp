@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 /// A player some way into the game, before any damage.
 struct Original {
-  drive::TemporaryFolder folder;
+  platform::TemporaryFolder folder;
   Holdings holdings;
   Json preferences;
   /// The cohort, with every field that it leaves to its default spelt out.

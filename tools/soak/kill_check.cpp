@@ -130,7 +130,7 @@ void RequireNothingLost(const Life& life, const Remains& remains, Holdings shown
 
 std::string CheckKills(Campaign& campaign) {
   const int kills = campaign.Amount(200, 2);
-  const drive::TemporaryFolder saved;
+  const platform::TemporaryFolder saved;
   Holdings held;
   Milliseconds worstLag{};
   int late = 0;

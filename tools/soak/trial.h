@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "drive/options.h"
-#include "drive/temporary_folder.h"
+#include "platform/temporary_folder.h"
 
 namespace dorvent::soak {
 
@@ -45,7 +45,7 @@ class Trial final {
 
   std::string cohort_;
   int seed_;
-  drive::TemporaryFolder folder_;
+  platform::TemporaryFolder folder_;
 };
 
 }  // namespace dorvent::soak

@@ -84,6 +84,10 @@ Bitmap Renderer::ReadBack() const {
   return picture;
 }
 
+Bitmap Renderer::ReadBack(const std::shared_ptr<const RenderTexture>& texture) {
+  return device_->Resource<StudioPass>().ReadBack(texture);
+}
+
 void Renderer::OnContextReplaced() {
   // The old names mean nothing in the new context, so deleting them does no more than raise an
   // error.

@@ -15,10 +15,9 @@ constexpr std::pair<std::string_view, Color> kNamedColors[] = {
     {"yellow", Color::Hex(0xffd23f)},
 };
 
-std::optional<Color> ParseColorTag(std::string_view tag) {
-  constexpr std::string_view kPrefix = "color=";
-  if (!tag.starts_with(kPrefix)) return std::nullopt;
-  std::string_view value = tag.substr(kPrefix.size());
+std::optional<Color> ParseColorTag(std::string_view tag, std::string_view prefix = "color=") {
+  if (!tag.starts_with(prefix)) return std::nullopt;
+  std::string_view value = tag.substr(prefix.size());
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
     value = value.substr(1, value.size() - 2);
   }
@@ -36,8 +35,17 @@ class OpenTags final {
       colors_.push_back(*color);
     } else if (tag == "/color") {
       if (!colors_.empty()) colors_.pop_back();
-    } else if (tag == "s" || tag == "/s") {
-      struck_ = tag == "s";
+    } else if (const auto strikeColor = ParseColorTag(tag, "s color=")) {
+      // A coloured strike colours its text too, and its end takes that colour off again.
+      if (strikeColored_ && !colors_.empty()) colors_.pop_back();
+      colors_.push_back(*strikeColor);
+      strikeColored_ = true;
+      struck_ = true;
+    } else if (tag == "s") {
+      struck_ = true;
+    } else if (tag == "/s") {
+      if (std::exchange(strikeColored_, false) && !colors_.empty()) colors_.pop_back();
+      struck_ = false;
     } else {
       return tag == "b" || tag == "/b";
     }
@@ -51,6 +59,7 @@ class OpenTags final {
  private:
   std::vector<Color> colors_;
   bool struck_ = false;
+  bool strikeColored_ = false;
 };
 
 }  // namespace

@@ -27,8 +27,9 @@ struct TextFormat {
   bool shrinkToFit = true;
   float minSize = 0;        ///< Where shrinking stops.
   float lineHeight = 1.2f;  ///< In ems.
-  /// Reads <color=#rrggbb>, <color=#rrggbbaa>, <color=red>, </color>, <s> and </s>, and drops <b>
-  /// and </b>, the type being heavy already. Anything else is shown as written.
+  /// Reads <color=#rrggbb>, <color=#rrggbbaa>, <color=red>, </color>, <s>, <s color=...> (struck
+  /// in that colour) and </s>, and drops <b> and </b>, the type being heavy already. Anything else
+  /// is shown as written.
   bool tags = true;
 
   bool operator==(const TextFormat&) const = default;

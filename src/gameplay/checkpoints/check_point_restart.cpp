@@ -3,6 +3,8 @@
 #include "core/events/game_events.h"
 #include "core/features/feature_manager.h"
 #include "core/values/game_values.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/scene/find.h"
 #include "gameplay/knife/knife_mover.h"
 #include "services/screen_services.h"
 
@@ -57,6 +59,11 @@ void CheckPointRestart::PutKnifeAt(Vec3 position, Quat rotation) {
   mover->myRigid->SetConstraints(kFlightConstraints).SetAngularVelocity({}).SetVelocity({});
   mover->Stop();
   Time::SetScale(1);
+  // The shot cuts to the knife where it stands again, rather than flying back along the course
+  // with the knife out of the picture.
+  for (const auto& camera : FindAll<VirtualCamera>()) {
+    if (camera->follow == &mover->object()) camera->Snap();
+  }
 }
 
 void CheckPointRestart::OnCreate() {

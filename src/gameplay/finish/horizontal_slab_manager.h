@@ -28,6 +28,7 @@ struct HorizontalBonusEndSettingsModel {
   Template slabViewPrefab;
   Vec2 minMaxSlabLength{1, 1};
   float totalLength = 0;  ///< The strip is at least this long.
+  float fsDelay = 1;      ///< Seconds from a win to its interstitial.
 };
 
 /// A planned slab.

@@ -9,6 +9,7 @@
 #include "core/features/feature_manager.h"
 #include "core/levels/restart_scriptable_object.h"
 #include "corvane/corvane.h"
+#include "gameplay/finish/horizontal_slab_manager.h"
 #include "screens/adverts/check_add_availability.h"
 #include "services/bonus_services.h"
 #include "services/screen_services.h"
@@ -56,7 +57,10 @@ void AddsManager::OnGameSuccess() {
 }
 
 float AddsManager::WinDelay() const {
-  if (core::AbTestController::HorizontalBonusEnd()) return fsDelay;
+  if (core::AbTestController::HorizontalBonusEnd()) {
+    const auto strip = Find<gameplay::HorizontalSlabManager>(Inactive::Include);
+    return (strip ? strip->settings : gameplay::HorizontalBonusEndSettingsModel()).fsDelay;
+  }
   const auto appleHead = Find<services::AppleHeadService>();
   if (FeatureManager::Config().AppleHeadEnding.IsEnabled() && appleHead && appleHead->IsActive()) {
     return Remote().AppleheadConfig.EndingDelay;

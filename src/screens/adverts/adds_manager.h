@@ -41,9 +41,6 @@ class AddsManager final : public core::SingletonMB<AddsManager> {
   /// `myMethod` hears whether the video was watched, unless the scene is unloaded first.
   void DirectShowADD(core::BoolAction myMethod, std::string_view addName);
 
-  /// Seconds from a win to its interstitial while the horizontal bonus end is on.
-  float fsDelay = 1.0f;
-
  private:
   void OnStart() override;
 

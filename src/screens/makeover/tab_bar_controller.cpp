@@ -56,8 +56,11 @@ void TabBarController::Update() {
 
 void TabBarController::SetBottomBannerHeight() {
   ui::Rect& bar = *menuButtonsRectTransform;
-  if (!Corvane::IsBannerAvailable() || bar.anchoredPosition().y == Corvane::kBannerHeight) return;
-  bar.SetAnchoredPosition({bar.anchoredPosition().x, Corvane::kBannerHeight});
+  // On the banner while there is one, and down on the edge once it has gone, as when the ads are
+  // bought away: else the tabs float over an empty strip.
+  const float floor = Corvane::IsBannerAvailable() ? Corvane::kBannerHeight : 0;
+  if (bar.anchoredPosition().y == floor) return;
+  bar.SetAnchoredPosition({bar.anchoredPosition().x, floor});
 }
 
 void TabBarController::DisableOldUI() {

@@ -67,20 +67,29 @@ std::vector<int> ShopDataCategories::SelectedIds() const {
 }
 
 void ShopDataCategories::UnlockThisItem(int id) {
-  if (const ShopItemPtr item = GetItemById(id)) {
+  bool found = false;
+  for (const ShopItemPtr& item : Items()) {
+    if (item->ID != id) continue;
     item->unlocked = true;
-  } else {
-    LogWarning("UnlockThisItem No such ID ({})", id);
+    found = true;
   }
+  if (!found) LogWarning("UnlockThisItem No such ID ({})", id);
 }
 
 void ShopDataCategories::UnlockOnboardingKnife(int id) {
-  if (const ShopItemPtr item = GetItemById(id)) {
+  // A part may be offered in more than one category; each of them takes it.
+  bool found = false;
+  for (int page = 0; page < std::ssize(myPages); ++page) {
+    const ShopItemPtr item = GetItemById(page, id);
+    if (!item) continue;
     item->unlocked = true;
     item->OnClickedAction.Invoke();
     store().AddToUnlcked(*item);
-    OnSelectedItemChanged(id);
-    myPages[getItemPageById(id)].mySelectedItem->SetMyValue(id);
+    if (!found) OnSelectedItemChanged(id);
+    myPages[page].mySelectedItem->SetMyValue(id);
+    found = true;
+  }
+  if (found) {
     Events().OnTriggerSave.RaiseEmpty();
   } else {
     LogWarning("UnlockOnboardingKnife knife not found!");
@@ -90,7 +99,9 @@ void ShopDataCategories::UnlockOnboardingKnife(int id) {
 
 void ShopDataCategories::ProgressionUnlock() {
   const core::IntValue& currentlyUnlockedItem = Values().currentlyUnlockedKnife;
-  if (const ShopItemPtr item = GetItemById(currentlyUnlockedItem.Value)) item->Unlock();
+  for (const ShopItemPtr& item : Items()) {
+    if (item->ID == currentlyUnlockedItem.Value) item->Unlock();
+  }
 }
 
 void ShopDataCategories::OnSelectedItemChanged(int itemID) {

@@ -27,7 +27,7 @@ class ShopDataCategories final : public KnifeShop {
 
   /// For this scene only.
   void UnlockThisItem(int id);
-  /// Grants, stores and selects the part.
+  /// Grants, stores and selects the part, in every category that offers it.
   void UnlockOnboardingKnife(int id) override;
   void ProgressionUnlock() override;
   /// Refreshes the tiles for a part that is about to be selected.

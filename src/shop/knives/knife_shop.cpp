@@ -1,7 +1,6 @@
 #include "shop/knives/knife_shop.h"
 
-#include "core/config/remote_configuration.h"
-#include "core/features/feature_manager.h"
+#include "core/config/economy_tables.h"
 #include "engine/math/random.h"
 #include "shop/knives/equip/player_weapon_changer.h"
 #include "shop/knives/views/shop_manager.h"
@@ -10,12 +9,6 @@ namespace dorvent::shop {
 namespace {
 
 constexpr float kRandomUnlockInterval = 5;
-
-std::vector<int> RemotePrices() {
-  if (core::IsEconomyBalanceActive()) return Remote().EconomyBalanceEconomyConfig.KnivesPrices;
-  if (Remote().EconomyConfig.NewEconomy) return Remote().EconomyConfig.KnivesPrices;
-  return {};
-}
 
 }  // namespace
 
@@ -64,7 +57,7 @@ std::vector<ShopItemPtr> KnifeShop::Items() const {
 }
 
 void KnifeShop::SetNewPrices() {
-  const std::vector<int> prices = RemotePrices();
+  const std::span<const int> prices = core::EconomyBalanceManager::KnivesPrices();
   const std::vector<ShopItemPtr> items = Items();
   for (std::size_t k = 0; k < std::min(prices.size(), items.size()); ++k) {
     items[k]->Price = prices[k];

@@ -35,7 +35,7 @@ void IAPPromptOfferItemController::Prepare(ui::Sprite icon, ui::Words descriptio
 void IAPPromptOfferItemHandler::ShowPrices(const corvane::ProductInfo& product,
                                            int discountPercent) {
   const float paidShare = 1 - static_cast<float>(discountPercent) / 100;
-  priceText->SetText(paidShare > 0 ? fmt::format("<color=#FC5A37><s> {:.2f} {} </s></color>",
+  priceText->SetText(paidShare > 0 ? fmt::format("<s color=#FC5A37> {:.2f} {}  </s> ",
                                                  product.price / paidShare, product.isoCurrencyCode)
                                    : "");
   discountedPriceText->SetText(product.PriceText());

@@ -199,6 +199,16 @@ TEST_F(ShowcaseTest, IconOutlivesItsModelAndTheContextUprightOnAClearBackground)
     EXPECT_THAT(PixelAt(middle + Vec2(80, -80)), ColorNear(Color{0, 0, 1}, 0.1f));
     EXPECT_THAT(PixelAt(middle + Vec2(-50, -50)), ColorNear(kWhite, 0.01f));
     EXPECT_THAT(PixelAt(middle + Vec2(0, 96)), ColorNear(kWhite, 0.01f));
+
+    const Bitmap copy = renderer->ReadBack(icon);
+    ASSERT_EQ(copy.width, 64);
+    ASSERT_EQ(copy.pixels.size(), 64u * 64u);
+    const auto at = [&copy](int x, int row) { return Color::Unpack(copy.pixels[row * 64 + x]); };
+    EXPECT_THAT(at(16, 16), ColorNear(Color{1, 0, 0}, 0.1f));
+    EXPECT_THAT(at(48, 48), ColorNear(Color{0, 0, 1}, 0.1f));
+    EXPECT_EQ(at(16, 48).a, 0);
+    EXPECT_EQ(at(48, 48).a, 1);
+    EXPECT_TRUE(renderer->ReadBack().pixels == picture.pixels) << "The screen is no longer bound";
   }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/scene/device.h"
 
+#include "platform/temporary_folder.h"
 #include "support/engine_test.h"
-#include "support/temporary_folder.h"
 
 namespace dorvent {
 namespace {
@@ -15,12 +15,12 @@ class DeviceTest : public test::EngineTest {
  protected:
   /// What a launch would find if the process were killed now.
   std::string StoredMoment() {
-    const test::TemporaryFolder copy;
+    const platform::TemporaryFolder copy;
     std::filesystem::copy(folder.path(), copy.path());
     return platform::Preferences(copy.path()).GetString("moment");
   }
 
-  test::TemporaryFolder folder;
+  platform::TemporaryFolder folder;
 };
 
 TEST_F(DeviceTest, WhatPauseAndQuitCallbacksStoreIsOnTheDiskAtOnce) {

@@ -91,6 +91,15 @@ TEST_F(TextLayoutTest, TagsNestAndAnythingElseIsShown) {
   EXPECT_FLOAT_EQ(layout.rules[0].from.x, layout.glyphs[2].origin.x);
   EXPECT_NEAR(layout.rules[0].length, Width("00"), 0.01f);
 
+  const TextLayout price = LayOutText(fonts, "<color=white>0<s color=#ff0000>00</s>0", {});
+  colors.clear();
+  for (const PlacedGlyph& glyph : price.glyphs) {
+    colors.push_back(glyph.color);
+  }
+  EXPECT_THAT(colors, ElementsAre(kWhite, red, red, kWhite));
+  ASSERT_EQ(price.rules.size(), 1u);
+  EXPECT_EQ(price.rules[0].color, red);
+
   EXPECT_EQ(WithoutTags("1 < 2 <b>and</b> <color=nope> <"), "1 < 2 and <color=nope> <");
   EXPECT_EQ(LayOutText(fonts, "<s>", {.tags = false}).glyphs.size(), 3u);
 }

@@ -2,8 +2,8 @@
 
 #include "clip/video_encoder.h"
 #include "engine/math/color.h"
+#include "platform/temporary_folder.h"
 #include "support/engine_test.h"
-#include "support/temporary_folder.h"
 #include "support/warning_log.h"
 
 namespace dorvent {
@@ -41,7 +41,7 @@ class VideoPlayerTest : public test::EngineTest {
     player.Play();
   }
 
-  test::TemporaryFolder folder;
+  platform::TemporaryFolder folder;
   VideoPlayer& player = NewObject("Player").Add<VideoPlayer>();
   const Bitmap& picture = *player.target;
 };

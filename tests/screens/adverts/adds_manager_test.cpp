@@ -5,6 +5,7 @@
 #include "corvane/stand_in.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "gameplay/finish/horizontal_slab_manager.h"
 #include "screens/adverts/check_add_availability.h"
 #include "services/shop_services.h"
 #include "support/engine_test.h"
@@ -97,8 +98,9 @@ TEST_F(AddsManagerTest, AFailedExtraLifeVideoPaysTwoSecondsLater) {
 TEST_F(AddsManagerTest, TheHorizontalEndSetsTheDelayAndALaterWinShowsNothingMore) {
   Shared<core::RemoteConfiguration>().GeneralConfig.EndFSDelay = 2;
   Shared<core::RemoteConfiguration>().RemoteSettings.useHorizontalBonusEnd = true;
+  NewObject("Strip").Add<gameplay::HorizontalSlabManager>().settings.fsDelay = 0.5f;
   adverts->OnGameSuccess();
-  RunSeconds(0.9);
+  RunSeconds(0.4);
   EXPECT_THAT(heard, IsEmpty());
   RunSeconds(0.2);
   EXPECT_TRUE(Values().interstitialPlayRequested.Value);

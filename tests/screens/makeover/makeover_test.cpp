@@ -51,7 +51,7 @@ class Makeover : public test::EngineTest {
   }
 
   void Click(std::string_view button) {
-    Tap(ui::Look().FindButton(button)->tapPoint);
+    EngineTest::Click(button);
     RunSeconds(0.5);
   }
 

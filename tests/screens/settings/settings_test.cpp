@@ -22,13 +22,6 @@ class SettingsTest : public test::EngineTest {
     Shared<Scenes>().Load(1);
     RunFrames(5);
   }
-
-  void Click(std::string_view name) {
-    const ui::Sight sight = ui::Look();
-    const ui::SeenButton* button = sight.FindButton(name);
-    ASSERT_TRUE(button) << name;
-    Tap(button->tapPoint);
-  }
 };
 
 TEST_F(SettingsTest, StartsClosedAndStopsTimeWhileOpen) {

@@ -3,6 +3,7 @@
 #include "core/config/remote_configuration.h"
 #include "engine/data/json.h"
 #include "gameplay/game_scene.h"
+#include "shop/categories/shop_data_categories.h"
 #include "shop/knives/build_knife_shop.h"
 #include "shop/knives/equip/player_weapon_changer.h"
 #include "shop/knives/views/page_item_handler.h"
@@ -140,6 +141,28 @@ TEST_F(ShopDataTest, TheChangerCyclesForDebuggingAndFallsBackWhileTheShopIsOff) 
   Values().useShop.Value = false;
   changer.SetPlayerWeapon();
   EXPECT_EQ(Held(), "chef(Clone)");
+}
+
+TEST_F(ShopDataTest, APartOfferedInTwoCategoriesIsGrantedInBothAndStoredOnce) {
+  remote.RemoteSettings.useShopCategories = true;
+  auto& pages = Shared<PartCatalogue>().pages;
+  const ShopItemPtr blade = pages.at(0).myItems.at(3);
+  pages.at(1).myItems.push_back(std::make_shared<ShopItem>(*blade));
+  const auto owners = [](const ShopDataCategories& shop) {
+    return std::vector{shop.GetItemById(0, 103)->unlocked, shop.GetItemById(1, 103)->unlocked};
+  };
+
+  Start();
+  auto categories = Find<ShopDataCategories>();
+  EXPECT_THAT(owners(*categories), ElementsAre(false, false));
+  categories->UnlockOnboardingKnife(103);
+  EXPECT_THAT(owners(*categories), ElementsAre(true, true));
+  EXPECT_THAT(categories->SelectedIds(), ElementsAre(103, 103, 300));
+  EXPECT_THAT(Shared<PartCatalogue>().unlockedCategoryItems.UnlockedItems(), ElementsAre(103));
+
+  categories->object().DestroyNow();
+  Start();
+  EXPECT_THAT(owners(*Find<ShopDataCategories>()), ElementsAre(true, true));
 }
 
 }  // namespace

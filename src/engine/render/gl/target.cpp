@@ -63,6 +63,15 @@ void Target::ResolveInto(const Target& other) const {
                     GL_NEAREST);
 }
 
+Bitmap Target::ReadPixels() const {
+  Bitmap picture{size_.x, size_.y};
+  picture.pixels.resize(static_cast<std::size_t>(size_.x) * size_.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  return picture;
+}
+
 Target& Ensure(std::optional<Target>& slot, IVec2 size, Target::Kind kind) {
   if (!slot || slot->size() != size || slot->kind() != kind) slot.emplace(size, kind);
   return *slot;

@@ -24,6 +24,9 @@ class Target final {
   void Bind() const;
   /// Averages the samples into a target of the same size. Leaves the bindings undefined.
   void ResolveInto(const Target& other) const;
+  /// The colour of a Picture or Scene target, row 0 first, alpha premultiplied. Leaves the read
+  /// binding undefined.
+  Bitmap ReadPixels() const;
 
   IVec2 size() const { return size_; }
   Kind kind() const { return kind_; }

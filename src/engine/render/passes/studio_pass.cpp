@@ -29,4 +29,10 @@ const gl::Texture& StudioPass::TextureOf(const std::shared_ptr<const RenderTextu
   return target.texture();
 }
 
+Bitmap StudioPass::ReadBack(const std::shared_ptr<const RenderTexture>& texture) {
+  const gl::TargetScope scope;
+  TextureOf(texture);
+  return pictures_[texture].target->ReadPixels();
+}
+
 }  // namespace dorvent::engine

@@ -14,6 +14,8 @@ class StudioPass final {
   /// Into the bound target and viewport, whose depth must be clear.
   void Draw(const DrawList& list, const PassSetup& setup);
   const gl::Texture& TextureOf(const std::shared_ptr<const RenderTexture>& texture);
+  /// Its picture in memory, drawn first if need be. The bound target and viewport stay as they are.
+  Bitmap ReadBack(const std::shared_ptr<const RenderTexture>& texture);
   void DropDead() { pictures_.DropDead(); }
 
  private:

@@ -1,6 +1,7 @@
 #include "shop/knives/views/icon_generator.h"
 
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "shop/knives/items/knife_catalogue.h"
 
 namespace dorvent::shop {
@@ -32,6 +33,11 @@ void IconGenerator::TakeSnapShot() {
 
 std::string IconGenerator::OurTempSquareImageLocation() {
   return fmt::format("5{}.png", counter++);
+}
+
+std::shared_ptr<const Bitmap> IconGenerator::ToTexture2D(
+    Renderer& renderer, const std::shared_ptr<RenderTexture>& rTex) {
+  return std::make_shared<const Bitmap>(renderer.ReadBack(rTex));
 }
 
 void IconGenerationManager::SetUpIconGenerators(const Products& products) {

@@ -1,5 +1,6 @@
 #include "shop/knives/views/shop_entrance.h"
 
+#include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
 #include "core/sound/sounds.h"
 #include "engine/ui/kit.h"
@@ -32,7 +33,10 @@ void AddBadge(GameScene& scene, Object& screen, KnifeShop& shop) {
   const ui::ModelPicture icon{"knives/chef", kKnifeIconAngles};
   const auto badge = ui::Badge(scene.leftBadges, "KnifeShopButton", icon, Localized("shop.title"));
   shop.shopButton = badge.Hidden();
-  shop.onBuyablesChecked.Add(badge.dot, [dot = badge.dot](bool any) { dot->SetActive(any); });
+  // Only the made-over look marks what can be bought.
+  shop.onBuyablesChecked.Add(badge.dot, [dot = badge.dot](bool any) {
+    dot->SetActive(any && core::IsUIMakeoverActive());
+  });
   badge.OnClick(screen, [&screen] {
     SetOpen(screen, true);
     core::RequestSound("whoosh_ui");

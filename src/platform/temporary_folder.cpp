@@ -1,10 +1,12 @@
-#include "drive/temporary_folder.h"
+#include "platform/temporary_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <system_error>
 
-namespace dorvent::drive {
+namespace dorvent::platform {
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "dorvent-XXXXXX";
@@ -17,4 +19,11 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace dorvent::drive
+std::filesystem::path TemporaryFolder::Write(std::string_view name,
+                                             std::string_view contents) const {
+  const std::filesystem::path file = path_ / name;
+  std::ofstream(file, std::ios::binary) << contents;
+  return file;
+}
+
+}  // namespace dorvent::platform
