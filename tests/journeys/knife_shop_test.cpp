@@ -1,10 +1,12 @@
 #include "engine/geometry/model.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "journeys/journey.h"
 #include "screens/makeover/main_screen_remake_ui_button.h"
 #include "screens/makeover/menu_tabs.h"
 #include "shop/knives/equip/player_weapon_changer.h"
+#include "shop/knives/gifts/shop_onboarding.h"
 #include "shop/knives/items/knife_catalogue.h"
 #include "shop/knives/shop_data.h"
 
@@ -127,6 +129,18 @@ TEST_F(KnifeShop, TheFreeKnifeComesOnceAndLeadsToTheShop) {
     EXPECT_THAT(Owned(), ElementsAre(3));
     EXPECT_EQ(Held(), "chef(Clone)");
   }
+}
+
+TEST_F(KnifeShop, TheFreeKnifeWaitsForTheNoAdsOfferOfTheSameLevel) {
+  Launch({.cohort = "classic", .level = 4});
+  Do("wait 1");
+  ASSERT_TRUE(SeesButton("BuyNoAds"));
+  const auto& gift = Require<shop::ShopOnboarding>();
+  EXPECT_FALSE(gift.myCanvas->enabled());
+  ClickWhenShown("CloseNoAds");
+  EXPECT_TRUE(gift.myCanvas->enabled());
+  ClickWhenShown("ContinueToShop");
+  EXPECT_EQ(Held(), "sabre(Clone)");
 }
 
 TEST_F(KnifeShop, TheProgressPanelIsShownOnceForALevelAndNeverAfterASkippedOne) {

@@ -3,10 +3,10 @@
 #include "core/events/game_event_listeners.h"
 #include "core/events/game_events.h"
 #include "core/physics/layers.h"
-#include "engine/animation/object_tweens.h"
 #include "engine/physics/collider.h"
 #include "engine/render/spawn_model.h"
 #include "gameplay/course/bonus_target_spawner.h"
+#include "gameplay/course/cargo.h"
 #include "gameplay/course/conveyor_belt.h"
 #include "gameplay/knife/knife_companions.h"
 #include "gameplay/tags.h"
@@ -31,32 +31,6 @@ class Slats final : public Component {
   void Update() override {
     const float z = object().localPosition().z + belt->velocity().z * Time::Delta();
     object().SetLocalPosition(kForward * Repeat(z, kSlatSpacing));
-  }
-};
-
-/// Takes a spawned target away: once it has been cut, or after a fall off the belt's end.
-class Cargo final : public Component {
- public:
-  Handle<KnifeTarget> target;
-  float endOfBelt = 0;  ///< World Z.
-
- private:
-  static constexpr float kFallSeconds = 0.7f;
-  /// Long enough for the sound of its cut.
-  static constexpr float kLingerSeconds = 2;
-
-  void OnStart() override { StartRoutine(Ride()); }
-
-  Routine Ride() {
-    Object& load = target->object();
-    co_await Until([&] { return target->wasHit() || load.position().z < endOfBelt; });
-    if (target->wasHit()) {
-      co_await Seconds(kLingerSeconds);
-    } else {
-      co_await TweenMove(load, load.position() + Vec3(0, -9, -1), kFallSeconds)
-          .SetEase(Ease::InQuad);
-    }
-    object().Destroy();
   }
 };
 

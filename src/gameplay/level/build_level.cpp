@@ -8,24 +8,13 @@
 #include "gameplay/finish/build_finish.h"
 #include "gameplay/level/build_chunk.h"
 #include "gameplay/level/level_generation.h"
+#include "gameplay/level/level_seeder.h"
 
 namespace dorvent::gameplay {
 namespace {
 
-constexpr int kFirstSeed = 123;
 /// From the knife's place at the start to the first chunk.
 constexpr float kFirstChunkAhead = 4;
-
-/// Keeps the seed in step with the level number, however that was changed.
-class LevelSeeder final : public Component {
- private:
-  void OnCreate() override {
-    Follow();
-    Values().playerLevel.MyValueChanged.Add(this, &LevelSeeder::Follow);
-  }
-
-  void Follow() { Values().levelSeed.SetMyValue(SafeAdd(Values().playerLevel.Value, kFirstSeed)); }
-};
 
 void AddStartPlatform(const CourseSite& site) {
   Instantiate(ChunkTemplate("pieces/start", site.world->track), {site.start, {}, nullptr});

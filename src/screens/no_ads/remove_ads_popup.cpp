@@ -54,6 +54,7 @@ bool RemoveAdsPopup::CanBeShown(int level) const {
 
 void RemoveAdsPopup::Close() {
   Enable(false);
+  OnClosed.Invoke();
   if (const Action callback = std::exchange(_callback, {})) callback();
 }
 

@@ -37,6 +37,7 @@ class RemoveAdsPopup final : public core::SingletonMB<RemoveAdsPopup>, public No
   Handle<ui::Text> _price;
   Handle<ui::Group> _closeButton;
   Callbacks<> OnOpened;
+  Callbacks<> OnClosed;
 
  private:
   void OnCreate() override;

@@ -24,7 +24,9 @@ void WorldProgressionUIHandler::OnStart() {
   masterHolder->SetSize({width, kHeight});
   masterHolder->object().SetLocalScale(std::min(1.0f, kMostWidth / width));
 
-  const float half = TruncateToInt(width) / 2;
+  // The bar is laid out from half its width in whole units, rounded down.
+  const int wholeHalf = TruncateToInt(width) / 2;
+  const auto half = static_cast<float>(wholeHalf);
   for (int i = 0; i < count; ++i) {
     AddSegments(-half + 2 * half * i / count + spacer / 2, i == count - 1 && IsNextWorldAhead());
   }

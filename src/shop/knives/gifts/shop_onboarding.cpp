@@ -1,6 +1,7 @@
 #include "shop/knives/gifts/shop_onboarding.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/config/remote_configuration.h"
 #include "core/events/game_events.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "screens/makeover/right_of_way.h"
 #include "screens/makeover/ui_makeover_manager.h"
+#include "screens/no_ads/remove_ads_popup.h"
 #include "screens/promo/promo_helper.h"
 #include "services/bonus_services.h"
 #include "shop/knives/gifts/first_knife_unlock_change_manager.h"
@@ -163,6 +165,16 @@ void ShopOnboarding::ShowProgress(bool isKnifeReached) {
 }
 
 void ShopOnboarding::Open() {
+  // The no-ads offer of this level came first: the knife waits for it to go, rather than show
+  // its title around the offer's panel.
+  if (const auto noAds = screens::RemoveAdsPopup::Instance(); noAds && noAds->IsActive()) {
+    const auto waiting = std::make_shared<SubscriptionId>();
+    *waiting = noAds->OnClosed.Add(this, [this, noAds, waiting] {
+      noAds->OnClosed.Remove(*waiting);
+      Open();
+    });
+    return;
+  }
   onOpening.Invoke();
   myCanvas->SetEnabled(true);
   core::RequestSound(IsRewardedBefore() ? "unlock" : "whoosh_ui");
