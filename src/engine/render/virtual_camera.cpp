@@ -30,6 +30,13 @@ void VirtualCamera::Snap() {
   cutWanted_ = true;
 }
 
+float VirtualCamera::ShownFieldOfView() const {
+  const float aspect = Screen::Aspect();
+  if (!(narrowestAspect > aspect) || !(aspect > 0)) return fieldOfView;
+  const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f) * narrowestAspect / aspect;
+  return glm::degrees(2 * std::atan(halfHeight));
+}
+
 void VirtualCamera::OnEnable() {
   turn_ = Shared<CameraDirector>().NextTurn();
   placed_ = false;
@@ -41,7 +48,7 @@ void VirtualCamera::Follow(float seconds) {
 
   const Quat rotation = object().rotation();
   const Vec2 view = Vec2(Screen::Aspect(), 1) * 2.0f *
-                    Viewpoint{.fieldOfView = fieldOfView}.HalfHeightAt(framing.distance);
+                    Viewpoint{.fieldOfView = ShownFieldOfView()}.HalfHeightAt(framing.distance);
   const Vec3 held((framing.screen - 0.5f) * Vec2(1, -1) * view, framing.distance);
   const Vec3 goal = follow->drawnPosition() + framing.targetOffset - rotation * held;
 
@@ -59,7 +66,7 @@ void VirtualCamera::Follow(float seconds) {
 }
 
 Viewpoint VirtualCamera::Shot() const {
-  Viewpoint shot{object().drawnPosition(), object().rotation(), fieldOfView};
+  Viewpoint shot{object().drawnPosition(), object().rotation(), ShownFieldOfView()};
   if (lookAt) shot.rotation = LookRotation(lookAt->drawnPosition() - shot.position);
   if (noise.amplitude > 0) {
     shot.rotation *= Euler(Wobble(noisePhase_) * noise.amplitude * kNoiseDegrees);

@@ -30,7 +30,10 @@ class VirtualCamera final : public Component {
   static Handle<VirtualCamera> Live();
 
   int priority = 0;
-  float fieldOfView = 55;
+  float fieldOfView = 55;  ///< From the bottom of the picture to its top.
+  /// A screen narrower than this (width over height) sees as far to the sides as this would,
+  /// through a taller field of view; 0 holds `fieldOfView` on every screen.
+  float narrowestAspect = 0;
   float blendSeconds = 1;  ///< Of game time, for the main camera to come here; 0 cuts.
   Handle<Object> follow;   ///< Without one the object stays where it is put.
   Handle<Object> lookAt;   ///< Turns the shot, and not the object, toward this.
@@ -39,6 +42,8 @@ class VirtualCamera final : public Component {
 
   /// After the target has jumped: drops the lag and, if this is live, what is left of the blend.
   void Snap();
+  /// `fieldOfView`, widened for the screen as it is now.
+  float ShownFieldOfView() const;
 
  private:
   friend class CameraDirector;

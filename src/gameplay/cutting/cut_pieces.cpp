@@ -6,7 +6,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
-#include "gameplay/cutting/slice_cache.h"
 
 namespace dorvent::gameplay {
 namespace {
@@ -68,7 +67,7 @@ std::vector<RigidBody*> CutPieces::Cut(Collider& whole, Vec3 point, Vec3 normal,
   const bool boxed = dynamic_cast<BoxCollider*>(&whole) != nullptr;
   std::vector<RigidBody*> bodies;
   for (const SliceCache::Half& half :
-       Shared<SliceCache>().Slice(renderer->mesh, original.WorldToLocal(point), localNormal)) {
+       slices_.Slice(renderer->mesh, original.WorldToLocal(point), localNormal)) {
     RigidBody& body = MakePiece(object(), *renderer, half, boxed, cap);
     const Vec3 outward = normal * half.side;
     body.SetVelocity(outward * Varied(kPartingSpeed));

@@ -5,6 +5,7 @@
 
 #include "engine/geometry/material.h"
 #include "engine/scene/component.h"
+#include "gameplay/cutting/slice_cache.h"
 
 namespace dorvent::engine {
 class Collider;
@@ -38,6 +39,7 @@ class CutPieces final : public Component {
 
   void Update() override;
 
+  SliceCache slices_;
   std::deque<Piece> pieces_;  ///< Oldest first.
 };
 

@@ -7,8 +7,9 @@
 
 namespace dorvent::gameplay {
 
-/// Remembers recent cuts for the run. The knife never leaves its plane, so all the planks of a
-/// stack are cut alike, and share their halves' meshes.
+/// Remembers the recent cuts of a level. The knife never leaves its plane, so all the planks of a
+/// stack are cut alike, and share their halves' meshes. It goes with its level: halves kept into
+/// the next one would be of no use there, and would split the heap that the next level fills.
 class SliceCache final {
  public:
   struct Half {

@@ -118,6 +118,7 @@ void AddCamera(Knife& knife, const KnifeTuning& tuning) {
       NewObject("FollowCamera").SetRotation(Euler(tuning.cameraAngles)).Add<VirtualCamera>();
   camera.follow = knife.holder;
   camera.fieldOfView = tuning.fieldOfView;
+  camera.narrowestAspect = tuning.narrowestAspect;
   camera.framing = tuning.framing;
   knife.followCamera = camera;
 }

@@ -52,9 +52,11 @@ KnifeTuning::KnifeTuning() {
   handle = ReadPlate(json["handle"]);
 
   const Json& camera = json["camera"];
-  camera.AllowOnly({"angles", "fieldOfView", "distance", "screen", "damping", "leash"});
+  camera.AllowOnly(
+      {"angles", "fieldOfView", "narrowestAspect", "distance", "screen", "damping", "leash"});
   cameraAngles = camera["angles"].As<Vec3>();
   fieldOfView = camera["fieldOfView"].As<float>();
+  narrowestAspect = camera.Get("narrowestAspect", 0.0f);
   framing = {.screen = camera["screen"].As<Vec2>(),
              .distance = camera["distance"].As<float>(),
              .damping = camera["damping"].As<Vec3>(),

@@ -32,6 +32,7 @@ struct KnifeTuning {
 
   Vec3 cameraAngles;
   float fieldOfView = 0;
+  float narrowestAspect = 0;
   VirtualCamera::Framing framing;
 };
 

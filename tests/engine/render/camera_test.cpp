@@ -74,6 +74,26 @@ TEST_F(CameraTest, FollowerKeepsAFallingTargetOnScreenAndIsRigidWithoutDamping) 
   }
 }
 
+TEST_F(CameraTest, AFollowerSeesAsFarToTheSidesOnANarrowerScreen) {
+  VirtualCamera& shot = AddFollower();
+  shot.narrowestAspect = 0.5625f;
+  // How far across the screen a point beside the target is, from the target.
+  const auto sideSeenAt = [&](IVec2 window) {
+    Screen::SetWindowSize(window);
+    shot.Snap();
+    RunFrames();
+    EXPECT_LT(glm::length(TargetLag()), 0.001f) << window.x;
+    const Vec3 side = target.position() + shot.object().right() * 3.0f;
+    return camera.WorldToViewport(side).x - 0.4f;
+  };
+  const float nineBySixteen = sideSeenAt({540, 960});
+  EXPECT_NEAR(sideSeenAt({1080, 2400}), nineBySixteen, 0.001f);
+  EXPECT_GT(shot.ShownFieldOfView(), shot.fieldOfView + 5);
+  // A wider screen keeps the field of view, and sees more of the sides.
+  EXPECT_LT(sideSeenAt({768, 1024}), nineBySixteen - 0.05f);
+  EXPECT_EQ(shot.ShownFieldOfView(), shot.fieldOfView);
+}
+
 TEST_F(CameraTest, BlendMovesSmoothlyAndEndsExactlyOnTheNewShotEvenWhileItShakes) {
   AddFollower();
   RunFrames();

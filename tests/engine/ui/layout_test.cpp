@@ -51,6 +51,33 @@ TEST_F(UiLayout, ReparentingKeepsThePlaceOrTheAnchoring) {
   EXPECT_THAT(adapts.rect().ScreenPoint(), IsAt(370, 480));
 }
 
+TEST_F(UiLayout, ACounterWidensForALongNumberAndKeepsItsOuterEdge) {
+  const auto counter = ui::CoinCounter(screen, 5);
+  const auto outerEdge = [&] {
+    return counter.rect().ScreenPoint({counter.rect().size().x / 2, 0}).x;
+  };
+  const auto letterHeight = [&] { return counter.label->TextArea().size().y; };
+  RunFrames();
+  const Vec2 plain = counter.rect().size();
+  const float edge = outerEdge();
+  const float height = letterHeight();
+
+  counter.label->SetText(ui::WithThousands(129470));
+  RunFrames();
+  EXPECT_GT(counter.rect().size().x, plain.x + 40);
+  EXPECT_NEAR(outerEdge(), edge, 0.5f);
+  EXPECT_NEAR(letterHeight(), height, height * 0.03f) << "the number does not shrink";
+
+  counter.label->SetText(ui::WithThousands(123456789));
+  RunFrames();
+  EXPECT_LE(counter.rect().size().x, 420.5f) << "it keeps clear of the middle of the screen";
+
+  counter.label->SetText("5");
+  RunFrames();
+  EXPECT_THAT(counter.rect().size(), IsAt(plain.x, plain.y));
+  EXPECT_NEAR(outerEdge(), edge, 0.5f);
+}
+
 TEST_F(UiLayout, CanvasesFitEveryShapeOfScreen) {
   const auto corner = ui::Box(screen, "Corner").At(ui::kTopLeft, {0, 0});
   const struct {

@@ -129,5 +129,25 @@ TEST_F(CuttingTest, ATargetMarkedToStayWholeIsHitButNotSliced) {
   EXPECT_EQ(knife.checker->pieces->count(), 0);
 }
 
+TEST_F(CuttingTest, CutsAreSharedWithinALevelAndGoWithIt) {
+  CutPieces& pieces = *knife.checker->pieces;
+  const auto cutAt = [&](float z) {
+    KnifeTarget& target =
+        SpawnTarget(*course, MissionSliceTargetType::block, {.position = {0, 0, z}});
+    knife.holder->SetPosition(target.object().position() + Vec3(0, 3, -2));
+    knife.checker->CheckCut(*target.object().GetComponent<Collider>());
+    return std::weak_ptr(
+        pieces.object().child(pieces.count() - 1).GetComponent<MeshRenderer>()->mesh);
+  };
+  const std::weak_ptr<const Mesh> first = cutAt(10);
+  EXPECT_EQ(cutAt(14).lock(), first.lock()) << "a stack's planks are cut alike";
+  RunSeconds(CutPieces::kLifetime + 0.5);
+  ASSERT_EQ(pieces.count(), 0);
+
+  pieces.object().Destroy();
+  RunFrames();
+  EXPECT_TRUE(first.expired()) << "the next level would inherit the halves of this one";
+}
+
 }  // namespace
 }  // namespace dorvent::gameplay

@@ -1,5 +1,8 @@
 #include "engine/ui/kit/meters.h"
 
+#include <algorithm>
+#include <string>
+
 namespace dorvent::engine::ui {
 namespace {
 
@@ -21,6 +24,41 @@ MeterWidget AddMeter(const ImageWidget& track, const ImageWidget& fill) {
   meter.label = IsOnPanel(track) ? label.Plain() : label;
   return meter;
 }
+
+/// However long its number, a counter grows no wider than this.
+constexpr float kWidestCounter = 420;
+
+/// Widens a counter for a number that would otherwise have to shrink, and narrows it again, keeping
+/// the edge that faces the nearer side of the screen where it is.
+class CounterFit final : public Component {
+ public:
+  CounterFit(Handle<Text> label, float width) : label_(std::move(label)), width_(width) {}
+
+  void LateUpdate() override {
+    if (!label_ || label_->text() == fitted_) return;
+    fitted_ = label_->text();
+    Rect& pill = *object().GetComponent<Rect>();
+    const Vec2 room = label_->rect().size() - Vec2(grown_, 0);
+    const Vec2 natural = label_->PreferredSize();
+    float wanted = 0;
+    if (natural.x > 0 && natural.y > 0 && room.y > 0) {
+      wanted = natural.x * std::min(1.0f, room.y / natural.y) - room.x;
+    }
+    const float grown = std::clamp(wanted, 0.0f, kWidestCounter - width_);
+    const float anchor = pill.anchorMin().x;
+    const float side = anchor > 0.5f ? -1.0f : (anchor < 0.5f ? 1.0f : 0.0f);
+    const Vec2 position = pill.anchoredPosition();
+    pill.SetSize({width_ + grown, pill.size().y});
+    pill.SetAnchoredPosition({position.x + side * (grown - grown_) * 0.5f, position.y});
+    grown_ = grown;
+  }
+
+ private:
+  Handle<Text> label_;
+  float width_;
+  float grown_ = 0;
+  std::string fitted_;
+};
 
 }  // namespace
 
@@ -62,6 +100,7 @@ CounterWidget Counter(Object& parent, std::string name, Sprite icon, Words words
     counter.label->rect().Stretch(
         Margins(size.y * 0.92f, size.y * 0.1f, size.y * 0.26f, size.y * 0.1f));
   });
+  counter.Add<CounterFit>(counter.label, counter.rect().size().x);
   return counter;
 }
 

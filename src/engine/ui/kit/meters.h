@@ -29,7 +29,7 @@ struct CounterWidget final : WidgetOf<CounterWidget, Text> {
   Handle<Text> label;
 };
 
-/// An icon and a number on a dark pill of 270 x 84.
+/// An icon and a number on a dark pill of 270 x 84, which widens for a long number.
 CounterWidget Counter(Object& parent, std::string name, Sprite icon, Words words = "0");
 /// The same with the coin, in its home at the top right.
 CounterWidget CoinCounter(Object& parent, int coins = 0);
