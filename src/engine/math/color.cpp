@@ -1,6 +1,7 @@
 #include "engine/math/color.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/math/math.h"
 
@@ -21,7 +22,7 @@ Color Color::Unpack(std::uint32_t packed) {
 
 std::uint32_t Color::Packed() const {
   const auto byte = [](float value) {
-    return static_cast<std::uint32_t>(Clamp01(value) * 255 + 0.5f);
+    return static_cast<std::uint32_t>(std::lround(Clamp01(value) * 255));
   };
   return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }

@@ -45,7 +45,10 @@ void TextField::Type(std::string_view typed) {
 
 void TextField::Backspace() {
   std::size_t length = text_.size();
-  while (length > 0 && ContinuesCharacter(text_[--length])) {
+  // Back past the bytes that continue the last character, then past its first byte.
+  while (length > 0) {
+    --length;
+    if (!ContinuesCharacter(text_[length])) break;
   }
   SetText(text_.substr(0, length));
 }

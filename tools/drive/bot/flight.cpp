@@ -13,7 +13,8 @@ using Kind = CourseView::Kind;
 
 constexpr float kStep = Time::kPhysicsStep;
 constexpr int StepsIn(float seconds) {
-  return static_cast<int>(seconds / kStep + 0.5f);
+  // Only positive durations come here, and std::lround is not constexpr.
+  return static_cast<int>(seconds / kStep + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 constexpr int kIgnoreSteps = StepsIn(KnifeCollisionChecker::kIgnoreAfterTap);
 constexpr int kMemorySteps = StepsIn(gameplay::BladeCutTriggerReporter::kMemory);
