@@ -8,7 +8,8 @@
 int main() {
   using namespace dorvent::bench;
   try {
-    // In this order, since the first two depend on a fresh process.
+    // In this order, since the two after the game's own launch depend on a fresh process.
+    MeasureLaunchInWindow();
     MeasureLaunch();
     MeasureDrawing();
     MeasureLoosePieces();

@@ -1,8 +1,17 @@
 #include "measures.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
 #include <thread>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "drive/bot.h"
 #include "drive/navigator.h"
@@ -13,6 +22,7 @@
 #include "gameplay/cutting/knife_target.h"
 #include "gameplay/cutting/spawn_target.h"
 #include "platform/temporary_folder.h"
+#include "platform/window.h"
 
 namespace dorvent::bench {
 namespace {
@@ -54,7 +64,68 @@ float CutOne(MissionSliceTargetType kind, Vec3 position) {
   return cost;
 }
 
+/// Beside this program, in the same build.
+std::filesystem::path GameProgram() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dorvent";
+}
+
+/// Starts the game and returns the milliseconds until it reports its first menu frame. Throws
+/// std::runtime_error if it cannot be started, or ends or stalls before that.
+float TimeToFirstMenuFrame(const std::filesystem::path& program) {
+  constexpr int kPatienceMs = 30000;
+  const std::string marker = "first menu frame";
+  const platform::TemporaryFolder data;
+  std::array<int, 2> pipe{};
+  if (::pipe(pipe.data()) != 0) throw std::runtime_error("cannot make a pipe");
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe[0]);
+  const std::string path = program.string();
+  const std::string dataDir = data.path().string();
+  std::array<const char*, 5> argv{path.c_str(), "--data-dir", dataDir.c_str(), "--report-launch",
+                                  nullptr};
+  pid_t game = 0;
+  const auto start = Clock::now();
+  const int failed = posix_spawn(&game, path.c_str(), &actions, nullptr,
+                                 const_cast<char* const*>(argv.data()), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe[1]);
+  if (failed) {
+    ::close(pipe[0]);
+    throw std::runtime_error("cannot start " + path);
+  }
+
+  std::string output;
+  float cost = -1;
+  while (cost < 0) {
+    pollfd ready{.fd = pipe[0], .events = POLLIN};
+    const int waitMs = kPatienceMs - static_cast<int>(MillisecondsSince(start));
+    if (waitMs <= 0 || ::poll(&ready, 1, waitMs) <= 0) break;
+    std::array<char, 4096> bytes{};
+    const ssize_t count = ::read(pipe[0], bytes.data(), bytes.size());
+    if (count <= 0) break;
+    output.append(bytes.data(), static_cast<std::size_t>(count));
+    if (output.find(marker) != std::string::npos) cost = MillisecondsSince(start);
+  }
+  ::kill(game, SIGTERM);
+  ::close(pipe[0]);
+  ::waitpid(game, nullptr, 0);
+  if (cost < 0) throw std::runtime_error("the game showed no menu:\n" + output);
+  return cost;
+}
+
 }  // namespace
+
+void MeasureLaunchInWindow() {
+  const std::string what = "launch to a drawn menu, in the window";
+  if (!platform::HasDisplay()) {
+    fmt::print("{:<56}{:>9} (no display)\n", what, "-");
+    return;
+  }
+  Report(what, TimeToFirstMenuFrame(GameProgram()), 800, "ms");
+}
 
 void MeasureLaunch() {
   const platform::TemporaryFolder folder;
@@ -66,7 +137,7 @@ void MeasureLaunch() {
     session.Step();
     std::this_thread::sleep_until(nextRefresh);
   }
-  Report("launch to a drawn menu (offscreen, paced at 60 Hz)", MillisecondsSince(start), 800, "ms");
+  Report("launch to a drawn menu, offscreen in this process", MillisecondsSince(start), 800, "ms");
 }
 
 void MeasureDrawing() {

@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
   commandLine.Text("--data-dir", "DIR", "Where progress is kept (default: " + dataFolder + ")",
                    dataFolder);
   commandLine.Size("--size", "Size of the window (default: 540x960)", options.windowSize);
+  bool reportLaunch = false;
+  commandLine.Flag("--report-launch",
+                   "Print the seconds to the first frame of the menu on standard error",
+                   reportLaunch);
   if (const auto status = commandLine.Parse(argc, argv)) return *status;
 
   try {
@@ -26,7 +30,7 @@ int main(int argc, char** argv) {
       throw platform::WindowError("there is no display; dorvent-drive plays without one");
     }
     options.device = std::make_shared<platform::Device>(platform::Device::Kind::Real, dataFolder);
-    return app::WindowHost(options).Play();
+    return app::WindowHost(options, reportLaunch).Play();
   } catch (const std::exception& failure) {
     fmt::print(stderr, "dorvent: {}\n", failure.what());
     return EXIT_FAILURE;

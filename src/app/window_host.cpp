@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
+#include <fmt/core.h>
+
+#include "core/boot/scene_index.h"
+#include "core/events/game_events.h"
+#include "core/values/game_values.h"
 #include "engine/audio/audio.h"
 #include "engine/input/touch.h"
 #include "engine/render/quality.h"
 #include "engine/scene/device.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
@@ -51,8 +58,12 @@ void Edit(ui::TextField& field, const platform::WindowEvent& event) {
 
 }  // namespace
 
-WindowHost::WindowHost(const RunOptions& options)
+WindowHost::WindowHost(const RunOptions& options, bool reportLaunch)
     : run_(options), window_({.size = options.windowSize}) {
+  if (reportLaunch) {
+    launch_ = Clock::now();
+    Events().OnGameInitialized.OnRaiseEmpty.Add([this] { gameInitialized_ = true; });
+  }
   TheDevice().facts().graphicsName = window_.graphicsName();
   Shared<Audio>().OpenDevice();
 }
@@ -78,6 +89,7 @@ int WindowHost::Play() {
     window_.SetTextInput(static_cast<bool>(ui::TextField::Focused()));
     renderer_.Draw();
     window_.Present();
+    if (launch_) ReportLaunchOnce();
   }
   return *engine.quitRequest();
 }
@@ -113,6 +125,16 @@ void WindowHost::Handle(const platform::WindowEvent& event) {
     case Kind::Quit:
       return engine.RequestQuit(EXIT_SUCCESS);
   }
+}
+
+void WindowHost::ReportLaunchOnce() {
+  // A level is built, the loader has gone and the player has not yet tapped.
+  const bool menu =
+      gameInitialized_ && !Shared<Scenes>().Get(core::kLoaderScene) && !Values().gameStarted.Value;
+  if (!menu) return;
+  const std::chrono::duration<double> seconds = Clock::now() - *std::exchange(launch_, {});
+  fmt::print(stderr, "first menu frame {:.3f}\n", seconds.count());
+  std::fflush(stderr);
 }
 
 Vec2 WindowHost::ToScreenPoint(Vec2 windowFraction) const {

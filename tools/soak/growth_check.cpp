@@ -9,8 +9,12 @@ namespace {
 
 constexpr int kLevels = 300;
 constexpr int kEarlyLevel = 30;
-/// Courses and worlds differ in size, so each figure is the mean over this many levels.
-constexpr int kWindow = 25;
+/// Courses and worlds differ in size, so each figure is a mean over several levels. The caches
+/// of models fill during the first levels, up to about level 40, so the early figure is taken close
+/// to its level: a wider window would mix in the smaller figures of the first levels, and count the
+/// caches' filling as growth.
+constexpr int kEarlyWindow = 11;
+constexpr int kLateWindow = 25;
 constexpr double kMostGrowth = 0.05;
 
 struct Trend {
@@ -25,11 +29,11 @@ Trend TrendOf(std::string_view field, const std::vector<Json>& answers) {
   for (const Json& answer : answers) {
     if (const Json* figure = answer.Find(field)) byLevel.push_back(figure->As<double>());
   }
-  const auto meanFrom = [&byLevel](int first) {
-    return std::accumulate(byLevel.begin() + first, byLevel.begin() + first + kWindow, 0.0) /
-           kWindow;
+  const auto meanOf = [&byLevel](int first, int count) {
+    return std::accumulate(byLevel.begin() + first, byLevel.begin() + first + count, 0.0) / count;
   };
-  return {meanFrom(kEarlyLevel - 1 - kWindow / 2), meanFrom(kLevels - kWindow)};
+  return {meanOf(kEarlyLevel - 1 - kEarlyWindow / 2, kEarlyWindow),
+          meanOf(kLevels - kLateWindow, kLateWindow)};
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "engine/ui/canvas.h"
 
+#include <deque>
+
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/layer.h"
 #include "engine/ui/paint/painter.h"
+#include "engine/ui/paint/pictures.h"
 #include "engine/ui/projection.h"
 
 namespace dorvent::engine::ui {
@@ -14,6 +17,27 @@ namespace {
 Area SafeArea() {
   const Screen::Insets insets = Screen::SafeInsets();
   return Margins(insets.left, insets.top, insets.right, insets.bottom).Inside({{}, Screen::Size()});
+}
+
+/// For the run: screens are built before the first frame, and outlive their scene's GL objects.
+struct PicturesAhead {
+  struct Waiting {
+    Sprite sprite;
+    float points = 0;
+    std::function<bool()> now;
+  };
+  std::deque<Waiting> waiting;
+};
+
+void DrawNextAhead(DrawContext& context) {
+  auto& waiting = Shared<PicturesAhead>().waiting;
+  if (waiting.empty() || (waiting.front().now && !waiting.front().now())) return;
+  const PicturesAhead::Waiting next = std::move(waiting.front());
+  waiting.pop_front();
+  const float pixels = next.points * Canvas::ScaleFactor();
+  if (const RenderTexturePtr texture = RenderedPicture(next.sprite, pixels)) {
+    context.TextureOf(texture);
+  }
 }
 
 /// From screen points. It flattens everything onto one depth.
@@ -90,6 +114,8 @@ void Canvas::Draw(DrawContext& context) {
 
 void Canvas::Flush(DrawContext& context) {
   context.device.Resource<Painter>().Flush(context);
+  // After the frame, which has drawn whatever pictures it shows already.
+  DrawNextAhead(context);
 }
 
 void Canvas::CopyLookTo(Object& copy) const {
@@ -106,6 +132,13 @@ void Canvas::OnAttach() {
   Element::OnAttach();
   if (!hadRect && &root() != this) rect().Stretch();
   Shared<Interface>().Admit(*this);
+}
+
+void DrawAhead(Sprite sprite, float points, std::function<bool()> now) {
+  const bool picture = std::holds_alternative<ModelPicture>(sprite.source()) ||
+                       std::holds_alternative<std::shared_ptr<RenderTexture>>(sprite.source());
+  if (picture)
+    Shared<PicturesAhead>().waiting.push_back({std::move(sprite), points, std::move(now)});
 }
 
 }  // namespace dorvent::engine::ui

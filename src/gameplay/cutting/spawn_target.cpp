@@ -1,5 +1,7 @@
 #include "gameplay/cutting/spawn_target.h"
 
+#include <map>
+
 #include "core/objects/taggable.h"
 #include "core/physics/layers.h"
 #include "core/pool/particle_worker.h"
@@ -16,8 +18,31 @@ namespace {
 
 constexpr float kChipHighlight = 0.5f;
 
-void AddCollider(Object& target, TargetDescription::Shape shape, const Mesh& mesh) {
-  const Bounds& bounds = mesh.bounds;
+/// The outline of each target mesh, which every target of that model and colour shares, so that
+/// a level of many targets works out each only once.
+class HullCache final {
+ public:
+  const std::vector<Vec3>& Of(const MeshPtr& mesh) {
+    const auto found = entries_.find(mesh.get());
+    if (found != entries_.end() && found->second.mesh.lock() == mesh) return found->second.points;
+    // A mesh that has gone may have left its address to this one.
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.mesh.expired(); });
+    Entry& entry = entries_[mesh.get()];
+    entry = {mesh, HullPoints(*mesh)};
+    return entry.points;
+  }
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Mesh> mesh;
+    std::vector<Vec3> points;
+  };
+
+  std::map<const Mesh*, Entry> entries_;
+};
+
+void AddCollider(Object& target, TargetDescription::Shape shape, const MeshPtr& mesh) {
+  const Bounds& bounds = mesh->bounds;
   switch (shape) {
     case TargetDescription::Shape::Box:
       target.Add<BoxCollider>(bounds);
@@ -29,7 +54,7 @@ void AddCollider(Object& target, TargetDescription::Shape shape, const Mesh& mes
       // The side view drawn out to the full width. Its nearest point to the knife, and so the cut,
       // then lies in the knife's plane instead of at whichever corner happens to stick out.
       std::vector<Vec3> points;
-      for (const Vec3& point : HullPoints(mesh)) {
+      for (const Vec3& point : Shared<HullCache>().Of(mesh)) {
         points.emplace_back(bounds.min.x, point.y, point.z);
         points.emplace_back(bounds.max.x, point.y, point.z);
       }
@@ -67,7 +92,7 @@ KnifeTarget& SpawnTarget(Object& parent, const TargetDescription& description,
   object.SetLocalPosition(options.position).SetLocalRotation(Euler(options.angles));
   object.SetLocalScale(options.scale);
   object.Add<MeshRenderer>(body.mesh, body.materials).tint = options.tint;
-  AddCollider(object, description.collider, *body.mesh);
+  AddCollider(object, description.collider, body.mesh);
   AddDebris(object, description, options, body.mesh->bounds);
   if (options.inStack) object.Add<core::Taggable>().Select(marks::kMiniVerticality);
 

@@ -3,6 +3,7 @@
 #include "core/config/economy_tables.h"
 #include "engine/math/random.h"
 #include "shop/knives/equip/player_weapon_changer.h"
+#include "shop/knives/views/page_item_handler.h"
 #include "shop/knives/views/shop_manager.h"
 
 namespace dorvent::shop {
@@ -67,7 +68,12 @@ void KnifeShop::SetNewPrices() {
 void KnifeShop::MakePageViews() {
   if (!sm) return;
   for (const PageScriptableObject& page : myPages) {
-    sm->MakePages(page.products(), page.randomAssign, page.getExtraMoneyRW);
+    const Products products = page.products();
+    // The views wait for the shop to open, but their pictures need not.
+    for (const ProductPtr& product : products) {
+      PageItemHandler::DrawIconAhead(*product, products.size(), page.getExtraMoneyRW);
+    }
+    sm->MakePages(products, page.randomAssign, page.getExtraMoneyRW);
   }
 }
 

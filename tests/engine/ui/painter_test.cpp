@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/spawn_model.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/kit.h"
 #include "support/gl_test.h"
 
@@ -92,6 +93,30 @@ TEST_F(UiPainter, WorldCanvasesAreHiddenByNearerThingsAndModelsShowInOverlays) {
   sign->alwaysOnTop = true;
   Draw();
   EXPECT_THAT(At(0, 0), ColorNear(kPureBlue, 0.02f));
+}
+
+TEST_F(UiPainter, PicturesDrawnAheadWaitTheirTurnAndCostNothingWhenShown) {
+  const auto screen = ui::ScreenCanvas("Screen");
+  ui::Backdrop(screen).Colored(kPureBlue).Gradient(kPureBlue);
+  const ui::ModelPicture apple{"targets/apple"};
+  bool mayWait = false;
+  ui::DrawAhead(apple, 300, [&] { return mayWait; });
+  const auto drawCalls = [&] {
+    Draw();
+    return renderer->stats().drawCalls;
+  };
+  const int plain = drawCalls();
+  EXPECT_EQ(drawCalls(), plain) << "Held while frames are to stay short";
+  mayWait = true;
+  EXPECT_GT(drawCalls(), plain) << "Drawn after the frame";
+  EXPECT_EQ(drawCalls(), plain) << "Drawn once";
+
+  // The same picture at the size asked is shown from what was drawn; another is drawn as it shows.
+  const auto icon = ui::Picture(screen, "Icon", apple, 300).At({-300, 600}).Silhouette(kWhite);
+  const int shown = drawCalls();
+  EXPECT_THAT(At(-300, 600), ColorNear(kWhite, 0.02f));
+  icon->sprite = ui::ModelPicture{"targets/orange"};
+  EXPECT_GT(drawCalls(), shown);
 }
 
 }  // namespace

@@ -86,13 +86,22 @@ void DrawSprite(Sketch& sketch, const Sprite& sprite, const Area& area, Color co
     draw(cache.Of(*icon), Vec2(1));
   } else if (const auto* emoji = std::get_if<std::string>(&source)) {
     DrawEmoji(sketch, *emoji, area, color, fit);
-  } else if (const auto* model = std::get_if<ModelPicture>(&source)) {
-    draw(cache.Of(*model, std::min(area.size().x, area.size().y) / sketch.pixel()), Vec2(1));
+  } else if (std::holds_alternative<ModelPicture>(source)) {
+    draw(RenderedPicture(sprite, std::min(area.size().x, area.size().y) / sketch.pixel()), Vec2(1));
   } else if (const auto* bitmap = std::get_if<std::shared_ptr<const Bitmap>>(&source)) {
     if (!(*bitmap)->pixels.empty()) draw(sprite, Vec2((*bitmap)->width, (*bitmap)->height));
   } else if (const auto* texture = std::get_if<RenderTexturePtr>(&source)) {
     if ((*texture)->content()) draw(sprite, (*texture)->size());
   }
+}
+
+RenderTexturePtr RenderedPicture(const Sprite& sprite, float pixels) {
+  const Sprite::Source& source = sprite.source();
+  if (const auto* model = std::get_if<ModelPicture>(&source)) {
+    return Shared<PictureCache>().Of(*model, pixels);
+  }
+  if (const auto* texture = std::get_if<RenderTexturePtr>(&source)) return *texture;
+  return nullptr;
 }
 
 void DrawGlyph(Sketch& sketch, const GlyphQuad& quad, const Area& area, Color color,

@@ -3,13 +3,16 @@
 #include "core/events/game_events.h"
 #include "core/features/feature_manager.h"
 #include "core/sound/sounds.h"
+#include "core/values/game_values.h"
 #include "core/values/value_asset.h"
 #include "engine/animation/object_tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/text.h"
 #include "services/shop_services.h"
 #include "shop/knives/views/page_manager.h"
+#include "shop/knives/views/page_templates.h"
 
 namespace dorvent::shop {
 namespace {
@@ -17,6 +20,17 @@ namespace {
 constexpr float kAnswerSeconds = 0.4f;
 const ui::Margins kIconAlone{12, 12, 12, 12};
 const ui::Margins kIconAbovePrice{12, 6, 12, 42};
+
+ui::Sprite IconOf(const IProduct& product) {
+  const ui::Sprite& sprite = product.MyIconSprite();
+  return sprite ? sprite : ui::Sprite(product.myIcon());
+}
+
+/// `extraMoney` is whether the page offers coins for a video.
+bool ShowsPriceOf(const IProduct& product, bool extraMoney) {
+  return !product.Unlocked() && product.myPrice() > 0 &&
+         product.MyUnlockedType() == UnlockType::CurrencyUnlock && extraMoney;
+}
 
 }  // namespace
 
@@ -85,16 +99,22 @@ void PageItemHandler::SetNotificationMark(bool active) {
 
 void PageItemHandler::RefreshVisual() {
   if (!myProduct) return;
-  const ui::Sprite& sprite = myProduct->MyIconSprite();
-  img_icon->sprite = sprite ? sprite : ui::Sprite(myProduct->myIcon());
+  img_icon->sprite = IconOf(*myProduct);
   img_icon->silhouette = !myProduct->Unlocked() && !IsAffordable(*myProduct);
   img_icon->color = img_icon->silhouette ? ui::kSlate : kWhite;
 }
 
+void PageItemHandler::DrawIconAhead(const IProduct& product, std::size_t count, bool extraMoney) {
+  const ui::Margins margins = ShowsPriceOf(product, extraMoney) ? kIconAbovePrice : kIconAlone;
+  const Vec2 icon = margins.Inside({{}, TileSizeFor(count)}).size();
+  // While a level is played, frames are kept short.
+  ui::DrawAhead(IconOf(product), std::min(icon.x, icon.y),
+                [] { return !Values().gameStarted.Value; });
+}
+
 bool PageItemHandler::ShowsPrice() const {
   const auto pgm = object().GetComponentInParent<PageManager>();
-  return !myProduct->Unlocked() && myProduct->myPrice() > 0 &&
-         myProduct->MyUnlockedType() == UnlockType::CurrencyUnlock && pgm && pgm->extraMoneyRW();
+  return ShowsPriceOf(*myProduct, pgm && pgm->extraMoneyRW());
 }
 
 void PageItemHandler::AnswerPress(bool wasOwned) {

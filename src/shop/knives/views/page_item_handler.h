@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "shop/knives/items/product.h"
 #include "shop/knives/views/page_item.h"
 
 namespace dorvent::engine::ui {
@@ -28,6 +29,9 @@ class PageItemHandler final : public PageItem {
   void PlayConfetti();
   void SetNotificationMark(bool active);
   void RefreshVisual();
+  /// Has the picture that a tile would show of `product` drawn in the coming frames, before its
+  /// page view is made, on a page of `count` tiles.
+  static void DrawIconAhead(const IProduct& product, std::size_t count, bool extraMoney);
 
   const ProductPtr& product() const { return myProduct; }
   bool itemUnlocked() const { return myProduct && myProduct->Unlocked(); }

@@ -20,6 +20,8 @@ constexpr int kColumns = 4;
 constexpr int kRows = 3;
 constexpr float kGap = 16;
 const Vec2 kTileSize = (kPageSize + kGap) / Vec2(kColumns, kRows) - kGap;
+/// A page with no more tiles than these columns and rows has larger ones.
+const IVec2 kFewTiles{3, 2};
 constexpr Color kSelectedTile = Color::Hex(0xffe9a3);
 
 void AddPrice(Object& tile, PageItemHandler& handler) {
@@ -87,11 +89,15 @@ Template PageTemplate(std::function<void(PageManager&)> wire) {
 }
 
 void FitTilesToCount(Object& page, std::size_t count) {
-  const IVec2 few{3, 2};
-  if (std::cmp_greater(count, few.x * few.y)) return;
+  if (std::cmp_greater(count, kFewTiles.x * kFewTiles.y)) return;
   auto& rules = page.GetComponent<ui::Layout>()->EditRules();
-  rules.columns = few.x;
-  rules.cellSize = (kPageSize + kGap) / Vec2(few) - kGap;
+  rules.columns = kFewTiles.x;
+  rules.cellSize = TileSizeFor(count);
+}
+
+Vec2 TileSizeFor(std::size_t count) {
+  if (std::cmp_greater(count, kFewTiles.x * kFewTiles.y)) return kTileSize;
+  return (kPageSize + kGap) / Vec2(kFewTiles) - kGap;
 }
 
 Template PageTabTemplate() {

@@ -13,6 +13,8 @@ inline const Vec2 kPageSize{936, 620};
 Template PageTemplate(std::function<void(PageManager&)> wire);
 /// Enlarges the tiles of a page view that has only a few.
 void FitTilesToCount(Object& page, std::size_t count);
+/// Of each tile, on a page view of `count` tiles.
+Vec2 TileSizeFor(std::size_t count);
 Template PageTabTemplate();
 
 }  // namespace dorvent::shop
