@@ -18,4 +18,9 @@ struct Bitmap {
   std::uint32_t revision = 0;
 };
 
+/// Half as wide and half as high, at least one pixel: each pixel the mean of a square of four, and
+/// the last row or column of an odd size left out, as a GPU builds the next level of a mipmap.
+/// Keeps the flags.
+Bitmap Halved(const Bitmap& bitmap);
+
 }  // namespace dorvent::engine

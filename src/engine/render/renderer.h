@@ -24,8 +24,7 @@ class Renderer final {
   /// The last frame; call it before the buffers are swapped.
   Bitmap ReadBack() const;
   /// The picture of a render texture, top row first, with premultiplied alpha and clear where
-  /// nothing was captured. It is drawn now unless it is already up to date; whatever was being
-  /// drawn into stays bound.
+  /// nothing was captured. It is drawn anew; whatever was being drawn into stays bound.
   Bitmap ReadBack(const std::shared_ptr<const RenderTexture>& texture);
   /// Call once a new context is current, before anything else uses it.
   void OnContextReplaced();

@@ -157,6 +157,22 @@ TEST_F(RendererTest, WideWindowGetsBarsAndALostContextChangesNothing) {
   EXPECT_THAT(ColorOf({}), ColorNear(kGreen, 0.01f));
 }
 
+TEST_F(RendererTest, ATextureFarAwayShowsTheMeanOfItsTexelsAtAnySize) {
+  Bitmap checks{.width = 256, .height = 256};
+  for (int texel = 0; texel < 256 * 256; ++texel) {
+    checks.pixels.push_back(((texel ^ texel / 256) & 1 ? kRed : kBlue).Packed());
+  }
+  AddBox({-1.5f, 0, 0}, {2, 2, 1}, {.texture = std::make_shared<Bitmap>(checks), .lit = false});
+  // Every smaller level of an odd size must be there too, or it would be drawn black.
+  const auto odd = std::make_shared<Bitmap>(
+      Bitmap{.width = 5, .height = 3, .pixels = std::vector(15, kGreen.Packed())});
+  AddBox({1.5f, 0, 0}, {2, 2, 1}, {.texture = odd, .lit = false});
+  Draw();
+
+  EXPECT_THAT(ColorOf({-1.5f, 0, -0.5f}), ColorNear(Color{0.5f, 0, 0.5f}, 0.03f));
+  EXPECT_THAT(ColorOf({1.5f, 0, -0.5f}), ColorNear(kGreen, 0.01f));
+}
+
 TEST_F(RendererTest, OffstageThingsShowOnlyWhereTheInterfaceDrawsThem) {
   struct Preview final : Component, Drawable {
     Placement placement() const override { return {Pass::Overlay}; }

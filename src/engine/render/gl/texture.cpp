@@ -1,7 +1,6 @@
 #include "engine/render/gl/texture.h"
 
 #include <algorithm>
-#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -16,6 +15,12 @@ std::uint32_t Premultiplied(std::uint32_t pixel) {
   const std::uint32_t redBlue = ((pixel & 0xff00ff) * (alpha + 1) >> 8) & 0xff00ff;
   const std::uint32_t green = ((pixel & 0xff00) * (alpha + 1) >> 8) & 0xff00;
   return alpha << 24 | redBlue | green;
+}
+
+/// Into the texture bound for editing.
+void SetLevel(int level, const Bitmap& bitmap) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
 void SetSampling(GLint wrap) {
@@ -36,16 +41,27 @@ Texture::~Texture() {
 }
 
 void Texture::Upload(const Bitmap& bitmap, Alpha alpha) {
-  std::vector<std::uint32_t> premultiplied;
+  Bitmap premultiplied;
   if (alpha == Alpha::Premultiply) {
-    premultiplied.resize(bitmap.pixels.size());
-    std::ranges::transform(bitmap.pixels, premultiplied.begin(), Premultiplied);
+    premultiplied = Bitmap{.width = bitmap.width, .height = bitmap.height};
+    premultiplied.pixels.resize(bitmap.pixels.size());
+    std::ranges::transform(bitmap.pixels, premultiplied.pixels.begin(), Premultiplied);
   }
+  const Bitmap& base = alpha == Alpha::Keep ? bitmap : premultiplied;
   Bind(kEditingUnit);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, (alpha == Alpha::Keep ? bitmap.pixels : premultiplied).data());
+  SetLevel(0, base);
   SetSampling(bitmap.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  if (bitmap.mipmapped && !bitmap.pixels.empty()) BuildMipmaps();
+  if (!bitmap.mipmapped || bitmap.pixels.empty()) return;
+
+  // Averaged here rather than by the GPU: a software renderer compiles shaders to do it, and
+  // that cost more than the averaging.
+  Bitmap level = Halved(base);
+  for (int index = 1;; ++index) {
+    SetLevel(index, level);
+    if (level.width == 1 && level.height == 1) break;
+    level = Halved(level);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void Texture::UploadRows(const Bitmap& bitmap, int first, int count) {
@@ -65,12 +81,6 @@ void Texture::Allocate(IVec2 size, Format format) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
   SetSampling(GL_CLAMP_TO_EDGE);
-}
-
-void Texture::BuildMipmaps() {
-  Bind(kEditingUnit);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void Texture::Bind(int unit) const {

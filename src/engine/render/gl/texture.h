@@ -25,7 +25,6 @@ class Texture final {
   void UploadRows(const Bitmap& bitmap, int first, int count);
   /// Makes room for something to be drawn into it.
   void Allocate(IVec2 size, Format format);
-  void BuildMipmaps();
   void Bind(int unit) const;
 
   unsigned id() const { return id_; }

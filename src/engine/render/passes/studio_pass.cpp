@@ -12,27 +12,31 @@ void StudioPass::Draw(const DrawList& list, const PassSetup& setup) {
 
 const gl::Texture& StudioPass::TextureOf(const std::shared_ptr<const RenderTexture>& texture) {
   Picture& picture = pictures_[texture];
-  if (picture.target && picture.revision == texture->revision()) return picture.target->texture();
-
-  const gl::TargetScope scope;
-  gl::Ensure(samples_, texture->size(), gl::Target::Kind::Multisampled).Bind();
-  gl::Clear(device_, kClear);
-  if (const DrawList* list = texture->content()) {
-    PassSetup setup = PassSetup::Studio(list->viewpoint);
-    setup.upsideDown = true;  // Textures have their top row first.
-    Draw(*list, setup);
-  }
-  gl::Target& target = gl::Ensure(picture.target, texture->size(), gl::Target::Kind::Picture);
-  samples_->ResolveInto(target);
-  target.texture().BuildMipmaps();
+  if (picture.texture && picture.revision == texture->revision()) return *picture.texture;
+  if (!picture.texture) picture.texture.emplace();
+  picture.texture->Upload(Render(*texture), gl::Alpha::Keep);
   picture.revision = texture->revision();
-  return target.texture();
+  return *picture.texture;
 }
 
 Bitmap StudioPass::ReadBack(const std::shared_ptr<const RenderTexture>& texture) {
+  return Render(*texture);
+}
+
+Bitmap StudioPass::Render(const RenderTexture& texture) {
+  // Drawn at twice the size and averaged down, where a GPU would take samples: a software
+  // renderer compiles shaders the first time it resolves samples or builds mipmaps, which held
+  // up the first picture of a launch by a sixth of a second.
   const gl::TargetScope scope;
-  TextureOf(texture);
-  return pictures_[texture].target->ReadPixels();
+  gl::Target& large = gl::Ensure(large_, texture.size() * 2, gl::Target::Kind::Scene);
+  large.Bind();
+  gl::Clear(device_, kClear);
+  if (const DrawList* list = texture.content()) {
+    PassSetup setup = PassSetup::Studio(list->viewpoint);
+    setup.upsideDown = true;  // Bitmaps have their top row first.
+    Draw(*list, setup);
+  }
+  return Halved(large.ReadPixels());
 }
 
 }  // namespace dorvent::engine

@@ -14,19 +14,21 @@ class StudioPass final {
   /// Into the bound target and viewport, whose depth must be clear.
   void Draw(const DrawList& list, const PassSetup& setup);
   const gl::Texture& TextureOf(const std::shared_ptr<const RenderTexture>& texture);
-  /// Its picture in memory, drawn first if need be. The bound target and viewport stay as they are.
+  /// Its picture in memory, alpha premultiplied. The bound target and viewport stay as they are.
   Bitmap ReadBack(const std::shared_ptr<const RenderTexture>& texture);
   void DropDead() { pictures_.DropDead(); }
 
  private:
   struct Picture {
-    std::optional<gl::Target> target;
+    std::optional<gl::Texture> texture;
     std::uint32_t revision = 0;
   };
 
+  Bitmap Render(const RenderTexture& texture);
+
   gl::Device& device_;
   gl::MirrorCache<RenderTexture, Picture> pictures_;
-  std::optional<gl::Target> samples_;
+  std::optional<gl::Target> large_;  ///< Where pictures are drawn before they are averaged.
 };
 
 }  // namespace dorvent::engine
