@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/async/workers.h"
 #include "engine/geometry/modelling/curves.h"
 #include "engine/geometry/triangulate.h"
 
@@ -10,6 +11,8 @@ namespace dorvent::engine::modelling {
 namespace {
 
 constexpr int kLargestSide = 384;
+/// Pictures are painted in bands of this many rows, several at once.
+constexpr int kBandRows = 8;
 
 /// A blank picture of a rectangle, to be painted texel by texel.
 class Easel final {
@@ -25,11 +28,20 @@ class Easel final {
   Vec2 texels() const { return {picture.width, picture.height}; }
   Vec2 UvOf(int x, int y) const { return (Vec2(x, y) + 0.5f) / texels(); }
 
+  /// Calls `paint(first, end)` for bands of rows that together cover the picture, several at once.
+  void PaintBands(const std::function<void(int first, int end)>& paint) {
+    const int bands = (picture.height + kBandRows - 1) / kBandRows;
+    ForEachAtOnce(bands, [&](int band) {
+      paint(band * kBandRows, std::min(picture.height, (band + 1) * kBandRows));
+    });
+  }
+
   void PaintTexel(int x, int y, Vec3 position, float depth = 0) {
-    spot_.position = position;
-    spot_.uv = UvOf(x, y);
-    spot_.depth = depth;
-    picture.pixels[y * picture.width + x] = paint_.At(spot_).Packed();
+    Spot spot = spot_;
+    spot.position = position;
+    spot.uv = UvOf(x, y);
+    spot.depth = depth;
+    picture.pixels[y * picture.width + x] = paint_.At(spot).Packed();
   }
 
   Bitmap picture;
@@ -39,7 +51,9 @@ class Easel final {
   Spot spot_;
 };
 
-void PaintTriangle(Easel& easel, const Patch& patch, const std::uint32_t* corners) {
+/// The part of it that lies in rows [firstRow, endRow).
+void PaintTriangle(Easel& easel, const Patch& patch, const std::uint32_t* corners, int firstRow,
+                   int endRow) {
   const Vec2 a = patch.uvs[corners[0]];
   const Vec2 b = patch.uvs[corners[1]];
   const Vec2 c = patch.uvs[corners[2]];
@@ -50,7 +64,7 @@ void PaintTriangle(Easel& easel, const Patch& patch, const std::uint32_t* corner
   const IVec2 first(glm::min(a, glm::min(b, c)) * easel.texels());
   const IVec2 last(glm::min(glm::max(a, glm::max(b, c)) * easel.texels(), easel.texels() - 1.0f));
   constexpr float kSlack = 1e-3f;
-  for (int y = first.y; y <= last.y; ++y) {
+  for (int y = std::max(first.y, firstRow); y <= std::min(last.y, endRow - 1); ++y) {
     for (int x = first.x; x <= last.x; ++x) {
       const Vec2 weights = toWeights * (easel.UvOf(x, y) - a);
       if (weights.x >= -kSlack && weights.y >= -kSlack && weights.x + weights.y <= 1 + kSlack) {
@@ -99,17 +113,20 @@ float DepthIn(const std::vector<Segment>& section, Vec2 point) {
 
 Bitmap BakeSkin(const Patch& patch, const Paint& paint, float detail) {
   Easel easel(patch.size, paint, detail);
-  if (patch.plane) {
-    for (int y = 0; y < easel.picture.height; ++y) {
+  easel.PaintBands([&](int first, int end) {
+    if (!patch.plane) {
+      // In the same order in every band, so that where triangles meet the last still wins.
+      for (size_t i = 0; i < patch.indices.size(); i += 3) {
+        PaintTriangle(easel, patch, &patch.indices[i], first, end);
+      }
+      return;
+    }
+    for (int y = first; y < end; ++y) {
       for (int x = 0; x < easel.picture.width; ++x) {
         easel.PaintTexel(x, y, *patch.plane * Vec3(easel.UvOf(x, y), 1));
       }
     }
-  } else {
-    for (size_t i = 0; i < patch.indices.size(); i += 3) {
-      PaintTriangle(easel, patch, &patch.indices[i]);
-    }
-  }
+  });
   return std::move(easel.picture);
 }
 
@@ -128,13 +145,15 @@ Bitmap BakeInside(const Mesh& solid, const Mat4& placement, const Paint& paint, 
   const Vec2 topLeft(extent.min.z, extent.max.y);
   const Mat4 toSolid = glm::inverse(placement);
   Easel easel(size, paint, detail);
-  for (int y = 0; y < easel.picture.height; ++y) {
-    for (int x = 0; x < easel.picture.width; ++x) {
-      const Vec2 flat = topLeft + easel.UvOf(x, y) * Vec2(size.x, -size.y);
-      easel.PaintTexel(x, y, toSolid * Vec4(Unflatten(flat, cutX, 0), 1),
-                       paint.usesDepth() ? DepthIn(section, flat) : 0);
+  easel.PaintBands([&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      for (int x = 0; x < easel.picture.width; ++x) {
+        const Vec2 flat = topLeft + easel.UvOf(x, y) * Vec2(size.x, -size.y);
+        easel.PaintTexel(x, y, toSolid * Vec4(Unflatten(flat, cutX, 0), 1),
+                         paint.usesDepth() ? DepthIn(section, flat) : 0);
+      }
     }
-  }
+  });
   return std::move(easel.picture);
 }
 

@@ -1,0 +1,119 @@
+#include "engine/async/workers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace dorvent::engine {
+namespace {
+
+/// Phones seldom have more cores than this, and more would only wait on one another.
+constexpr unsigned kMostHelpers = 7;
+
+/// Set on the helpers, and on a thread while it runs a job.
+thread_local bool tWorking = false;
+
+struct Job {
+  const std::function<void(int)>* work = nullptr;
+  int count = 0;
+  std::atomic<int> next{0};
+  std::atomic<int> finished{0};
+  std::mutex errorMutex;
+  std::exception_ptr error;
+};
+
+/// Takes indices until there are none left, and says whether it finished the last call. A job
+/// that has finished has no indices left, so its work, which may be gone, is never called.
+bool Help(Job& job) {
+  bool last = false;
+  for (int index = job.next++; index < job.count; index = job.next++) {
+    try {
+      (*job.work)(index);
+    } catch (...) {
+      const std::scoped_lock lock(job.errorMutex);
+      if (!job.error) job.error = std::current_exception();
+    }
+    last = ++job.finished == job.count;
+  }
+  return last;
+}
+
+/// Threads that sleep until there is a job, and help with it. They are never stopped: they wait
+/// until the program ends, and a forked copy of it, which has none of them, does its jobs alone.
+class Helpers final {
+ public:
+  Helpers() {
+    const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < std::min(kMostHelpers, processors - 1); ++i) {
+      std::thread([this] { Serve(); }).detach();
+    }
+  }
+
+  Helpers(const Helpers&) = delete;
+  Helpers& operator=(const Helpers&) = delete;
+
+  void Run(int count, const std::function<void(int)>& work) {
+    const std::scoped_lock oneAtATime(running_);
+    const auto job = std::make_shared<Job>();
+    job->work = &work;
+    job->count = count;
+    {
+      const std::scoped_lock lock(mutex_);
+      job_ = job;
+    }
+    wake_.notify_all();
+    Help(*job);
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return job->finished == job->count; });
+    job_.reset();
+    lock.unlock();
+    if (job->error) std::rethrow_exception(job->error);
+  }
+
+ private:
+  void Serve() {
+    tWorking = true;
+    std::shared_ptr<Job> last;
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [&] { return job_ && job_ != last; });
+      last = job_;
+      lock.unlock();
+      const bool finished = Help(*last);
+      lock.lock();
+      if (finished) done_.notify_all();
+    }
+  }
+
+  std::mutex running_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::shared_ptr<Job> job_;
+};
+
+}  // namespace
+
+void ForEachAtOnce(int count, const std::function<void(int index)>& work) {
+  if (count <= 0) return;
+  if (count == 1 || tWorking) {
+    Job job;
+    job.work = &work;
+    job.count = count;
+    Help(job);
+    if (job.error) std::rethrow_exception(job.error);
+    return;
+  }
+  static Helpers& helpers = *new Helpers;
+  tWorking = true;
+  struct Done {
+    ~Done() { tWorking = false; }
+  } done;
+  helpers.Run(count, work);
+}
+
+}  // namespace dorvent::engine
