@@ -2,6 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sight.h"
 #include "journeys/journey.h"
 #include "screens/makeover/main_screen_remake_ui_button.h"
 #include "screens/makeover/menu_tabs.h"
@@ -75,6 +76,33 @@ TEST_F(KnifeShop, TheClassicEntranceMarksNothingThatCanBeBought) {
   const Handle<Object> dot = FindObject("KnifeShopButton")->FindDescendant("Dot");
   ASSERT_TRUE(dot);
   EXPECT_FALSE(dot->activeSelf());
+}
+
+TEST_F(KnifeShop, CoinPricesAndRewardsNeverReadAsMoney) {
+  const auto dollars = [] {
+    return std::ranges::count_if(ui::Look().texts, [](const ui::SeenText& seen) {
+      return seen.text.find('$') != std::string::npos;
+    });
+  };
+  const auto ending = [](std::string_view tail) {
+    return std::ranges::count_if(
+        ui::Look().texts, [&](const ui::SeenText& seen) { return seen.text.ends_with(tail); });
+  };
+  Launch({.cohort = "classic"});
+  OpenShop();
+  Do("wait 1");
+  EXPECT_EQ(ending("25,000"), 1);
+  EXPECT_EQ(dollars(), 0);
+  Do("click CloseShop; wait 1; click TrailShopButton; wait 1");
+  EXPECT_EQ(ending("3,000"), 1);
+  EXPECT_EQ(dollars(), 0);
+
+  Launch();
+  Do("until menu; run; wait 1.5");
+  const ui::SeenButton* claim = ui::Look().FindButton("WatchMultiplier");
+  ASSERT_TRUE(claim);
+  EXPECT_THAT(claim->text, testing::MatchesRegex("CLAIM [0-9,]+"));
+  EXPECT_EQ(dollars(), 0);
 }
 
 TEST_F(KnifeShop, OnlyAWatchedVideoGildsAKnifeAndItStaysGold) {

@@ -31,4 +31,16 @@ std::string WithThousands(int number) {
   return digits;
 }
 
+std::string WithCoin(std::string_view text) {
+  std::string shown;
+  for (const char character : text) {
+    if (character == '$') {
+      shown += kCoin;
+    } else {
+      shown += character;
+    }
+  }
+  return shown;
+}
+
 }  // namespace dorvent::engine::ui

@@ -38,4 +38,8 @@ inline constexpr std::string_view kCoin = "\U0001FA99";
 /// "1,240".
 std::string WithThousands(int number);
 
+/// The game's texts write the coin as "$", as in "$ 250" or "${0}", which would read as money: this
+/// puts the coin in its place.
+std::string WithCoin(std::string_view text);
+
 }  // namespace dorvent::engine::ui

@@ -21,8 +21,10 @@ constexpr int kBaseCoinCount = 15;
 constexpr int kCoinsPerMultiplier = 3;
 
 ui::Words TakeLabel(int coins) {
-  if (Corvane::IsChinaApp()) return fmt::format("获取 ${0}", coins);
-  return Localized("获取 ${0}", ui::WithThousands(coins));
+  if (Corvane::IsChinaApp()) return ui::WithCoin(fmt::format("获取 ${0}", coins));
+  return ui::Words([label = Localized("获取 ${0}", ui::WithThousands(coins))] {
+    return ui::WithCoin(label.text());
+  });
 }
 
 }  // namespace
@@ -149,7 +151,7 @@ void FinishRVMultiplierV2Controller::ScaleUpReward() {
 }
 
 void FinishRVMultiplierV2Controller::UpdateRewardText() {
-  rewardText->SetText(fmt::format("${0}", ui::WithThousands(Reward())));
+  rewardText->SetText(ui::WithCoin(fmt::format("${0}", ui::WithThousands(Reward()))));
 }
 
 void FinishRVMultiplierV2Controller::CoinAnimation() {

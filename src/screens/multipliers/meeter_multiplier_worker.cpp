@@ -22,7 +22,7 @@ Routine MeeterMultiplierWorker::Swing() {
     const int target = ScoreAtNeedle(static_cast<int>(multipliers.size()) - 1);
     possibleScore = TruncateToInt(Lerp(static_cast<float>(possibleScore),
                                        static_cast<float>(target), Time::Delta() * kLabelCatchUp));
-    scoreText->SetText(fmt::format("${}", possibleScore));
+    scoreText->SetText(ui::WithCoin(fmt::format("${}", possibleScore)));
     co_await NextFrame();
   }
 }

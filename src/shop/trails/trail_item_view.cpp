@@ -106,7 +106,7 @@ void TrailItemView::UpdateView() {
     uiMakeoverCostText->object().parent()->SetActive(showsPrice);
     uiMakeoverCostText->SetText(price);
   }
-  const ui::Words priceLabel = uiMakeoverCostText ? "" : "$ " + price;
+  const ui::Words priceLabel = uiMakeoverCostText ? "" : ui::WithCoin("$ " + price);
   text->SetText(showsPrice ? priceLabel : StateLabel(item));
   SetAnimatorValues();
 }

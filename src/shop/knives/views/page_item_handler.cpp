@@ -59,7 +59,8 @@ void PageItemHandler::EnableSelection() {
   const int price = myProduct->myPrice();
   img_lockedShowPrice->SetActive(ShowsPrice());
   img_icon->rect().Stretch(ShowsPrice() ? kIconAbovePrice : kIconAlone);
-  txt_price->SetText(madeOver ? ui::WithThousands(price) : "$ " + ui::WithThousands(price));
+  txt_price->SetText(madeOver ? ui::WithThousands(price)
+                              : ui::WithCoin("$ " + ui::WithThousands(price)));
   RefreshVisual();
 }
 
