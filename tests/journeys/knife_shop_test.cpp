@@ -99,7 +99,8 @@ TEST_F(KnifeShop, CoinPricesAndRewardsNeverReadAsMoney) {
 
   Launch();
   Do("until menu; run; wait 1.5");
-  const ui::SeenButton* claim = ui::Look().FindButton("WatchMultiplier");
+  const ui::Sight sight = ui::Look();
+  const ui::SeenButton* claim = sight.FindButton("WatchMultiplier");
   ASSERT_TRUE(claim);
   EXPECT_THAT(claim->text, testing::MatchesRegex("CLAIM [0-9,]+"));
   EXPECT_EQ(dollars(), 0);
