@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/render/camera.h"
@@ -137,8 +138,15 @@ void Canvas::OnAttach() {
 void DrawAhead(Sprite sprite, float points, std::function<bool()> now) {
   const bool picture = std::holds_alternative<ModelPicture>(sprite.source()) ||
                        std::holds_alternative<std::shared_ptr<RenderTexture>>(sprite.source());
-  if (picture)
-    Shared<PicturesAhead>().waiting.push_back({std::move(sprite), points, std::move(now)});
+  if (!picture) return;
+  auto& waiting = Shared<PicturesAhead>().waiting;
+  // Every level's shop asks again for the same pictures, and none is drawn while a level is
+  // played; one request for each is enough, and keeps the queue from growing with the levels.
+  const auto same = [&](const PicturesAhead::Waiting& entry) {
+    return entry.sprite == sprite && entry.points == points;
+  };
+  if (std::ranges::any_of(waiting, same)) return;
+  waiting.push_back({std::move(sprite), points, std::move(now)});
 }
 
 }  // namespace dorvent::engine::ui

@@ -119,5 +119,24 @@ TEST_F(UiPainter, PicturesDrawnAheadWaitTheirTurnAndCostNothingWhenShown) {
   EXPECT_GT(drawCalls(), shown);
 }
 
+TEST_F(UiPainter, APictureAskedForAgainWhileItWaitsWaitsOnce) {
+  const auto screen = ui::ScreenCanvas("Screen");
+  ui::Backdrop(screen).Colored(kPureBlue).Gradient(kPureBlue);
+  bool mayWait = false;
+  for (int level = 0; level < 3; ++level) {
+    ui::DrawAhead(ui::ModelPicture{"targets/apple"}, 300, [&] { return mayWait; });
+  }
+  ui::DrawAhead(ui::ModelPicture{"targets/orange"}, 300, [&] { return mayWait; });
+  const auto drawCalls = [&] {
+    Draw();
+    return renderer->stats().drawCalls;
+  };
+  const int plain = drawCalls();
+  mayWait = true;
+  EXPECT_GT(drawCalls(), plain) << "The apple";
+  EXPECT_GT(drawCalls(), plain) << "The orange, next, and not behind copies of the apple";
+  EXPECT_EQ(drawCalls(), plain) << "Nothing is left";
+}
+
 }  // namespace
 }  // namespace dorvent
