@@ -16,6 +16,7 @@
 #include "gameplay/score/build_score.h"
 #include "gameplay/start/build_start.h"
 #include "gameplay/worlds/build_worlds.h"
+#include "liveops/rewards/build_rewards.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
 #include "screens/bubble/build_bubble.h"
@@ -97,6 +98,9 @@ void BuildGameScene() {
   shop::BuildExtraMoney(scene);
   shop::BuildTrailShop(scene);
   shop::BuildBundleOffer(scene);
+
+  // The meta game.
+  liveops::BuildRewards(scene);
 
   screens::BuildSettings(scene);
 
