@@ -131,15 +131,14 @@ void ChooseRewardView::OnCardClicked(CardView& card) {
     card.SetShowRv(true);
   }
   if (!isOkButtonShown) {
-    const bool waitForAll = core::IsUIMakeoverActive() && _clickedCardCount < std::ssize(cards);
-    if (!waitForAll) {
-      if (showNoThanks) {
-        BringInNoThanks();
-      } else {
-        BringInContinue();
-      }
-      isOkButtonShown = true;
+    // The made-over look waits for the last card, and keeps the hint up until then.
+    if (core::IsUIMakeoverActive() && _clickedCardCount < std::ssize(cards)) return;
+    if (showNoThanks) {
+      BringInNoThanks();
+    } else {
+      BringInContinue();
     }
+    isOkButtonShown = true;
   }
   if (tapToOpenText) TapToOpen(false);
 }
