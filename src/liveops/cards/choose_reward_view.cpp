@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "liveops/cards/card_view.h"
 
@@ -17,6 +18,8 @@ namespace dorvent::liveops {
 namespace {
 
 constexpr int kMostColumns = 3;
+constexpr float kStackedScale = 0.88f;
+constexpr float kStackedDrop = -40;
 
 Handle<core::AbstractAnimationView> ViewOf(const Handle<ui::Button>& button) {
   return button->object().GetComponent<core::AbstractAnimationView>();
@@ -105,9 +108,18 @@ void ChooseRewardView::LayOutGrid() {
   const int rows = (count + columns - 1) / std::max(columns, 1);
   // The grid is as large as its cells, so that it sits in the middle of its place.
   const Vec2 cell = rules.cellSize * cardScale;
-  ui::RectOf(gridLayout->object())
-      .SetSize({cell.x * static_cast<float>(columns) + rules.spacing.x * (columns - 1),
+  ui::Rect& grid = ui::RectOf(gridLayout->object());
+  grid.SetSize({cell.x * static_cast<float>(columns) + rules.spacing.x * (columns - 1),
                 cell.y * static_cast<float>(std::max(rows, 1)) + rules.spacing.y * (rows - 1)});
+
+  // Two rows are smaller and a little lower, so that they clear the title, and a video button
+  // that hangs under a card of the first row clears the card below.
+  if (!gridHome_) gridHome_ = grid.anchoredPosition();
+  const bool stacked = rows > 1;
+  grid.SetAnchoredPosition(*gridHome_ + Vec2(0, stacked ? kStackedDrop : 0));
+  for (const Handle<CardView>& card : cards) {
+    card->SetScale(cardScale * (stacked ? kStackedScale : 1));
+  }
 }
 
 void ChooseRewardView::OnCardClicked(CardView& card) {
