@@ -414,6 +414,17 @@ TEST_F(CardPicker, TheScreenOfTheDailyCardsAlwaysLetsThePlayerGo) {
   EXPECT_TRUE(SeesButton("ContinueCards"));
   Do("click ContinueCards");
   EXPECT_TRUE(screen->WaitUntilClose().resolved());
+
+  // Its way out fails too: it goes all the same, and takes the blocker with it.
+  Promise hidden;
+  {
+    test::ExpectedError error("[ChooseRewardView]");
+    hidden = picker.Show(false, false);
+    Do("wait 0.5");
+  }
+  EXPECT_TRUE(hidden.resolved());
+  EXPECT_FALSE(picker.object().activeSelf());
+  EXPECT_FALSE(screen->blocker->activeSelf());
 }
 
 }  // namespace

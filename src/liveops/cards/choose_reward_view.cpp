@@ -249,10 +249,16 @@ Promise ChooseRewardView::Show(bool show, bool instantly) {
     Block.Invoke(false);
     return Promise::Resolved();
   }
-  return animationSequenceController->Play(false).Then(this, [this] {
-    object().SetActive(false);
-    Block.Invoke(false);
-  });
+  return Promise::Resolved()
+      .Then(this, [this] { return animationSequenceController->Play(false); })
+      .Catch([](const std::string& reason) {
+        LogError("[ChooseRewardView] The cards did not go out: {}", reason);
+      })
+      .Then(this, [this] {
+        // Gone all the same, so that nothing is left in front of the player.
+        object().SetActive(false);
+        Block.Invoke(false);
+      });
 }
 
 void ChooseRewardView::StopRoutines() {
