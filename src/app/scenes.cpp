@@ -16,6 +16,7 @@
 #include "gameplay/score/build_score.h"
 #include "gameplay/start/build_start.h"
 #include "gameplay/worlds/build_worlds.h"
+#include "liveops/giftbox/build_giftbox.h"
 #include "liveops/rewards/build_rewards.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
@@ -101,6 +102,7 @@ void BuildGameScene() {
 
   // The meta game.
   liveops::BuildRewards(scene);
+  liveops::BuildGiftbox(scene);
 
   screens::BuildSettings(scene);
 
