@@ -38,6 +38,8 @@ Routine GiftboxOpenGiftScreen::PlayIn(std::vector<ConcreteCardModel> cards, Prom
     backgroundAnimation->Rewind();
     chooseRewardView->Show(false, true);
     chooseRewardView->SetCards(cards, 0);
+    // Hiding the picker lowered the blocker; the box's flight is not to be tapped through.
+    blocker->SetActive(true);
 
     box.SetParent(hudTransform.get());
     box.SetLocalPosition({}).SetLocalScale(0).SetLocalRotation(Euler(0, 0, kStartTurn));

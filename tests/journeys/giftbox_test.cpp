@@ -1,0 +1,167 @@
+#include "core/coins/wallet.h"
+#include "engine/scene/device.h"
+#include "journeys/journey.h"
+#include "liveops/giftbox/giftbox_controller.h"
+#include "liveops/rewards/reward_handler.h"
+#include "platform/preferences.h"
+#include "shop/knives/shop_data.h"
+
+namespace dorvent::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// The first gift is in the level numbered 3, the fourth, and its three cards deal in turn a knife
+/// of the prize page, the first small coin prize and the first large one (assets/giftbox.json).
+constexpr int kGiftLevel = 3;
+constexpr int kFeather = 13;
+constexpr int kSmallCoins = 500;
+constexpr int kLargeCoins = 2500;
+/// Economy balancing, which the made-over cohort has, doubles the large prize.
+constexpr int kLargeCoinsBalanced = 5000;
+constexpr double kVideoSeconds = 3;
+/// From the win screen's button to the cards, with the coins counted in first.
+constexpr double kCardsSeconds = 10;
+/// The panel that announces a won knife, in and out.
+constexpr double kNewKnifeSeconds = 2.8;
+
+struct Look {
+  std::string cohort;
+  /// The win screen's way on, which the classic look calls a refusal of the multiplier.
+  std::string winContinue;
+  int largeCoins;
+  /// The classic cohort offers the gold form of every knife that is won.
+  bool goldOffer;
+
+  friend void PrintTo(const Look& look, std::ostream* out) { *out << look.cohort; }
+};
+
+class Giftbox : public Journey, public testing::WithParamInterface<Look> {
+ protected:
+  static bool OwnsFeather() {
+    const auto shop = liveops::RewardHandler::CurrentShopData();
+    const auto item = shop ? shop->GetItemByInitialId(kFeather) : nullptr;
+    return item && item->unlocked;
+  }
+
+  static int Pref(std::string_view name) {
+    return Prefs().GetInt(fmt::format("Ostrel_Giftbox_{}", name));
+  }
+
+  /// Plays the gift's level and goes on from the win screen, up to the cards.
+  void PlayUpToTheCards() {
+    Launch({.cohort = GetParam().cohort, .level = kGiftLevel});
+    Do("run");
+    const auto gifts = liveops::GiftboxController::Instance();
+    ASSERT_TRUE(gifts);
+    ASSERT_TRUE(gifts->IsGiftPending()) << "the bot did not pick the gift up";
+    ClickWhenShown("CloseAd");
+    ClickWhenShown(GetParam().winContinue);
+    driver->session().WaitUntil([this] { return SeesButton("ContinueCard1"); }, kCardsSeconds);
+    Do("wait 0.5");
+    // The level's coins are all in by now: from here on the balance moves by the prizes only.
+    coins = State("coins");
+    TakeEvents({});
+  }
+
+  /// A won knife is announced over the cards; the classic look then offers its gold form.
+  void SeeTheNewKnife() {
+    Do(fmt::format("wait {}", kNewKnifeSeconds));
+    if (GetParam().goldOffer) ClickWhenShown("NoThanksGold");
+  }
+
+  /// The rewarded-video placements asked for, and the gift box's analytics, since last asked.
+  std::vector<std::string> Events() { return TakeEvents({"rewarded", "analytics"}); }
+
+  int coins = 0;
+};
+
+TEST_P(Giftbox, PickedUpOpenedAndClaimedCardByCardWhateverTheVideosDo) {
+  PlayUpToTheCards();
+  EXPECT_EQ(Pref("showCount"), 1);
+  EXPECT_FALSE(OwnsFeather());
+
+  // Turned, the first card shows the knife and waits for a video. One that fails or that is not
+  // there gives nothing, moves nothing on, and leaves the card to try again.
+  Do("click ContinueCard1; wait 1");
+  for (const char* video : {"fail", "none"}) {
+    SCOPED_TRACE(video);
+    Do(fmt::format("sdk rewarded {}; click WatchCard1; wait {}", video, kVideoSeconds));
+    EXPECT_FALSE(OwnsFeather());
+    EXPECT_EQ(State("coins"), coins);
+    EXPECT_EQ(Pref("GiftboxKnives_index"), 0);
+    EXPECT_TRUE(SeesButton("WatchCard1"));
+  }
+  EXPECT_THAT(Events(), Contains("rewarded:Giftbox_cardRv"));
+
+  Do(fmt::format("sdk rewarded ok; click WatchCard1; wait {}", kVideoSeconds));
+  EXPECT_TRUE(OwnsFeather());
+  EXPECT_EQ(Pref("GiftboxKnives_index"), 1);
+  EXPECT_FALSE(SeesButton("WatchCard1"));
+  SeeTheNewKnife();
+
+  // The third card turned second deals the second slot: small coins, counted into the balance.
+  Do(fmt::format("click ContinueCard3; wait 1; click WatchCard3; wait {}", kVideoSeconds));
+  EXPECT_EQ(State("coins"), coins + kSmallCoins);
+  EXPECT_EQ(Pref("GiftboxCoins_index"), 1);
+
+  // The last card is left: the way out comes in, and the game goes on to the next level.
+  Do("click ContinueCard2; wait 1; sdk rewarded none; click WatchCard2; wait 3");
+  ClickWhenShown("NoThanksCards");
+  Do("until menu; wait 1");
+  EXPECT_EQ(State("level"), kGiftLevel + 1);
+  EXPECT_THAT(Events(), Contains("analytics:Giftbox_NoThanks"));
+  EXPECT_EQ(Pref("noThanksCount"), 1);
+  EXPECT_EQ(Pref("GiftboxCoinsBig_index"), 0);
+
+  // What was won outlives the process.
+  Do("relaunch kill; until menu; wait 1");
+  EXPECT_TRUE(OwnsFeather());
+  EXPECT_EQ(State("coins"), coins + kSmallCoins);
+  EXPECT_EQ(Pref("showCount"), 1);
+  EXPECT_EQ(Pref("GiftboxKnives_index"), 1);
+  EXPECT_EQ(Pref("GiftboxCoins_index"), 1);
+  Do("play 1");
+}
+
+TEST_P(Giftbox, APrizeIsKeptWhenTheGameIsKilledRightAfterItsVideo) {
+  PlayUpToTheCards();
+  Do(fmt::format("sdk rewarded ok; click ContinueCard1; wait 1; click WatchCard1; wait {}",
+                 kVideoSeconds));
+  SeeTheNewKnife();
+  Do(fmt::format("click ContinueCard2; wait 1; click WatchCard2; wait {}", kVideoSeconds));
+  EXPECT_EQ(State("coins"), coins + kSmallCoins);
+  Do("click ContinueCard3; wait 1; click WatchCard3; wait 2.2");
+  // The video has just ended: the prize is granted, and the process killed before anything else.
+  Do("relaunch kill; until menu; wait 1");
+  EXPECT_EQ(State("coins"), coins + kSmallCoins + GetParam().largeCoins);
+  EXPECT_TRUE(OwnsFeather());
+  EXPECT_EQ(Pref("GiftboxCoinsBig_index"), 1);
+  EXPECT_EQ(State("level"), kGiftLevel + 1);
+}
+
+TEST_P(Giftbox, AllCardsWonGoOnThroughContinueWithoutARefusal) {
+  PlayUpToTheCards();
+  Do("sdk rewarded ok");
+  for (const int card : {1, 2, 3}) {
+    Do(fmt::format("click ContinueCard{0}; wait 1; click WatchCard{0}; wait {1}", card,
+                   kVideoSeconds));
+    if (card == 1) SeeTheNewKnife();
+  }
+  EXPECT_FALSE(SeesButton("NoThanksCards"));
+  ClickWhenShown("ContinueCards");
+  Do("until menu; wait 1");
+  EXPECT_EQ(State("coins"), coins + kSmallCoins + GetParam().largeCoins);
+  EXPECT_EQ(Pref("showCount"), 1);
+  EXPECT_EQ(Pref("noThanksCount"), 0);
+  EXPECT_THAT(Events(), Not(Contains("analytics:Giftbox_NoThanks")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, Giftbox,
+                         testing::Values(Look{"classic_giftbox", "NoThanks", kLargeCoins, true},
+                                         Look{"default", "Continue", kLargeCoinsBalanced, false}),
+                         [](const auto& look) { return look.param.cohort; });
+
+}  // namespace
+}  // namespace dorvent::test
