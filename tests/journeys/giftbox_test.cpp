@@ -1,8 +1,14 @@
+#include <filesystem>
+
 #include "core/coins/wallet.h"
+#include "core/config/remote_configuration.h"
+#include "core/features/ab_test_controller.h"
+#include "core/features/feature_manager.h"
 #include "engine/scene/device.h"
 #include "journeys/journey.h"
 #include "liveops/giftbox/giftbox_controller.h"
 #include "liveops/rewards/reward_handler.h"
+#include "platform/paths.h"
 #include "platform/preferences.h"
 #include "shop/knives/shop_data.h"
 
@@ -156,6 +162,30 @@ TEST_P(Giftbox, AllCardsWonGoOnThroughContinueWithoutARefusal) {
   EXPECT_EQ(Pref("showCount"), 1);
   EXPECT_EQ(Pref("noThanksCount"), 0);
   EXPECT_THAT(Events(), Not(Contains("analytics:Giftbox_NoThanks")));
+}
+
+/// A cohort with the gift box must be able to open it: the flying boss and the offer of the next
+/// world take the gift's turn after the level, and the older pickup events take its spot on the
+/// course unless something makes the features share the spots out.
+TEST_F(Journey, EveryCohortWithTheGiftboxCanOpenIt) {
+  using core::AbTestController;
+  int withGifts = 0;
+  for (const auto& file : std::filesystem::directory_iterator(platform::AssetPath("cohorts"))) {
+    const std::string cohort = file.path().stem().string();
+    SCOPED_TRACE(cohort);
+    Launch({.cohort = cohort});
+    if (!AbTestController::Giftbox() && !AbTestController::GiftBoxV2()) continue;
+    ++withGifts;
+    const auto& config = FeatureManager::Config();
+    const auto& worlds = Remote().EnvironmentsConfig;
+    EXPECT_FALSE(worlds.Enabled && worlds.PopUpToUnlock);
+    EXPECT_FALSE(AbTestController::FlyingBoss());
+    const bool spotsShared = AbTestController::PickupEventsV2() || config.WordQuest.IsEnabled() ||
+                             config.Chestroom.IsEnabled() || config.FollowerSystem.IsEnabled();
+    EXPECT_FALSE(AbTestController::PickupEvents() && !spotsShared);
+  }
+  // One in each look.
+  EXPECT_GE(withGifts, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, Giftbox,
