@@ -1,12 +1,19 @@
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/coins/wallet.h"
+#include "core/collectibles/collectible_controller.h"
 #include "core/config/remote_configuration.h"
 #include "core/features/ab_test_controller.h"
 #include "core/features/feature_manager.h"
+#include "drive/bot/knife_bot.h"
+#include "engine/render/camera.h"
 #include "engine/scene/device.h"
 #include "journeys/journey.h"
 #include "liveops/giftbox/giftbox_controller.h"
+#include "liveops/giftbox/giftbox_gameplay_screen.h"
+#include "liveops/giftbox/giftbox_open_gift_screen.h"
+#include "liveops/giftbox/giftbox_view.h"
 #include "liveops/rewards/reward_handler.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
@@ -192,6 +199,93 @@ INSTANTIATE_TEST_SUITE_P(Looks, Giftbox,
                          testing::Values(Look{"classic_giftbox", "NoThanks", kLargeCoins, true},
                                          Look{"default", "Continue", kLargeCoinsBalanced, false}),
                          [](const auto& look) { return look.param.cohort; });
+
+struct Shot {
+  std::string cohort;
+  std::string language;
+
+  friend void PrintTo(const Shot& shot, std::ostream* out) {
+    *out << shot.cohort << " " << shot.language;
+  }
+};
+
+/// Plays the gift's level as a player would, and looks at the gift on the way and when it opens.
+/// With DORVENT_SHOTS set to a folder, each moment is kept there as a picture.
+class GiftboxSeen : public Journey, public testing::WithParamInterface<Shot> {
+ protected:
+  void Shoot(std::string_view moment) {
+    const char* folder = std::getenv("DORVENT_SHOTS");
+    if (!folder) return;
+    Do(fmt::format("shot {}/giftbox_{}_{}_{}.png", folder, GetParam().cohort, GetParam().language,
+                   moment));
+  }
+};
+
+TEST_P(GiftboxSeen, ThePickupIsInSightOnTheCourseAndTheBoxFliesInAndBursts) {
+  // How far ahead of the knife the gift is looked at.
+  constexpr float kAhead = 14;
+  Launch({.cohort = GetParam().cohort, .language = GetParam().language, .level = kGiftLevel});
+  const auto gifts = liveops::GiftboxController::Instance();
+  Handle<core::CollectibleView> spot;
+  for (const auto& each : core::CollectibleController::Instance()->Collectibles()) {
+    if (each->object().activeSelf()) spot = each;
+  }
+  ASSERT_TRUE(spot) << "no gift on the course";
+  const Vec3 gift = spot->object().position();
+
+  drive::KnifeBot bot;
+  bool seen = false;
+  TapWhen(
+      [&](double) {
+        if (!seen && gift.z - Do("state")["knife"]["z"].As<float>() < kAhead) {
+          seen = true;
+          const Vec3 onScreen = Camera::Main()->WorldToViewport(gift);
+          EXPECT_GT(onScreen.z, 0);
+          EXPECT_TRUE(onScreen.x > 0 && onScreen.x < 1 && onScreen.y > 0 && onScreen.y < 1)
+              << onScreen.x << " " << onScreen.y;
+          Shoot("course");
+        }
+        return bot.WantsTap();
+      },
+      120);
+  ASSERT_EQ(Phase(), "won");
+  ASSERT_TRUE(seen);
+  ASSERT_TRUE(gifts->IsGiftPending());
+  EXPECT_TRUE(gifts->giftboxGameplayScreen->object().active());
+
+  ClickWhenShown("CloseAd");
+  Do("wait 1.5");
+  Shoot("win");
+  ClickWhenShown(GetParam().cohort == "default" ? "Continue" : "NoThanks");
+  liveops::GiftboxView& box = *gifts->CurrentGiftboxOpenGiftScreen().giftboxView;
+  // The box is on its way while its trail is on, and has burst once its trail is off again.
+  driver->session().WaitUntil([&] { return box.trailRenderer->activeSelf(); }, kCardsSeconds);
+  Do("wait 0.25");
+  Shoot("flight");
+  EXPECT_TRUE(box.object().active());
+  driver->session().WaitUntil([&] { return box.shakeAmount > 8; }, kCardsSeconds);
+  Shoot("pop");
+  driver->session().WaitUntil([this] { return SeesButton("ContinueCard1"); }, kCardsSeconds);
+  EXPECT_FALSE(box.trailRenderer->activeSelf());
+  Do("wait 1");
+  Shoot("cards");
+  Do("sdk rewarded ok; click ContinueCard1; wait 1");
+  Shoot("turned");
+  Do("click WatchCard1; wait 2.7");
+  Shoot("knife");
+  Do(fmt::format("wait {}", kNewKnifeSeconds));
+  if (GetParam().cohort != "default") ClickWhenShown("NoThanksGold");
+  Do("click ContinueCard3; wait 1");
+  Shoot("coins");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, GiftboxSeen,
+                         testing::Values(Shot{"classic_giftbox", "ja"},
+                                         Shot{"classic_giftbox", "ru"}, Shot{"default", "ja"},
+                                         Shot{"default", "ru"}),
+                         [](const auto& shot) {
+                           return shot.param.cohort + "_" + shot.param.language;
+                         });
 
 }  // namespace
 }  // namespace dorvent::test
