@@ -35,6 +35,13 @@ std::vector<GiftboxContentModel> ReadContents(const Json& list, const RewardCata
       }
     }
     if (content.rewardCategories.empty()) categories.Fail("expected at least one category");
+    // Slots of one category deal the same prize until one is claimed: two knife cards would show
+    // one knife twice.
+    int knives = 0;
+    for (int slot = 0; slot < content.cardAmount; ++slot) {
+      if (content.CategoryOfSlot(slot).IsOfType(RewardCategoryModel::kSkins)) ++knives;
+    }
+    if (knives > 1) categories.Fail("expected at most one card of knives in a gift");
   }
   return contents;
 }

@@ -32,7 +32,8 @@ class GiftboxSettingsModel {
   static constexpr std::string_view kFile = "giftbox.json";
 
   /// Throws DataError, naming the file and the field, for settings that could not deal a gift:
-  /// an interval below 1, no loop of card amounts, or an amount without a content in either look.
+  /// an interval below 1, no loop of card amounts, an amount without a content in either look, or
+  /// a content with more than one card of knives.
   static GiftboxSettingsModel Read(const Json& file, const RewardCatalogue& catalogue);
 
   float PickupScale() const { return pickupScale; }

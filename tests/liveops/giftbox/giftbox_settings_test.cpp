@@ -76,6 +76,10 @@ TEST_F(GiftboxSettings, RefusesWhatCouldNotDealAGiftNamingTheFileAndField) {
        "names no reward category"},
       {With("giftboxContentModels", R"([{"cardAmount": 1, "rewardCategories": []}])"),
        "rewardCategories: expected at least one category"},
+      // The knives would go on to the second slot past the list's end.
+      {With("giftboxContentModels",
+            R"([{"cardAmount": 3, "rewardCategories": ["GiftboxCoins", "GiftboxKnives"]}])"),
+       "rewardCategories: expected at most one card of knives in a gift"},
   };
   for (const auto& [text, message] : cases) {
     try {
