@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "shop/knives/shop_data.h"
+#include "support/expected_errors.h"
 
 namespace dorvent::test {
 namespace {
@@ -169,6 +170,21 @@ TEST_P(Giftbox, AllCardsWonGoOnThroughContinueWithoutARefusal) {
   EXPECT_EQ(Pref("showCount"), 1);
   EXPECT_EQ(Pref("noThanksCount"), 0);
   EXPECT_THAT(Events(), Not(Contains("analytics:Giftbox_NoThanks")));
+}
+
+TEST_P(Giftbox, AGiftScreenThatBreaksComesDownAndTheGameGoesOn) {
+  Launch({.cohort = GetParam().cohort, .level = kGiftLevel});
+  Do("run");
+  const auto gifts = liveops::GiftboxController::Instance();
+  ASSERT_TRUE(gifts->IsGiftPending());
+  // A box that is not there: the opening fails on its first step.
+  gifts->CurrentGiftboxOpenGiftScreen().giftboxView = {};
+  const ExpectedError broke("The gift box broke off");
+  ClickWhenShown("CloseAd");
+  ClickWhenShown(GetParam().winContinue);
+  Do("until menu; wait 1");
+  EXPECT_EQ(State("level"), kGiftLevel + 1);
+  EXPECT_EQ(Pref("showCount"), 1);
 }
 
 /// A cohort with the gift box must be able to open it: the flying boss and the offer of the next
