@@ -251,8 +251,13 @@ TEST_P(GiftboxSeen, ThePickupIsInSightOnTheCourseAndTheBoxFliesInAndBursts) {
 
   drive::KnifeBot bot;
   bool seen = false;
+  // When the gift was picked up; it then flies into its icon, which pulses.
+  std::optional<double> pickedUp;
   TapWhen(
       [&](double) {
+        const double now = driver->session().time();
+        if (!pickedUp && gifts->IsGiftPending()) pickedUp = now;
+        if (pickedUp && now >= *pickedUp + 1 && now < *pickedUp + 1.02) Shoot("icon");
         if (!seen && gift.z - Do("state")["knife"]["z"].As<float>() < kAhead) {
           seen = true;
           const Vec3 onScreen = Camera::Main()->WorldToViewport(gift);
