@@ -45,8 +45,6 @@ struct Look {
   /// The win screen's way on, which the classic look calls a refusal of the multiplier.
   std::string winContinue;
   int largeCoins;
-  /// The classic cohort offers the gold form of every knife that is won.
-  bool goldOffer;
 
   friend void PrintTo(const Look& look, std::ostream* out) { *out << look.cohort; }
 };
@@ -79,11 +77,8 @@ class Giftbox : public Journey, public testing::WithParamInterface<Look> {
     TakeEvents({});
   }
 
-  /// A won knife is announced over the cards; the classic look then offers its gold form.
-  void SeeTheNewKnife() {
-    Do(fmt::format("wait {}", kNewKnifeSeconds));
-    if (GetParam().goldOffer) ClickWhenShown("NoThanksGold");
-  }
+  /// A won knife is announced over the cards.
+  void SeeTheNewKnife() { Do(fmt::format("wait {}", kNewKnifeSeconds)); }
 
   /// The rewarded-video placements asked for, and the gift box's analytics, since last asked.
   std::vector<std::string> Events() { return TakeEvents({"rewarded", "analytics"}); }
@@ -212,8 +207,8 @@ TEST_F(Journey, EveryCohortWithTheGiftboxCanOpenIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, Giftbox,
-                         testing::Values(Look{"classic_giftbox", "NoThanks", kLargeCoins, true},
-                                         Look{"default", "Continue", kLargeCoinsBalanced, false}),
+                         testing::Values(Look{"classic_giftbox", "NoThanks", kLargeCoins},
+                                         Look{"default", "Continue", kLargeCoinsBalanced}),
                          [](const auto& look) { return look.param.cohort; });
 
 struct Shot {
@@ -295,7 +290,6 @@ TEST_P(GiftboxSeen, ThePickupIsInSightOnTheCourseAndTheBoxFliesInAndBursts) {
   Do("click WatchCard1; wait 2.7");
   Shoot("knife");
   Do(fmt::format("wait {}", kNewKnifeSeconds));
-  if (GetParam().cohort != "default") ClickWhenShown("NoThanksGold");
   Do("click ContinueCard3; wait 1");
   Shoot("coins");
 }
