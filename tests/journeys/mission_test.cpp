@@ -2,8 +2,10 @@
 
 #include "core/levels/restart_scriptable_object.h"
 #include "core/values/game_values.h"
+#include "drive/bot/knife_bot.h"
 #include "engine/scene/device.h"
 #include "journeys/journey.h"
+#include "progression/mission/mission_status.h"
 #include "progression/mission/singular_mission.h"
 #include "progression/mission/singular_mission_win_screen.h"
 
@@ -29,8 +31,11 @@ struct Look {
   bool madeOver;
   /// The way on from the finish's offer, which comes before the mission.
   std::string offerContinue;
+  std::string language = "en";
 
-  friend void PrintTo(const Look& look, std::ostream* out) { *out << look.cohort; }
+  friend void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.cohort << " " << look.language;
+  }
 };
 
 /// One mission of the level, and whether the bot's run is to reach its goal.
@@ -67,6 +72,7 @@ class Missions : public Journey, public testing::WithParamInterface<Look> {
   void LaunchWith(Case mission, const drive::Options& options = {}) {
     drive::Options launch = options;
     launch.cohort = GetParam().cohort;
+    launch.language = GetParam().language;
     launch.level = kMissionLevel;
     Launch(launch);
     // The level was built with a mission drawn from the whole list: it is built again.
@@ -198,6 +204,76 @@ INSTANTIATE_TEST_SUITE_P(Looks, Missions,
                          testing::Values(Look{"classic_mission", false, "NoThanks"},
                                          Look{"mission", true, "Continue"}),
                          [](const auto& look) { return look.param.cohort; });
+
+/// Plays a mission as a player would, and looks at it on the menu, during the run and on the win
+/// screen, won and failed. With DORVENT_SHOTS set to a folder, each moment is kept there.
+class MissionSeen : public Missions {
+ protected:
+  void Shoot(std::string_view moment) {
+    const char* folder = std::getenv("DORVENT_SHOTS");
+    if (!folder) return;
+    Do(fmt::format("shot {}/mission_{}_{}_{}.png", folder, GetParam().cohort, GetParam().language,
+                   moment));
+  }
+};
+
+TEST_P(MissionSeen, TheIndicatorTheCounterAndThePanelAreInSight) {
+  LaunchWith({MissionType::SliceThroughXPieces, true});
+  const std::string text = mission_->MissionDescription().text();
+  EXPECT_TRUE(SeesText(text));
+  Shoot("indicator");
+
+  // Played by the bot, and looked at once a few targets are cut and when the goal is reached.
+  drive::KnifeBot bot;
+  progression::MissionStatus& status = *mission_->Status;
+  bool counting = false;
+  std::optional<double> completedAt;
+  TapWhen(
+      [&](double) {
+        const double now = driver->session().time();
+        if (!counting && mission_->Counter() >= 3 && !status.IsCompleted()) {
+          counting = true;
+          Do("wait 0.45");
+          EXPECT_TRUE(SeesText(text)) << "the counter";
+          Shoot("counting");
+        }
+        if (!completedAt && status.IsCompleted()) {
+          completedAt = now;
+          Do("wait 0.3");
+          Shoot("completed");
+        }
+        return bot.WantsTap();
+      },
+      kPatienceSeconds);
+  ASSERT_EQ(Phase(), "won");
+  EXPECT_TRUE(counting);
+  EXPECT_TRUE(completedAt);
+  ClickWhenShown("CloseAd");
+  ClickWhenShown(GetParam().offerContinue);
+  Do("wait 1.5");
+  EXPECT_TRUE(SeesText(text)) << "the panel";
+  EXPECT_TRUE(SeesButton("WatchMission"));
+  Shoot("won");
+  Do(fmt::format("sdk rewarded ok; click WatchMission; wait 1.2"));
+  Shoot("doubled");
+
+  LaunchWith({MissionType::SliceThroughXPieces, false});
+  PlayUpToThePanel({MissionType::SliceThroughXPieces, false});
+  EXPECT_TRUE(SeesText(mission_->MissionDescription().text()));
+  EXPECT_FALSE(SeesButton("WatchMission"));
+  Shoot("failed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, MissionSeen,
+                         testing::Values(Look{"classic_mission", false, "NoThanks", "ja"},
+                                         Look{"classic_mission", false, "NoThanks", "ru"},
+                                         Look{"classic_mission", false, "NoThanks", "en"},
+                                         Look{"mission", true, "Continue", "ja"},
+                                         Look{"mission", true, "Continue", "ru"},
+                                         Look{"mission", true, "Continue", "en"}),
+                         [](const auto& look) {
+                           return look.param.cohort + "_" + look.param.language;
+                         });
 
 }  // namespace
 }  // namespace dorvent::test

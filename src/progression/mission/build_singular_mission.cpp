@@ -47,9 +47,13 @@ Object& AddResultIcon(Object& parent, std::string name, ui::Icon icon, Color col
 }
 
 void BuildIndicator(SingularMission& mission) {
-  const auto canvas = ui::ScreenCanvas("MissionIndicator", gameplay::order::kMenu + 1);
-  const auto indicator =
-      ui::Panel(canvas, "Indicator").Sized(kIndicatorSize).At(ui::kTop, {0, kIndicatorY});
+  // Beneath the menu's own canvases, so that the badges and the floating offers stay in sight and
+  // within reach over it.
+  const auto canvas = ui::ScreenCanvas("MissionIndicator", gameplay::order::kMenu - 1);
+  const auto indicator = ui::Panel(canvas, "Indicator")
+                             .Sized(kIndicatorSize)
+                             .At(ui::kTop, {0, kIndicatorY})
+                             .Blocking(false);
   ui::Chip(indicator, "Heading", Localized("mission.title"), ui::kViolet).At(ui::kTop, {0, 0});
   const auto row = ui::Row(indicator, "Task", 20).Centered({640, 130}).At({0, -14});
   ui::Picture(row, "Target", "🎯", 96);
@@ -79,6 +83,7 @@ void BuildStatus(SingularMission& mission) {
   status.ProgressImage = bar.fill;
   status.Counter = ui::Label(bar, "Count", "0", 40).Sized({120, 56});
   Object& icons = ui::Node(root, "Icons").Centered(Vec2(96)).At(ui::kMiddleRight, {-62, 0});
+  ui::Picture(icons, "Target", "🎯", 84);
   status.CompleteIcon = AddResultIcon(icons, "Complete", ui::Icon::Tick, ui::kGreen, 96);
   status.UnCompleteIcon = AddResultIcon(icons, "Failed", ui::Icon::Cross, kFailRed, 96);
   const auto sparkles = ui::Sparkles(icons, ui::kGold);
@@ -119,6 +124,7 @@ void AddPanel(bool madeOver) {
   panel.MissionText =
       ui::Label(info, "Text", "", 46).Sized({700, 100}).At({0, 44}).Wrapped().Plain();
   const auto bar = ui::Bar(info, "Progress", ui::kGold).Sized({540, 50}).At({-60, -52});
+  bar.track->color = ui::kInk.WithAlpha(0.18f);
   panel.StatusProgress = bar.fill;
   panel.StatusCount = ui::Label(bar, "Count", "0", 48).Sized({160, 70});
   Object& icons = ui::Node(info, "Icons").Centered(Vec2(100)).At({295, -52});
