@@ -189,6 +189,17 @@ TEST_P(Missions, TheVideoPaysTwiceTheRewardWhichAKillDuringItsCountDoesNotLose) 
   EXPECT_EQ(State("level"), kMissionLevel + 1);
 }
 
+TEST_P(Missions, ThePlainRewardOutlivesAKillInTheFrameThatPaysIt) {
+  LaunchWith({MissionType::SliceThroughXType, true});
+  PlayUpToThePanel({MissionType::SliceThroughXType, true});
+  ASSERT_TRUE(mission_->IsCompleted());
+  // The made-over look has paid it as the panel came up; the classic one pays it on the way on.
+  Do(GetParam().madeOver ? "relaunch kill" : "click Continue; relaunch kill");
+  Do("until menu; wait 1");
+  EXPECT_EQ(State("coins"), coins + extraBefore + kReward);
+  EXPECT_EQ(State("level"), kMissionLevel + 1);
+}
+
 TEST_P(Missions, AfterTheVideoTheLevelGoesOnAndThePlainRewardIsNotPaidAgain) {
   LaunchWith({MissionType::SliceThroughXPieces, true});
   PlayUpToThePanel({MissionType::SliceThroughXPieces, true});

@@ -19,6 +19,7 @@ TEST(SingularMissionConfigTest, EveryKindHasANameFiveMissionsAreUsableAndFlipsAr
   std::set<MissionSliceTargetType> named;
   for (const auto& entry : config.SliceTargetTypeDescriptions)
     named.insert(entry.Type);
+  ASSERT_EQ(core::kSliceTargetTypeCount, 74);
   EXPECT_EQ(std::ssize(named), core::kSliceTargetTypeCount - 1) << "all but None";
 
   std::multiset<MissionType> active;
