@@ -16,6 +16,8 @@
 #include "gameplay/score/build_score.h"
 #include "gameplay/start/build_start.h"
 #include "gameplay/worlds/build_worlds.h"
+#include "liveops/daily_rewards/build_daily_rewards.h"
+#include "liveops/notifications/notification_controller.h"
 #include "liveops/rewards/build_rewards.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
@@ -101,6 +103,8 @@ void BuildGameScene() {
 
   // The meta game.
   liveops::BuildRewards(scene);
+  liveops::BuildNotifications(scene);
+  liveops::BuildDailyRewards(scene);
 
   screens::BuildSettings(scene);
 

@@ -1,0 +1,272 @@
+#include "liveops/daily_rewards/daily_rewards_controller.h"
+
+#include <cmath>
+
+#include "core/device/time_tools.h"
+#include "core/features/feature_manager.h"
+#include "core/localization/localized.h"
+#include "core/promises/promise_tools.h"
+#include "corvane/corvane.h"
+#include "engine/scene/shared.h"
+#include "liveops/daily_rewards/daily_rewards_main_menu_screen.h"
+#include "liveops/daily_rewards/daily_rewards_overview_screen.h"
+#include "liveops/notifications/notification_controller.h"
+#include "liveops/rewards/abstract_reward_handler.h"
+#include "platform/log.h"
+
+namespace dorvent::liveops {
+namespace {
+
+constexpr std::string_view kClassName = "DailyRewardsController";
+/// The handler of the game never turns a prize down. One that turned them all down would
+/// otherwise keep the calendar looking for ever.
+constexpr int kMostSkippedRewards = 100;
+
+/// Menu visits of this run, whatever scene counted them.
+struct MainMenuOpenedCount {
+  int value = 0;
+};
+
+}  // namespace
+
+const corvane::AnalyticsProviders DailyRewardsController::AnalyticsProviders = {
+    corvane::AnalyticsProvider::GameAnalytics,
+    corvane::AnalyticsProvider::OstrelAnalytics,
+    corvane::AnalyticsProvider::AppAnalytics,
+};
+
+bool DailyRewardsController::IsClaimable() const {
+  return persistenceController.ClaimLength() <= currentDay;
+}
+
+DailyRewardsMainMenuScreen& DailyRewardsController::MainMenuScreen() const {
+  return core::IsUIMakeoverActive() ? *mainMenuScreenUIMakeover : *mainMenuScreen;
+}
+
+DailyRewardsOverviewScreen& DailyRewardsController::OverviewScreen() const {
+  return core::IsUIMakeoverActive() ? *overviewScreenUIMakeover : *overviewScreen;
+}
+
+void DailyRewardsController::OnEnterMainMenu(bool isDailyRewardsEnabled) {
+  if (!isEnabled || isMainMenuOpen) return;
+  if (!initialized) {
+    for (const auto& screen : {mainMenuScreen, mainMenuScreenUIMakeover}) {
+      screen->Open.Add(this, &DailyRewardsController::OpenOverviewScreen);
+    }
+    initialized = true;
+  }
+  const int openedCount = ++Shared<MainMenuOpenedCount>().value;
+  if (!isDailyRewardsEnabled) return;
+
+  isMainMenuOpen = true;
+  CalculateStreak(core::TimeTools::GetCurrentLocalTime());
+  ShowMainMenuScreen(true);
+  if (openedCount >= settings.TryShowClaimableDayAfterMainMenuOpenCount() && IsClaimable()) {
+    OpenOverviewScreen();
+  }
+}
+
+void DailyRewardsController::OnExitMainMenu() {
+  if (!isEnabled) return;
+  ShowMainMenuScreen(false);
+  isMainMenuOpen = false;
+}
+
+void DailyRewardsController::ShowMainMenuScreen(bool show) {
+  const bool madeOver = core::IsUIMakeoverActive();
+  mainMenuScreen->object().SetActive(show && !madeOver);
+  mainMenuScreenUIMakeover->object().SetActive(show && madeOver);
+  if (show) {
+    MainMenuScreen().ShowProgress(currentDay, persistenceController.UninterruptedStreakLength(),
+                                  IsClaimable());
+  }
+}
+
+void DailyRewardsController::CalculateStreak(DateTime now) {
+  auto& store = persistenceController;
+  std::optional<DateTime> start = store.StreakStartTimestamp();
+  if (!start) {
+    store.SetStreakStartTimestamp(now);
+    store.Save();
+    start = now;
+  }
+  const DateTime lastCounted = *start + std::chrono::days(store.StreakLength());
+  Log("[{}] CurrentDate = {}, StreakStartDate = {}", kClassName, now.ToRoundTripText(),
+      lastCounted.ToRoundTripText());
+
+  // Calendar days as the local clock shows them, so the ends of months and years count as any
+  // other night.
+  const int lastCountedDay = start->dayNumber() + store.StreakLength();
+  bool broken = false;
+  if (now.dayNumber() == lastCountedDay + 1) {
+    store.SetStreakLength(store.StreakLength() + 1);
+    store.SetUninterruptedStreakLength(store.UninterruptedStreakLength() + 1);
+    store.Save();
+  } else if (now.dayNumber() != lastCountedDay) {
+    broken = true;  // A missed day, or a clock set back.
+  }
+  currentDay = store.StreakLength();
+  if (store.StreakLength() >= TotalDayCount || broken) StartNewCalendar(broken, now);
+}
+
+void DailyRewardsController::StartNewCalendar(bool broken, DateTime now) {
+  auto& store = persistenceController;
+  const ScheduleModel schedule = GetCardData();
+  CategoryCounts claimed;
+  for (const ConcreteDayModel& day : schedule.Days) {
+    for (const ConcreteCardModel& card : day.Cards()) {
+      if (card.isClaimed) ++claimed[card.rewardCategoryModel];
+    }
+  }
+  for (const auto& [category, count] : claimed) {
+    const auto skipped = schedule.UnavailableRewards.find(category);
+    const int unavailable = skipped == schedule.UnavailableRewards.end() ? 0 : skipped->second;
+    store.SetRewardTypeStartOffset(*category,
+                                   store.GetRewardTypeStartOffset(*category) + count + unavailable);
+  }
+
+  store.SetStreakCount(store.StreakCount() + 1);
+  store.SetStreakStartTimestamp(now);
+  store.SetStreakLength(0);
+  store.SetClaimLength(0);
+  if (broken) store.SetUninterruptedStreakLength(0);
+  currentDay = 0;
+  store.Save();
+  Log("[{}] Streak is reset, current streak offset = {}", kClassName, store.StreakCount());
+}
+
+ScheduleModel DailyRewardsController::GetCardData() {
+  CategoryCounts carried;
+  CategoryCounts unavailable;
+  ScheduleModel schedule;
+  const int streakCount = persistenceController.StreakCount();
+  const auto& days = settings.Days();
+  for (int d = 0; d < static_cast<int>(days.size()); ++d) {
+    CategoryCounts running = carried;
+    ConcreteDayModel& dealt = schedule.Days.emplace_back();
+    const auto& slots = days[d].Cards();
+    for (int c = 0; c < static_cast<int>(slots.size()); ++c) {
+      const RewardCategoryModel* category = slots[c].rewardCategoryType;
+      running.try_emplace(category, 0);
+      carried.try_emplace(category, 0);
+      const std::string id = fmt::format("{}_{}_{}", streakCount, d, c);
+      const bool claimed = persistenceController.IsCardClaimed(id);
+
+      const int start = persistenceController.GetRewardTypeStartOffset(*category);
+      for (int skipped = 0; skipped < kMostSkippedRewards; ++skipped) {
+        if (IsRewardAvailable(*category, start + running[category], d == currentDay)) break;
+        ++running[category];
+        ++carried[category];
+        ++unavailable[category];
+      }
+      std::string rewardId;
+      const RewardCategoryModel* reached = nullptr;
+      const RewardModel* reward = category->Get(start + running[category], rewardId, reached);
+      if (reward) {
+        dealt.cards.push_back({
+            .cardType = slots[c].cardType,
+            .id = id,
+            .rewardCategoryModel = reached,
+            .rewardModel = reward,
+            .isClaimed = claimed,
+        });
+      }
+      ++running[category];
+      if (claimed) ++carried[category];
+    }
+  }
+  schedule.UnavailableRewards = std::move(unavailable);
+  return schedule;
+}
+
+bool DailyRewardsController::IsRewardAvailable(const RewardCategoryModel& category, int index,
+                                               bool cache) {
+  std::string rewardId;
+  const RewardCategoryModel* reached = nullptr;
+  const RewardModel* reward = category.Get(index, rewardId, reached);
+  if (!reward) return true;  // Nothing to skip to; the card is left out.
+  if (const auto stored = persistenceController.GetRewardAvailability(rewardId)) return *stored;
+  const bool available = !rewardHandler || rewardHandler->IsRewardAvailable(*reward);
+  if (cache) {
+    persistenceController.SetRewardAvailability(rewardId, available);
+    persistenceController.Save();
+  }
+  return available;
+}
+
+void DailyRewardsController::OpenOverviewScreen() {
+  auto& overview = OverviewScreen();
+  if (overview.IsShowing()) return;  // A second tap while it opens.
+  const ScheduleModel schedule = GetCardData();
+  const int claimedDays = persistenceController.ClaimLength();
+  overview.SetDayProgress(claimedDays, currentDay, claimedDays, schedule.Days);
+
+  overview.BlockInput(true);
+  overview.Show(true)
+      .Then(overview, [this, schedule] { return TryClaimDailyReward(schedule); })
+      .Then(overview, [&overview] { overview.BlockInput(false); })
+      .Then(overview, [&overview] { return overview.WaitUntilHidden(); })
+      .Catch([this, screen = Handle<DailyRewardsOverviewScreen>(overview)](const std::string& why) {
+        LogError("[{}] The calendar failed: {}", kClassName, why);
+        if (screen) Recover(*screen);
+      });
+}
+
+Promise DailyRewardsController::TryClaimDailyReward(const ScheduleModel& schedule) {
+  if (!IsClaimable()) return Promise::Resolved();
+  (void)schedule;
+  auto& overview = OverviewScreen();
+  return core::PromiseTools::Duration(settings.SequenceDelayBeforeFill())
+      .Then(overview, [this, &overview] { return overview.AnimateToDay(currentDay); })
+      .Then(overview, [this] {
+        return core::PromiseTools::Duration(settings.SequenceDelayBeforeChooseReward());
+      });
+}
+
+void DailyRewardsController::OnClaimReward(const ConcreteCardModel& card, bool isFree) {
+  auto& store = persistenceController;
+  Json properties = Json::Object({{"Day", store.UninterruptedStreakLength() + 1}});
+  std::string_view name = "DailyRewardRVWatched";
+  if (isFree) {
+    store.SetClaimLength(store.ClaimLength() + 1);
+    store.Save();
+    name = "DayClaimed";
+  }
+  corvane::Corvane::TrackCustomEvent(name, properties, {}, AnalyticsProviders);
+  store.SetCardClaimed(card.id);
+  store.Save();
+  if (rewardHandler && card.rewardCategoryModel && card.rewardModel) {
+    rewardHandler->UnlockReward(*card.rewardCategoryModel, *card.rewardModel, nullptr);
+  }
+  if (isMainMenuOpen) {
+    MainMenuScreen().ShowProgress(currentDay, store.UninterruptedStreakLength(), IsClaimable());
+  }
+}
+
+void DailyRewardsController::TryScheduleNotification() {
+  if (!isEnabled || !notificationController) return;
+  notificationController->RequestNotificationAuthorization()
+      .Then(*this,
+            [this] {
+              const float seconds = settings.NotificationOffsetHours() * 3600.0f;
+              const int delay = static_cast<int>(std::nearbyint(seconds));
+              notificationController->CancelAndScheduleRepeating(
+                  delay, delay, core::LocalizedString(settings.NotificationTitle()),
+                  core::LocalizedString(settings.NotificationBody()));
+            })
+      .Catch([](const std::string& why) {
+        LogError("[{}] The reminder could not be scheduled: {}", kClassName, why);
+      });
+}
+
+void DailyRewardsController::Recover(DailyRewardsOverviewScreen& overview) {
+  overview.BlockInput(false);
+}
+
+void DailyRewardsController::OnDestroySpecific() {
+  for (const auto& screen : {mainMenuScreen, mainMenuScreenUIMakeover}) {
+    if (screen) screen->Open.RemoveEvery(this, &DailyRewardsController::OpenOverviewScreen);
+  }
+}
+
+}  // namespace dorvent::liveops
