@@ -30,7 +30,7 @@ Handle<DailyRewardsMainMenuScreen> AddMainMenuScreen(GameScene& scene, bool made
   screen.claimableDot = badge.dot;
   if (madeOver) {
     ui::Widget(badge.icon->object()).Wiggling(8);
-    const auto streak = ui::Counter(badge, "Streak", "🔥", "1").Sized({150, 60}).At({0, 118});
+    const auto streak = ui::Counter(badge, "Streak", "🔥", "1").At({0, 112}).Scaled(0.7f);
     screen.streakText = streak.label;
   }
   return screen;
@@ -98,9 +98,10 @@ Handle<DailyRewardsOverviewScreen> AddOverview(bool madeOver) {
   const auto panel = ui::Panel(content, "Calendar").Centered(kPanelSize).At({0, -40});
   ui::Title(panel, Localized("daily.title"), madeOver ? ui::kViolet : ui::kBlue);
   screen.clickToCloseButton = ui::CloseButton(panel, "CloseDailyRewards");
+  screen.streakText = ui::Paragraph(panel, "Streak", "", 44).Sized({760, 60}).At({0, 640});
 
   // The first day at the bottom: the line fills upwards as the days go by.
-  const auto column = ui::Column(panel, "Days", 0).Sized({880, 5 * kRowHeight}).At({0, -40});
+  const auto column = ui::Column(panel, "Days", 0).Sized({880, 5 * kRowHeight}).At({0, -90});
   std::vector<Handle<DailyRewardsRowView>> rows(DailyRewardsController::TotalDayCount);
   for (int day = DailyRewardsController::TotalDayCount - 1; day >= 0; --day) {
     rows[day] = AddRow(column, day);

@@ -200,6 +200,7 @@ void DailyRewardsController::OpenOverviewScreen() {
   const ScheduleModel schedule = GetCardData();
   const int claimedDays = persistenceController.ClaimLength();
   overview.SetDayProgress(claimedDays, currentDay, claimedDays, schedule.Days);
+  overview.ShowStreak(persistenceController.UninterruptedStreakLength() + 1);
 
   overview.BlockInput(true);
   overview.Show(true)

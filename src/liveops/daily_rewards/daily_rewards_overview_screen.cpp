@@ -1,7 +1,9 @@
 #include "liveops/daily_rewards/daily_rewards_overview_screen.h"
 
 #include "core/animation_views/animation_sequence_controller.h"
+#include "core/localization/localized.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "liveops/daily_rewards/daily_rewards_row_view.h"
 #include "liveops/daily_rewards/daily_rewards_settings_model.h"
 #include "platform/log.h"
@@ -21,6 +23,10 @@ Promise DailyRewardsOverviewScreen::Show(bool show) {
   object().SetActive(true);
   hidePromise = Promise();
   return animationSequenceController->Play(true);
+}
+
+void DailyRewardsOverviewScreen::ShowStreak(int days) {
+  streakText->SetText(Localized("daily.streak", days));
 }
 
 void DailyRewardsOverviewScreen::BlockInput(bool block) {

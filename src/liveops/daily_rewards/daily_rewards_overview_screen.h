@@ -7,7 +7,8 @@
 
 namespace dorvent::engine::ui {
 class Button;
-}
+class Text;
+}  // namespace dorvent::engine::ui
 
 namespace dorvent::core {
 class AnimationSequenceController;
@@ -26,6 +27,7 @@ class DailyRewardsOverviewScreen final : public Component {
   Handle<Object> blocker;
   Handle<ui::Button> clickToCloseButton;
   Handle<core::AnimationSequenceController> animationSequenceController;
+  Handle<ui::Text> streakText;
 
   Promise Show(bool show);
   void BlockInput(bool block);
@@ -35,6 +37,8 @@ class DailyRewardsOverviewScreen final : public Component {
   /// Fills the rows one after another, from the last filled one up to that day.
   Promise AnimateToDay(int day);
 
+  /// Days in a row, counting today.
+  void ShowStreak(int days);
   bool IsShowing() const { return object().activeSelf(); }
 
  private:
