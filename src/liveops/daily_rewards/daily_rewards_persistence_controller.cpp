@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/device/time_tools.h"
+#include "engine/scene/device.h"
 #include "liveops/rewards/reward_model.h"
 #include "platform/log.h"
 
@@ -28,16 +28,22 @@ std::optional<DateTime> DailyRewardsPersistenceController::StreakStartTimestamp(
   std::int64_t seconds = 0;
   const auto [stop, error] = std::from_chars(text.data(), end, seconds);
   // Outside the years that a DateTime holds, it is not a time either.
-  constexpr std::int64_t kLatest = 253'402'300'799;  // 9999-12-31 23:59:59 UTC
+  constexpr std::int64_t kLatest = 253'402'300'799;  // 9999-12-31 23:59:59
   if (error != std::errc() || stop != end || text.empty() || seconds < 0 || seconds > kLatest) {
-    LogWarning("The start of the daily rewards is not a time: \"{}\"", text);
+    LogWarning(
+        "[DailyRewardsPersistenceController] The start of the calendar is not a time: "
+        "\"{}\"",
+        text);
     return std::nullopt;
   }
-  return core::TimeTools::LongToLocalTime(seconds);
+  // The clock reading as it was written, shown in today's zone.
+  const std::chrono::minutes offset = LocalNow().offset();
+  return DateTime::FromUnixSeconds(seconds).WithOffset(offset) - offset;
 }
 
 void DailyRewardsPersistenceController::SetStreakStartTimestamp(DateTime start) {
-  SetLong(kStreakStart, core::TimeTools::LocalTimeToLong(start));
+  const auto offset = std::chrono::duration_cast<std::chrono::seconds>(start.offset());
+  SetLong(kStreakStart, start.unixSeconds() + offset.count());
 }
 
 void DailyRewardsPersistenceController::SetRewardTypeStartOffset(

@@ -15,8 +15,10 @@ class RewardCategoryModel;
 /// the controller calls Save after each group of changes.
 class DailyRewardsPersistenceController final : public core::AbstractPersistenceController {
  public:
-  /// When the current calendar began, in the local zone. Nothing when it has not, or when what is
-  /// stored is not a time.
+  /// When the current calendar began, as the local clock read then: stored as the seconds of that
+  /// reading since 1970-01-01 00:00, so that its date stays the one that was written when the zone
+  /// changes. Given back at today's offset. Nothing when it has not begun, or when what is stored
+  /// is not a time.
   std::optional<DateTime> StreakStartTimestamp() const;
   void SetStreakStartTimestamp(DateTime start);
 

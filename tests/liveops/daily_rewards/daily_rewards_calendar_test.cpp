@@ -101,6 +101,13 @@ TEST_F(DailyRewardsCalendar, CountsCalendarDaysAcrossMonthsYearsAndZones) {
       // Flown west: 13:00 UTC on New Year's Day is its morning in New York, and a day after the
       // start seen from there.
       {"flown west", Day(2026, 12, 31, 10), Day(2027, 1, 1, 8, -300), 1, 1, 0},
+      // The dates as the clock showed them where the player was: New Year's Eve in Tokyo, then
+      // New Year's Day in New York, though 50 hours apart.
+      {"Tokyo, then New York", Day(2026, 12, 31, 8, 540), Day(2027, 1, 1, 10, -300), 1, 1, 0},
+      {"New York, then the same day in Tokyo", Day(2026, 12, 31, 8, -300),
+       Day(2026, 12, 31, 23, 540), 0, 0, 0},
+      {"New York, then Tokyo's next morning", Day(2026, 12, 31, 20, -300), Day(2027, 1, 1, 12, 540),
+       1, 1, 0},
   };
   for (const auto& test : cases) {
     Prefs().DeleteAll();
