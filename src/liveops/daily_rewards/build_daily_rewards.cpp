@@ -5,6 +5,8 @@
 #include "core/features/ab_test_controller.h"
 #include "core/localization/localized.h"
 #include "engine/ui/kit.h"
+#include "liveops/cards/build_choose_reward.h"
+#include "liveops/cards/choose_reward_screen.h"
 #include "liveops/daily_rewards/daily_rewards_controller.h"
 #include "liveops/daily_rewards/daily_rewards_main_menu_screen.h"
 #include "liveops/daily_rewards/daily_rewards_overview_screen.h"
@@ -28,11 +30,10 @@ Handle<DailyRewardsMainMenuScreen> AddMainMenuScreen(GameScene& scene, bool made
   screen.dailyRewardButton = badge;
   screen.dayText = badge.label;
   screen.claimableDot = badge.dot;
-  if (madeOver) {
-    ui::Widget(badge.icon->object()).Wiggling(8);
-    const auto streak = ui::Counter(badge, "Streak", "🔥", "1").At({0, 112}).Scaled(0.7f);
-    screen.streakText = streak.label;
-  }
+  if (madeOver) ui::Widget(badge.icon->object()).Wiggling(8);
+  // The days in a row, under the badge.
+  const auto streak = ui::Counter(badge, "Streak", "🔥", "1").At({24, -128}).Scaled(0.7f);
+  screen.streakText = streak.label;
   return screen;
 }
 
@@ -72,11 +73,12 @@ Handle<DailyRewardsRowView> AddRow(Object& column, int day) {
   view.dayText = ui::Label(disc, "Number", "1", 70);
   view.checkmarkTransform =
       ui::Picture(row, "Claimed", "✅", 64).At({kDiscX + 52, 48}).Hidden().object();
+  // A ribbon under the disc, clear of the cards.
   view.tomorrowTransform = ui::Chip(row, "Tomorrow", Localized("daily.tomorrow"), ui::kBlue)
-                               .At({300, 78})
+                               .At({kDiscX, -82})
                                .Hidden()
                                .object();
-  view.cardsContainer = ui::Row(row, "Cards", 18).Sized({600, 220}).At({110, 0}).object();
+  view.cardsContainer = ui::Node(row, "Cards").Sized({600, 220}).At({110, 0}).object();
   return view;
 }
 
@@ -126,6 +128,8 @@ void BuildDailyRewards(GameScene& scene) {
   controller.mainMenuScreenUIMakeover = AddMainMenuScreen(scene, true);
   controller.overviewScreen = AddOverview(false);
   controller.overviewScreenUIMakeover = AddOverview(true);
+  controller.rewardSettings = CardTemplates();
+  controller.chooseRewardScreen = BuildChooseRewardScreen();
 }
 
 }  // namespace dorvent::liveops

@@ -8,6 +8,9 @@
 #include "core/promises/promise_tools.h"
 #include "corvane/corvane.h"
 #include "engine/scene/shared.h"
+#include "liveops/cards/card_view.h"
+#include "liveops/cards/choose_reward_screen.h"
+#include "liveops/cards/choose_reward_view.h"
 #include "liveops/daily_rewards/daily_rewards_main_menu_screen.h"
 #include "liveops/daily_rewards/daily_rewards_overview_screen.h"
 #include "liveops/notifications/notification_controller.h"
@@ -201,13 +204,22 @@ void DailyRewardsController::OpenOverviewScreen() {
   const int claimedDays = persistenceController.ClaimLength();
   overview.SetDayProgress(claimedDays, currentDay, claimedDays, schedule.Days);
   overview.ShowStreak(persistenceController.UninterruptedStreakLength() + 1);
+  if (currentDay < static_cast<int>(schedule.Days.size()) &&
+      schedule.Days[currentDay].Cards().size() == 1) {
+    chooseRewardScreen->ChooseRewardView().ShowTutorial();
+  }
 
-  overview.BlockInput(true);
-  overview.Show(true)
-      .Then(overview, [this, schedule] { return TryClaimDailyReward(schedule); })
-      .Then(overview, [&overview] { overview.BlockInput(false); })
-      .Then(overview, [&overview] { return overview.WaitUntilHidden(); })
-      .Catch([this, screen = Handle<DailyRewardsOverviewScreen>(overview)](const std::string& why) {
+  const Handle<DailyRewardsOverviewScreen> screen = overview;
+  Promise::Resolved()
+      .Then(*this,
+            [screen] {
+              screen->BlockInput(true);
+              return screen->Show(true);
+            })
+      .Then(*this, [this, schedule] { return TryClaimDailyReward(schedule); })
+      .Then(*this, [screen] { screen->BlockInput(false); })
+      .Then(*this, [screen] { return screen->WaitUntilHidden(); })
+      .Catch([this, screen](const std::string& why) {
         LogError("[{}] The calendar failed: {}", kClassName, why);
         if (screen) Recover(*screen);
       });
@@ -215,16 +227,44 @@ void DailyRewardsController::OpenOverviewScreen() {
 
 Promise DailyRewardsController::TryClaimDailyReward(const ScheduleModel& schedule) {
   if (!IsClaimable()) return Promise::Resolved();
-  (void)schedule;
-  auto& overview = OverviewScreen();
-  return core::PromiseTools::Duration(settings.SequenceDelayBeforeFill())
-      .Then(overview, [this, &overview] { return overview.AnimateToDay(currentDay); })
-      .Then(overview, [this] {
-        return core::PromiseTools::Duration(settings.SequenceDelayBeforeChooseReward());
+  const Handle<DailyRewardsOverviewScreen> overview = OverviewScreen();
+  const Handle<ChooseRewardScreen> picker = chooseRewardScreen;
+  std::vector<ConcreteCardModel> today;
+  if (currentDay < static_cast<int>(schedule.Days.size())) {
+    today = schedule.Days[currentDay].Cards();
+  }
+  if (today.empty()) {
+    // The picker would have nothing to turn, and so no way out.
+    LogWarning("[{}] Day {} has no prize to deal", kClassName, currentDay + 1);
+    return Promise::Resolved();
+  }
+  picker->ChooseRewardView().SetCards(today, 1);
+
+  return Promise::Resolved()
+      .Then(*this,
+            [this, picker] {
+              UnsubscribeClaim();
+              picker->ChooseRewardView().ClaimReward.Add(this,
+                                                         &DailyRewardsController::OnClaimReward);
+              return core::PromiseTools::Duration(settings.SequenceDelayBeforeFill());
+            })
+      .Then(*this, [this, overview] { return overview->AnimateToDay(currentDay); })
+      .Then(*this,
+            [this] {
+              return core::PromiseTools::Duration(settings.SequenceDelayBeforeChooseReward());
+            })
+      .Then(*this, [picker] { return picker->Show(true); })
+      .Then(*this, [picker] { return picker->WaitUntilClose(); })
+      .Then(*this, [this, picker, overview] {
+        UnsubscribeClaim();
+        TryScheduleNotification();
+        picker->Show(false);
+        return overview->Show(false);
       });
 }
 
-void DailyRewardsController::OnClaimReward(const ConcreteCardModel& card, bool isFree) {
+void DailyRewardsController::OnClaimReward(CardView& cardView, bool isFree) {
+  const ConcreteCardModel card = cardView.ConcreteCardModel();
   auto& store = persistenceController;
   Json properties = Json::Object({{"Day", store.UninterruptedStreakLength() + 1}});
   std::string_view name = "DailyRewardRVWatched";
@@ -261,13 +301,26 @@ void DailyRewardsController::TryScheduleNotification() {
 }
 
 void DailyRewardsController::Recover(DailyRewardsOverviewScreen& overview) {
+  UnsubscribeClaim();
+  if (chooseRewardScreen) {
+    chooseRewardScreen->blocker->SetActive(false);
+    chooseRewardScreen->Show(false);
+  }
+  // The calendar stays up, as it was, with its close button live.
   overview.BlockInput(false);
+}
+
+void DailyRewardsController::UnsubscribeClaim() {
+  if (!chooseRewardScreen) return;
+  chooseRewardScreen->ChooseRewardView().ClaimReward.RemoveEvery(
+      this, &DailyRewardsController::OnClaimReward);
 }
 
 void DailyRewardsController::OnDestroySpecific() {
   for (const auto& screen : {mainMenuScreen, mainMenuScreenUIMakeover}) {
     if (screen) screen->Open.RemoveEvery(this, &DailyRewardsController::OpenOverviewScreen);
   }
+  UnsubscribeClaim();
 }
 
 }  // namespace dorvent::liveops

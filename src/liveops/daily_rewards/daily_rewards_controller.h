@@ -7,11 +7,14 @@
 #include "corvane/analytics_provider.h"
 #include "liveops/daily_rewards/daily_rewards_persistence_controller.h"
 #include "liveops/daily_rewards/daily_rewards_settings_model.h"
+#include "liveops/rewards/reward_settings_model.h"
 #include "services/liveops_services.h"
 
 namespace dorvent::liveops {
 
 class AbstractRewardHandler;
+class CardView;
+class ChooseRewardScreen;
 class NotificationController;
 class DailyRewardsMainMenuScreen;
 class DailyRewardsOverviewScreen;
@@ -32,6 +35,8 @@ class DailyRewardsController final : public core::SingletonMB<DailyRewardsContro
   void OnExitMainMenu() override;
 
   const DailyRewardsSettingsModel& Settings() const { return settings; }
+  /// The templates of the cards that the overview shows.
+  const RewardSettingsModel& RewardSettings() const { return rewardSettings; }
 
   /// The calendar as it is dealt now: claimed cards, and the prizes of the others.
   ScheduleModel GetCardData();
@@ -51,11 +56,13 @@ class DailyRewardsController final : public core::SingletonMB<DailyRewardsContro
   Handle<AbstractRewardHandler> rewardHandler;
   Handle<NotificationController> notificationController;
   DailyRewardsSettingsModel settings;
+  RewardSettingsModel rewardSettings;
   // The classic and the made-over twins.
   Handle<DailyRewardsMainMenuScreen> mainMenuScreen;
   Handle<DailyRewardsMainMenuScreen> mainMenuScreenUIMakeover;
   Handle<DailyRewardsOverviewScreen> overviewScreen;
   Handle<DailyRewardsOverviewScreen> overviewScreenUIMakeover;
+  Handle<ChooseRewardScreen> chooseRewardScreen;
 
  private:
   using CategoryCounts = std::map<const RewardCategoryModel*, int>;
@@ -68,10 +75,11 @@ class DailyRewardsController final : public core::SingletonMB<DailyRewardsContro
   void StartNewCalendar(bool broken, DateTime now);
   bool IsRewardAvailable(const RewardCategoryModel& category, int index, bool cache);
   Promise TryClaimDailyReward(const ScheduleModel& schedule);
-  void OnClaimReward(const ConcreteCardModel& card, bool isFree);
+  void OnClaimReward(CardView& card, bool isFree);
   void TryScheduleNotification();
-  /// After a failure: nothing may be left blocking the menu.
+  /// After a failure: nothing may be left blocking the menu, and the calendar can be closed.
   void Recover(DailyRewardsOverviewScreen& overview);
+  void UnsubscribeClaim();
 
   int currentDay = 0;
   bool isEnabled = false;

@@ -17,7 +17,7 @@ class DailyRewardsMainMenuScreen final : public Component {
 
   Handle<ui::Button> dailyRewardButton;
   Handle<ui::Text> dayText;
-  /// Days in a row, where the look has room for them. May be null.
+  /// Days in a row, counting today.
   Handle<ui::Text> streakText;
   Handle<Object> claimableDot;
 

@@ -3,14 +3,20 @@
 #include "core/animation_views/ui_scale_animation_view.h"
 #include "core/objects/hierarchy.h"
 #include "core/promises/promise_tools.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tweens.h"
+#include "liveops/cards/card_view.h"
 #include "liveops/daily_rewards/daily_rewards_controller.h"
 #include "liveops/daily_rewards/daily_rewards_settings_model.h"
 
 namespace dorvent::liveops {
 namespace {
+
+/// Between the cards of a day, in canvas units.
+constexpr float kCardGap = 30;
 
 const DailyRewardsSettingsModel& Settings() {
   return DailyRewardsController::Instance()->Settings();
@@ -45,8 +51,36 @@ void DailyRewardsRowView::SetClaimed(bool claimed) {
   checkmarkTransform->SetActive(claimed);
 }
 
-void DailyRewardsRowView::SetCards(const ConcreteDayModel&) {
+void DailyRewardsRowView::SetCards(const ConcreteDayModel& dayModel) {
+  // Out of the row's layout at once; gone at the end of the frame.
+  core::SetChildrenActive(*cardsContainer, false);
   core::DestroyChildren(*cardsContainer);
+  const auto& controller = *DailyRewardsController::Instance();
+  const auto& days = Settings().Days();
+  if (day >= static_cast<int>(days.size())) return;
+  const auto& slots = days[day].Cards();
+  const auto& dealt = dayModel.Cards();
+  const float rotation = slots.size() < 2 ? 0 : Settings().CardRotation();
+  const float scale = Settings().CardOverviewScale();
+  const std::size_t count = std::min(slots.size(), dealt.size());
+  for (std::size_t j = 0; j < count; ++j) {
+    const CardViewTemplate* prefab =
+        controller.RewardSettings().GetCardViewPrefab(slots[j].cardType);
+    if (!prefab) continue;
+    Object& instance = Instantiate(prefab->view, &*cardsContainer);
+    const Handle<CardView> card = instance.GetComponent<CardView>();
+    card->SetCardContent(dealt[j]);
+    card->SetRotation(rotation);
+    card->SetFlipped(dealt[j].isClaimed, false);
+    card->SetShowRv(false);
+    card->SetScale(scale);
+    card->SetInteractable(false);
+    card->SetTutorialEnabled(false);
+    // Side by side about the middle of the row, as large as they are drawn.
+    const float pitch = ui::RectOf(instance).size().x * scale + kCardGap;
+    const float offset = static_cast<float>(j) - static_cast<float>(count - 1) / 2;
+    ui::RectOf(instance).SetAnchoredPosition({offset * pitch, 0});
+  }
 }
 
 Promise DailyRewardsRowView::AnimateFillUp(bool isLast) {
