@@ -235,5 +235,64 @@ TEST_F(DailyCalendar, TwoWeeksOfDaysAcrossNewYearWithAMissedDayAndAMonthAway) {
   }
 }
 
+TEST_F(DailyCalendar, ItOpensByItselfOnTheSecondVisitOfARunFromLevelNine) {
+  // Level 8: the visit is counted, and nothing is shown.
+  Launch({.cohort = "default", .level = 8});
+  EXPECT_FALSE(SeesButton("DailyRewardsButton"));
+  EXPECT_FALSE(Prefs().HasKey(fmt::format("{}streakStart", kKey)));
+  TakeEvents({"log", "analytics"});
+
+  // The next level is the ninth and the second visit: today waits, so the calendar comes up, and
+  // the bot turns its card on its way back to the level (it never taps the menu's badges).
+  Do("play 1; wait 3");
+  std::vector<std::string> events = TakeEvents({"log", "analytics"});
+  const auto opened = [&events] {
+    return std::ranges::count_if(events, [](const std::string& event) {
+      return event.starts_with("log:[DailyRewardsOverviewScreen] Displaying overview");
+    });
+  };
+  EXPECT_EQ(opened(), 1);
+  EXPECT_EQ(std::ranges::count(events, "analytics:DayClaimed"), 1);
+  EXPECT_EQ(Stored("card_0_0_0"), 1);
+  ExpectReminder();
+
+  // Claimed: the next visits leave it shut.
+  Do("play 1; wait 3");
+  events = TakeEvents({"log", "analytics"});
+  EXPECT_EQ(opened(), 0);
+  EXPECT_FALSE(Overview().IsShowing());
+  EXPECT_TRUE(SeesButton("DailyRewardsButton"));
+}
+
+TEST_F(DailyCalendar, AClaimThatFailsLeavesTheCalendarOpenToCloseAndOpenAgain) {
+  for (const std::string cohort : {"default", "classic_calendar"}) {
+    SCOPED_TRACE(cohort);
+    LaunchOn(cohort);
+    // Today's row has lost its animation, so the claim fails as it fills the row.
+    auto& today = *Overview().rowViews[0];
+    const auto pop = today.dayBackgroundAnimation;
+    today.dayBackgroundAnimation = {};
+    {
+      const test::ExpectedError failure("[DailyRewardsController] The calendar failed");
+      ClickWhenShown("DailyRewardsButton");
+      Do("wait 3");
+    }
+    EXPECT_TRUE(Overview().IsShowing());
+    EXPECT_FALSE(Overview().blocker->activeSelf());
+    EXPECT_FALSE(Picker().IsShowing());
+    EXPECT_EQ(State("coins"), 0);
+    Do("click CloseDailyRewards; wait 0.5");
+    EXPECT_FALSE(Overview().IsShowing());
+
+    // Mended, it deals today's cards as if nothing had happened.
+    today.dayBackgroundAnimation = pop;
+    OpenCalendar(true);
+    ClickWhenShown("ContinueCard1");
+    Finish(1, {});
+    Do("wait 1");
+    EXPECT_EQ(State("coins"), 100);
+  }
+}
+
 }  // namespace
 }  // namespace dorvent

@@ -26,8 +26,8 @@ constexpr std::string_view kClassName = "DailyRewardsController";
 constexpr int kMostSkippedRewards = 100;
 
 /// Menu visits of this run, whatever scene counted them.
-struct MainMenuOpenedCount {
-  int value = 0;
+struct MainMenuVisits {
+  int mainMenuOpenedCount = 0;
 };
 
 }  // namespace
@@ -58,7 +58,7 @@ void DailyRewardsController::OnEnterMainMenu(bool isDailyRewardsEnabled) {
     }
     initialized = true;
   }
-  const int openedCount = ++Shared<MainMenuOpenedCount>().value;
+  const int openedCount = ++Shared<MainMenuVisits>().mainMenuOpenedCount;
   if (!isDailyRewardsEnabled) return;
 
   isMainMenuOpen = true;

@@ -35,9 +35,8 @@ void DailyRewardsOverviewScreen::BlockInput(bool block) {
 
 void DailyRewardsOverviewScreen::SetDayProgress(int unlocked, int currentDay, int claimed,
                                                 const std::vector<ConcreteDayModel>& data) {
-  Log("[DailyRewardsOverviewScreen] Displaying overview: unlocked days = {}, claimed days = {}, "
-      "currentDay = {}",
-      unlocked, claimed, currentDay);
+  Log("[{}] Displaying overview: unlocked days = {}, claimed days = {}, currentDay = {}",
+      "DailyRewardsOverviewScreen", unlocked, claimed, currentDay);
   unlockedDays = unlocked;
   for (int i = 0; i < static_cast<int>(rowViews.size()); ++i) {
     DailyRewardsRowView& row = *rowViews[i];
