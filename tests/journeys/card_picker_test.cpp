@@ -174,6 +174,40 @@ TEST_F(CardPicker, TheFirstCardIsFreeAndTheOthersComeOnlyWithAWatchedVideo) {
   }
 }
 
+TEST_F(CardPicker, APrizeIsKeptWhenTheGameIsKilledRightAfterItIsWon) {
+  struct Case {
+    const char* cohort;
+    /// Turns cards, and taps a video button if any.
+    const char* steps;
+    std::size_t claims;
+    int coins;
+  };
+  const Case cases[] = {
+      {"classic", "click ContinueCard2", 1, 100},
+      // The made-over look counts the coins up on the counter; they are kept all the same.
+      {"default", "click ContinueCard2", 1, 100},
+      {"classic", "click ContinueCard1; wait 1; click ContinueCard2; wait 1; click WatchCard2", 2,
+       300},
+      {"default", "click ContinueCard1; wait 1; click ContinueCard2; wait 1; click WatchCard2", 2,
+       300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{}: {}", c.cohort, c.steps));
+    Launch({.cohort = c.cohort, .coins = 0});
+    TestHost host(PickerSettings::Daily());
+    host.picker->Present(Deal(2));
+    Do("sdk rewarded ok; wait 1");
+    Do(c.steps);
+    // Killed in the frame in which the last prize is won.
+    for (int frame = 0; frame < 600 && host.claims.size() < c.claims; ++frame) {
+      Do("wait 0.016");
+    }
+    ASSERT_EQ(host.claims.size(), c.claims);
+    Do("relaunch kill; until menu");
+    EXPECT_EQ(State("coins"), c.coins);
+  }
+}
+
 TEST_F(CardPicker, GiftCardsEachNeedAVideoAndNoThanksComesLate) {
   for (const std::string cohort : {"classic", "default"}) {
     SCOPED_TRACE(cohort);
@@ -215,8 +249,19 @@ TEST_F(CardPicker, GiftCardsEachNeedAVideoAndNoThanksComesLate) {
 TEST_F(CardPicker, ACardWithoutAPrizeIsNotDealtAndEachDealStartsAfresh) {
   Launch({.cohort = "default"});
   TestHost host(PickerSettings::Daily());
+  // A chain that runs into a category without entries has nothing for the second card.
+  RewardCategoryModel empty;
+  empty.name_ = "PickerEmpty";
+  empty.rewardType = "coins";
+  empty.useWhenFinished = &empty;
+  RewardCategoryModel single;
+  single.name_ = "PickerSingle";
+  single.rewardType = "coins";
+  single.rewards = {{ui::Icon::Coin, "", 50}};
+  single.useWhenFinished = &empty;
   std::vector<ConcreteCardModel> cards = Deal(2);
-  cards[1].rewardModel = nullptr;
+  cards[1].rewardModel = single.Get(1, cards[1].id, cards[1].rewardCategoryModel);
+  ASSERT_EQ(cards[1].rewardModel, nullptr);
   test::WarningLog warnings;
   host.picker->Present(cards);
   Do("wait 1");

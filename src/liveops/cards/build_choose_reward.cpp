@@ -129,8 +129,8 @@ void AddFront(Object& flip, CardView& card, const CardLook& look) {
       ui::Label(front, "Kind", "", 40).OnColor().Centered({270, 60}).At(ui::kTop, {0, -44});
   const auto face = ui::Box(front, "Face", kWhite, 26).Stretched({14, 84, 14, 66});
   if (look.madeOver && look.gold()) ui::Rays(face, 420, ui::kGold.WithAlpha(0.35f)).At({0, 30});
-  card.iconImage = ui::Picture(face, "Prize", {}, 190).At({0, 36});
-  card.coinIconImageUIMakeover = ui::CoinIcon(face, 170).At({0, 36}).Hidden();
+  card.iconImage = ui::Picture(face, "Prize", {}, 170).At({0, 44});
+  card.coinIconImageUIMakeover = ui::CoinIcon(face, 150).At({0, 44}).Hidden();
   card.descriptionText =
       ui::Label(face, "Words", "", 50).Plain(ui::kInk).Centered({250, 66}).At(ui::kBottom, {0, 70});
   AddVideoButton(front, card);
