@@ -3,8 +3,11 @@
 
 #include "core/features/feature_manager.h"
 #include "engine/scene/device.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
+#include "liveops/cards/card_view.h"
 #include "liveops/cards/choose_reward_screen.h"
 #include "liveops/cards/choose_reward_view.h"
 #include "liveops/daily_rewards/daily_rewards_controller.h"
@@ -233,6 +236,79 @@ TEST_F(DailyCalendar, TwoWeeksOfDaysAcrossNewYearWithAMissedDayAndAMonthAway) {
       EXPECT_EQ(TheDevice().notifications().scheduled().size(), reminded ? 1u : 0u);
     }
   }
+}
+
+TEST_F(DailyCalendar, TheRowsShowTheDaysWonAndFillUpToToday) {
+  // The third day of a calendar, with the first two days' free cards won.
+  const DateTime start = *DateTime::FromCalendar(2026, 12, 24, 12);
+  Launch({.clock = start + std::chrono::days(2),
+          .level = 12,
+          .prefs = {
+              {"Ostrel_DailyRewards_streakStart",
+               platform::Preference(fmt::format("{}", start.unixSeconds()))},
+              {"Ostrel_DailyRewards_streakLength", platform::Preference(1)},
+              {"Ostrel_DailyRewards_claimLength", platform::Preference(2)},
+              {"Ostrel_DailyRewards_card_0_0_0", platform::Preference(1)},
+              {"Ostrel_DailyRewards_card_0_1_0", platform::Preference(1)},
+          }});
+  ASSERT_EQ(Require<DailyRewardsController>().CurrentDay(), 2);
+  ClickWhenShown("DailyRewardsButton");
+  const auto& rows = Overview().rowViews;
+  const auto& settings = Require<DailyRewardsController>().Settings();
+  // -1 for a line that is not in the layout, at the ends.
+  const auto fill = [](const Handle<ui::Image>& line) {
+    return line && line->object().activeSelf() ? line->fillAmount : -1;
+  };
+  const auto cards = [](const liveops::DailyRewardsRowView& row) {
+    return row.cardsContainer->GetComponentsInChildren<liveops::CardView>(Inactive::Skip);
+  };
+
+  // As it opens: the days won are filled and ticked, the last of them with its upper line empty.
+  const struct {
+    bool filled;
+    bool claimed;
+    bool tomorrow;
+    float lineBottom;
+    float lineTop;
+  } before[] = {
+      {true, true, false, -1, 1}, {true, true, false, 1, 0},    {false, false, false, 0, 0},
+      {false, false, true, 0, 0}, {false, false, false, 0, -1},
+  };
+  for (int day = 0; day < 5; ++day) {
+    SCOPED_TRACE(day);
+    const auto& row = *rows[day];
+    EXPECT_EQ(row.IsFilled(), before[day].filled);
+    EXPECT_EQ(row.checkmarkTransform->activeSelf(), before[day].claimed);
+    EXPECT_EQ(row.tomorrowTransform->activeSelf(), before[day].tomorrow);
+    EXPECT_EQ(fill(row.lineBottomImage), before[day].lineBottom);
+    EXPECT_EQ(fill(row.lineTopImage), before[day].lineTop);
+    EXPECT_EQ(row.dayBackgroundImage->color,
+              before[day].filled ? settings.DayFillColor() : settings.DayBackgroundColor());
+  }
+
+  // Won cards face up, the others face down; a day of one card is not tilted, others are.
+  const std::vector<std::vector<bool>> faces = {
+      {true}, {true, false}, {false, false}, {false, false, false}, {false, false, false}};
+  for (int day = 0; day < 5; ++day) {
+    SCOPED_TRACE(day);
+    const auto shown = cards(*rows[day]);
+    ASSERT_EQ(shown.size(), faces[day].size());
+    for (std::size_t card = 0; card < shown.size(); ++card) {
+      EXPECT_EQ(shown[card]->IsFlipped(), faces[day][card]);
+      EXPECT_FALSE(shown[card]->backCardButton->interactable);
+      EXPECT_FALSE(shown[card]->rvTransform->activeSelf());
+      const float tilt = shown[card]->rotationTransform->localEulerAngles().z;
+      EXPECT_NEAR(tilt, shown.size() < 2 ? 0 : settings.CardRotation(), 0.01f);
+    }
+  }
+
+  // Once the cards are up, the rows have filled to today, and no further.
+  driver->session().WaitUntil([&] { return SeesButton("ContinueCard1"); }, 10);
+  EXPECT_EQ(fill(rows[1]->lineTopImage), 1);
+  EXPECT_EQ(fill(rows[2]->lineBottomImage), 1);
+  EXPECT_EQ(rows[2]->dayBackgroundImage->color, settings.DayFillColor());
+  EXPECT_EQ(fill(rows[2]->lineTopImage), 0);
+  EXPECT_EQ(rows[3]->dayBackgroundImage->color, settings.DayBackgroundColor());
 }
 
 TEST_F(DailyCalendar, ItOpensByItselfOnTheSecondVisitOfARunFromLevelNine) {

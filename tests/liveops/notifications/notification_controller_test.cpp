@@ -42,6 +42,12 @@ TEST_F(NotificationControllerTest, EachScheduleReplacesWhateverWasPending) {
   EXPECT_EQ(pending.channel, "channel_id");
   EXPECT_EQ(pending.fireTime, *DateTime::FromCalendar(2026, 12, 31, 23, 30, 0));
   EXPECT_EQ(pending.repeatInterval, std::chrono::hours(24));
+
+  // A first delay longer than the period stands as it is given.
+  controller.CancelAndScheduleRepeating(90000, 3600, "Event", "The next event starts");
+  ASSERT_EQ(notifications.scheduled().size(), 1u);
+  EXPECT_EQ(notifications.scheduled()[0].fireTime, *DateTime::FromCalendar(2027, 1, 1, 23, 0, 0));
+  EXPECT_EQ(notifications.scheduled()[0].repeatInterval, std::chrono::hours(1));
 }
 
 }  // namespace
