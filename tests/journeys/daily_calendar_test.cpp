@@ -218,14 +218,22 @@ TEST_F(DailyCalendar, TwoWeeksOfDaysAcrossNewYearWithAMissedDayAndAMonthAway) {
         Finish(static_cast<int>(visit.dealt.size()), watched);
         ExpectReminder();
       }
-      const std::vector<std::string> events = TakeEvents({"analytics", "notification"});
-      const auto count = [&events](std::string_view event) {
-        return std::ranges::count(events, event);
-      };
-      EXPECT_EQ(count("analytics:DayClaimed"), visit.claims);
-      EXPECT_EQ(count("analytics:DailyRewardRVWatched"), std::ssize(visit.watched));
-      EXPECT_EQ(count("notification:Your daily reward is waiting!"),
-                visit.end == End::Close ? visit.claims : 0);
+      int claimed = 0;
+      int watchedVideos = 0;
+      int reminders = 0;
+      const Json events = Do("events");
+      for (const Json& event : events["events"].items()) {
+        const auto name = event["name"].As<std::string>();
+        if (event["kind"].As<std::string>() == "notification") ++reminders;
+        if (event["kind"].As<std::string>() != "analytics") continue;
+        if (name != "DayClaimed" && name != "DailyRewardRVWatched") continue;
+        ++(name == "DayClaimed" ? claimed : watchedVideos);
+        EXPECT_EQ(event["properties"]["Day"].As<int>(), visit.inARow) << name;
+        EXPECT_EQ(event["providers"].AsList<int>(), (std::vector<int>{1, 0, 3})) << name;
+      }
+      EXPECT_EQ(claimed, visit.claims);
+      EXPECT_EQ(watchedVideos, std::ssize(visit.watched));
+      EXPECT_EQ(reminders, visit.end == End::Close ? visit.claims : 0);
 
       // Whatever was won is kept.
       Do("wait 1; relaunch kill; until menu; wait 1");
