@@ -1,6 +1,8 @@
 #include "liveops/daily_rewards/daily_rewards_controller.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/device/time_tools.h"
 #include "core/features/feature_manager.h"
@@ -24,6 +26,12 @@ constexpr std::string_view kClassName = "DailyRewardsController";
 /// The handler of the game never turns a prize down. One that turned them all down would
 /// otherwise keep the calendar looking for ever.
 constexpr int kMostSkippedRewards = 100;
+
+/// Whatever the preferences hold, counts stop at the largest int rather than overflow.
+int Plus(int value, std::int64_t more) {
+  return static_cast<int>(std::clamp<std::int64_t>(value + more, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
 
 /// Menu visits of this run, whatever scene counted them.
 struct MainMenuVisits {
@@ -93,17 +101,23 @@ void DailyRewardsController::CalculateStreak(DateTime now) {
     store.Save();
     start = now;
   }
-  const DateTime lastCounted = *start + std::chrono::days(store.StreakLength());
+  // A length that no calendar reaches was not written by one: the streak is broken.
+  const int length = store.StreakLength();
+  const bool damaged = length < 0 || length > TotalDayCount;
+  const DateTime lastCounted = *start + std::chrono::days(damaged ? 0 : length);
   Log("[{}] CurrentDate = {}, StreakStartDate = {}", kClassName, now.ToRoundTripText(),
       lastCounted.ToRoundTripText());
 
   // Calendar days as the local clock shows them, so the ends of months and years count as any
   // other night.
-  const int lastCountedDay = start->dayNumber() + store.StreakLength();
-  bool broken = false;
-  if (now.dayNumber() == lastCountedDay + 1) {
-    store.SetStreakLength(store.StreakLength() + 1);
-    store.SetUninterruptedStreakLength(store.UninterruptedStreakLength() + 1);
+  const int lastCountedDay = lastCounted.dayNumber();
+  bool broken = damaged;
+  if (damaged) {
+    LogWarning("[{}] The calendar's length of {} days cannot be, so it starts again", kClassName,
+               length);
+  } else if (now.dayNumber() == lastCountedDay + 1) {
+    store.SetStreakLength(length + 1);
+    store.SetUninterruptedStreakLength(Plus(store.UninterruptedStreakLength(), 1));
     store.Save();
   } else if (now.dayNumber() != lastCountedDay) {
     broken = true;  // A missed day, or a clock set back.
@@ -124,11 +138,11 @@ void DailyRewardsController::StartNewCalendar(bool broken, DateTime now) {
   for (const auto& [category, count] : claimed) {
     const auto skipped = schedule.UnavailableRewards.find(category);
     const int unavailable = skipped == schedule.UnavailableRewards.end() ? 0 : skipped->second;
-    store.SetRewardTypeStartOffset(*category,
-                                   store.GetRewardTypeStartOffset(*category) + count + unavailable);
+    store.SetRewardTypeStartOffset(*category, Plus(store.GetRewardTypeStartOffset(*category),
+                                                   std::int64_t{count} + unavailable));
   }
 
-  store.SetStreakCount(store.StreakCount() + 1);
+  store.SetStreakCount(Plus(store.StreakCount(), 1));
   store.SetStreakStartTimestamp(now);
   store.SetStreakLength(0);
   store.SetClaimLength(0);
@@ -157,14 +171,14 @@ ScheduleModel DailyRewardsController::GetCardData() {
 
       const int start = persistenceController.GetRewardTypeStartOffset(*category);
       for (int skipped = 0; skipped < kMostSkippedRewards; ++skipped) {
-        if (IsRewardAvailable(*category, start + running[category], d == currentDay)) break;
+        if (IsRewardAvailable(*category, Plus(start, running[category]), d == currentDay)) break;
         ++running[category];
         ++carried[category];
         ++unavailable[category];
       }
       std::string rewardId;
       const RewardCategoryModel* reached = nullptr;
-      const RewardModel* reward = category->Get(start + running[category], rewardId, reached);
+      const RewardModel* reward = category->Get(Plus(start, running[category]), rewardId, reached);
       if (reward) {
         dealt.cards.push_back({
             .cardType = slots[c].cardType,
@@ -203,7 +217,7 @@ void DailyRewardsController::OpenOverviewScreen() {
   const ScheduleModel schedule = GetCardData();
   const int claimedDays = persistenceController.ClaimLength();
   overview.SetDayProgress(claimedDays, currentDay, claimedDays, schedule.Days);
-  overview.ShowStreak(persistenceController.UninterruptedStreakLength() + 1);
+  overview.ShowStreak(Plus(persistenceController.UninterruptedStreakLength(), 1));
   if (currentDay < static_cast<int>(schedule.Days.size()) &&
       schedule.Days[currentDay].Cards().size() == 1) {
     chooseRewardScreen->ChooseRewardView().ShowTutorial();
@@ -266,10 +280,10 @@ Promise DailyRewardsController::TryClaimDailyReward(const ScheduleModel& schedul
 void DailyRewardsController::OnClaimReward(CardView& cardView, bool isFree) {
   const ConcreteCardModel card = cardView.ConcreteCardModel();
   auto& store = persistenceController;
-  Json properties = Json::Object({{"Day", store.UninterruptedStreakLength() + 1}});
+  Json properties = Json::Object({{"Day", Plus(store.UninterruptedStreakLength(), 1)}});
   std::string_view name = "DailyRewardRVWatched";
   if (isFree) {
-    store.SetClaimLength(store.ClaimLength() + 1);
+    store.SetClaimLength(Plus(store.ClaimLength(), 1));
     store.Save();
     name = "DayClaimed";
   }

@@ -12,7 +12,7 @@ void DailyRewardsMainMenuScreen::OnStart() {
 
 void DailyRewardsMainMenuScreen::ShowProgress(int day, int daysInARow, bool claimable) {
   dayText->SetText(Localized("daily.widget.day", day + 1));
-  streakText->SetText(fmt::format("{}", daysInARow + 1));
+  streakText->SetText(fmt::format("{}", std::int64_t{daysInARow} + 1));
   claimableDot->SetActive(claimable);
 }
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "engine/scene/device.h"
@@ -150,6 +151,30 @@ TEST_F(DailyRewardsCalendar, AStartThatIsNotATimeCountsAsNone) {
     device->simulatedClock().Set(Day(2027, 2, 1));
     controller->CalculateStreak(LocalNow());
     EXPECT_EQ(store().StreakStartTimestamp(), Day(2027, 2, 1));
+  }
+}
+
+TEST_F(DailyRewardsCalendar, CountsFromADamagedStoreNeitherOverflowNorHang) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (const int length : {kMost, -1, 6}) {
+    Prefs().DeleteAll();
+    device->simulatedClock().Set(Day(2027, 2, 1));
+    store().SetStreakStartTimestamp(Day(2027, 1, 31));
+    store().SetStreakLength(length);
+    store().SetUninterruptedStreakLength(kMost);
+    store().SetStreakCount(kMost);
+    store().SetClaimLength(1);
+    store().SetCardClaimed(fmt::format("{}_0_0", kMost));
+    store().SetRewardTypeStartOffset(coins, kMost);
+    controller->CalculateStreak(LocalNow());
+    // Not a length that a calendar reaches: a new calendar, as after a missed day.
+    EXPECT_EQ(controller->CurrentDay(), 0) << length;
+    EXPECT_EQ(store().StreakLength(), 0) << length;
+    EXPECT_EQ(store().UninterruptedStreakLength(), 0) << length;
+    EXPECT_EQ(store().StreakCount(), kMost) << length;
+    EXPECT_EQ(store().GetRewardTypeStartOffset(coins), kMost) << length;
+    EXPECT_TRUE(controller->IsClaimable()) << length;
+    EXPECT_EQ(Prizes().size(), 5u) << length;
   }
 }
 
