@@ -316,6 +316,36 @@ TEST_F(CardPicker, TheCardsShakeUntilHiddenAndAnEmptyDealDoesNotHang) {
   EXPECT_FALSE(host.blocker->activeSelf());
 }
 
+TEST_F(CardPicker, TheHintGrowsInAfterItsWaitAndGoesWithTheTurn) {
+  for (const std::string cohort : {"classic", "default"}) {
+    SCOPED_TRACE(cohort);
+    const bool madeOver = cohort == "default";
+    Launch({.cohort = cohort});
+    TestHost host(PickerSettings::Boss());
+    host.picker->Present(Deal(2));
+    Do("wait 1.5");
+    EXPECT_FALSE(SeesText("TAP TO OPEN"));
+    Do("wait 1.5");
+    EXPECT_TRUE(SeesText("TAP TO OPEN"));
+
+    // The made-over look keeps it while a card is still face down.
+    Do("click ContinueCard1; wait 0.5");
+    EXPECT_EQ(SeesText("TAP TO OPEN"), madeOver);
+    Do("click ContinueCard2; wait 0.5");
+    EXPECT_FALSE(SeesText("TAP TO OPEN"));
+
+    // Hidden before its wait is over, it does not come; the next show allows it again.
+    host.picker->Present(Deal(1));
+    Do("wait 1");
+    host.picker->Show(false, false);
+    Do("wait 3");
+    EXPECT_FALSE(SeesText("TAP TO OPEN"));
+    host.picker->Present(Deal(1));
+    Do("wait 3");
+    EXPECT_TRUE(SeesText("TAP TO OPEN"));
+  }
+}
+
 TEST_F(CardPicker, APrizeShowsItsKindWordsAndPicture) {
   for (const std::string cohort : {"classic", "default"}) {
     SCOPED_TRACE(cohort);
@@ -384,6 +414,17 @@ TEST_F(CardPicker, TheScreenOfTheDailyCardsAlwaysLetsThePlayerGo) {
   EXPECT_TRUE(SeesButton("ContinueCards"));
   Do("click ContinueCards");
   EXPECT_TRUE(screen->WaitUntilClose().resolved());
+
+  // Its way out fails too: it goes all the same, and takes the blocker with it.
+  Promise hidden;
+  {
+    test::ExpectedError error("[ChooseRewardView]");
+    hidden = picker.Show(false, false);
+    Do("wait 0.5");
+  }
+  EXPECT_TRUE(hidden.resolved());
+  EXPECT_FALSE(picker.object().activeSelf());
+  EXPECT_FALSE(screen->blocker->activeSelf());
 }
 
 }  // namespace

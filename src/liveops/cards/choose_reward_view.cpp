@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "liveops/cards/card_view.h"
 
@@ -17,6 +18,8 @@ namespace dorvent::liveops {
 namespace {
 
 constexpr int kMostColumns = 3;
+constexpr float kStackedScale = 0.88f;
+constexpr float kStackedDrop = -40;
 
 Handle<core::AbstractAnimationView> ViewOf(const Handle<ui::Button>& button) {
   return button->object().GetComponent<core::AbstractAnimationView>();
@@ -105,9 +108,18 @@ void ChooseRewardView::LayOutGrid() {
   const int rows = (count + columns - 1) / std::max(columns, 1);
   // The grid is as large as its cells, so that it sits in the middle of its place.
   const Vec2 cell = rules.cellSize * cardScale;
-  ui::RectOf(gridLayout->object())
-      .SetSize({cell.x * static_cast<float>(columns) + rules.spacing.x * (columns - 1),
+  ui::Rect& grid = ui::RectOf(gridLayout->object());
+  grid.SetSize({cell.x * static_cast<float>(columns) + rules.spacing.x * (columns - 1),
                 cell.y * static_cast<float>(std::max(rows, 1)) + rules.spacing.y * (rows - 1)});
+
+  // Two rows are smaller and a little lower, so that they clear the title, and a video button
+  // that hangs under a card of the first row clears the card below.
+  if (!gridHome_) gridHome_ = grid.anchoredPosition();
+  const bool stacked = rows > 1;
+  grid.SetAnchoredPosition(*gridHome_ + Vec2(0, stacked ? kStackedDrop : 0));
+  for (const Handle<CardView>& card : cards) {
+    card->SetScale(cardScale * (stacked ? kStackedScale : 1));
+  }
 }
 
 void ChooseRewardView::OnCardClicked(CardView& card) {
@@ -131,15 +143,14 @@ void ChooseRewardView::OnCardClicked(CardView& card) {
     card.SetShowRv(true);
   }
   if (!isOkButtonShown) {
-    const bool waitForAll = core::IsUIMakeoverActive() && _clickedCardCount < std::ssize(cards);
-    if (!waitForAll) {
-      if (showNoThanks) {
-        BringInNoThanks();
-      } else {
-        BringInContinue();
-      }
-      isOkButtonShown = true;
+    // The made-over look waits for the last card, and keeps the hint up until then.
+    if (core::IsUIMakeoverActive() && _clickedCardCount < std::ssize(cards)) return;
+    if (showNoThanks) {
+      BringInNoThanks();
+    } else {
+      BringInContinue();
     }
+    isOkButtonShown = true;
   }
   if (tapToOpenText) TapToOpen(false);
 }
@@ -238,10 +249,16 @@ Promise ChooseRewardView::Show(bool show, bool instantly) {
     Block.Invoke(false);
     return Promise::Resolved();
   }
-  return animationSequenceController->Play(false).Then(this, [this] {
-    object().SetActive(false);
-    Block.Invoke(false);
-  });
+  return Promise::Resolved()
+      .Then(this, [this] { return animationSequenceController->Play(false); })
+      .Catch([](const std::string& reason) {
+        LogError("[ChooseRewardView] The cards did not go out: {}", reason);
+      })
+      .Then(this, [this] {
+        // Gone all the same, so that nothing is left in front of the player.
+        object().SetActive(false);
+        Block.Invoke(false);
+      });
 }
 
 void ChooseRewardView::StopRoutines() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,8 @@ class ChooseRewardView final : public Component {
   void LayOutGrid();
 
   int _clickedCardCount = 0;
+  /// Where the grid of one row sits.
+  std::optional<Vec2> gridHome_;
   bool _showTapToOpen = false;
   bool showing_ = false;
   bool closed_ = false;
