@@ -11,19 +11,22 @@ void PopupValueDisplayHandler::SetPopup(int value) {
   popupAnimator->Restart();
 }
 
-void PopupValueDisplayHandler::SetPopup(int value, Vec3 worldPosition) {
+void PopupValueDisplayHandler::SetPopup(int value, Vec3 worldPosition, Vec2 offset) {
   StopAllRoutines();
   SetPopup(value);
-  StartRoutine(Play(worldPosition, popupScale));
+  StartRoutine(Play(worldPosition, offset, popupScale));
 }
 
 Routine PopupValueDisplayHandler::PopupScale() {
-  return Play(std::nullopt, 1);
+  return Play(std::nullopt, {}, 1);
 }
 
-Routine PopupValueDisplayHandler::Play(std::optional<Vec3> followed, float scale) {
+Routine PopupValueDisplayHandler::Play(std::optional<Vec3> followed, Vec2 offset, float scale) {
   for (float elapsed = 0; elapsed < popupDuration;) {
-    if (followed) myRect->MoveOverWorldPoint(*followed);
+    if (followed) {
+      myRect->MoveOverWorldPoint(*followed);
+      myRect->SetAnchoredPosition(myRect->anchoredPosition() + offset);
+    }
     elapsed += Time::Delta();
     object().SetLocalScale(scaleCurve.Evaluate(elapsed / popupDuration) * scale);
     co_await NextFrame();

@@ -27,13 +27,14 @@ class PopupValueDisplayHandler final : public Component {
 
   /// Where it is.
   void SetPopup(int value);
-  /// Over a point of the world, which it follows as the camera moves.
-  void SetPopup(int value, Vec3 worldPosition);
+  /// Over a point of the world, which it follows as the camera moves, moved by `offset` on the
+  /// screen.
+  void SetPopup(int value, Vec3 worldPosition, Vec2 offset = {});
   /// Plays the scale curve in place.
   Routine PopupScale();
 
  private:
-  Routine Play(std::optional<Vec3> followed, float scale);
+  Routine Play(std::optional<Vec3> followed, Vec2 offset, float scale);
 };
 
 }  // namespace dorvent::gameplay
