@@ -40,8 +40,8 @@ class Death : public Journey {
   static int Pieces() {
     return static_cast<int>(std::ranges::count_if(Shared<World>().objects(), [](const auto& entry) {
       const Object& object = *entry.second;
-      return object.active() && (object.layer() == core::layer::kPieces ||
-                                 object.name().starts_with("Combined mesh"));
+      return object.active() &&
+             (object.layer() == core::layer::kPieces || object.name().starts_with("Combined mesh"));
     }));
   }
 
@@ -57,7 +57,9 @@ bool KnifeIsHidden() {
   const Vec3 blade = knife.position() + knife.rotation() * Vec3(0, 1.3f, 0);
   const float distance = glm::distance(eye, blade);
   const QueryFilter solid{MaskOf(core::layer::kDefault, core::layer::kSafeSpot)};
-  return Shared<Physics>().Raycast(eye, (blade - eye) / distance, distance - 0.3f, solid).has_value();
+  return Shared<Physics>()
+      .Raycast(eye, (blade - eye) / distance, distance - 0.3f, solid)
+      .has_value();
 }
 
 /// Where the knife's pivot and the middle of its blade are seen, as fractions of the screen from

@@ -34,8 +34,8 @@ void DeathJolt::OnDisable() {
 
 Routine DeathJolt::Run() {
   flash->SetEnabled(true);
-  for (float elapsed = 0; elapsed < kSlowSeconds || elapsed < kJoltSeconds ||
-                          elapsed < kFlashSeconds;) {
+  for (float elapsed = 0;
+       elapsed < kSlowSeconds || elapsed < kJoltSeconds || elapsed < kFlashSeconds;) {
     // The slow-down eases back in, so that the game does not lurch on.
     const float slow = Clamp01(elapsed / kSlowSeconds);
     Time::SetScale(Lerp(kSlowScale, 1.0f, slow * slow));
