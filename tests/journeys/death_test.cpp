@@ -5,7 +5,9 @@
 #include "drive/navigator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "gameplay/knife/knife_mover.h"
 #include "journeys/journey.h"
 
@@ -105,6 +107,59 @@ TEST_F(Death, TheKnifeStaysInSightThroughEveryFallAndComesBackASecondLater) {
     EXPECT_NEAR(backAt - diedAt, 1, 0.02) << "level " << level;
   }
   EXPECT_GE(falls, 2);
+}
+
+/// Degrees between two turns of the camera.
+float AngleBetween(const Quat& from, const Quat& to) {
+  const float angle = glm::degrees(glm::angle(glm::normalize(glm::inverse(from) * to)));
+  return std::min(angle, 360 - angle);
+}
+
+TEST_F(Death, ReadsAsOneAtAGlanceAndIsOverBeforeTheKnifeIsBack) {
+  // A jolt shakes the camera to and fro: it turns much further than it ends up turned.
+  constexpr double kJolt = 0.4;
+  for (const int level : {3, 40}) {
+    Launch({.level = level});
+    TakeEvents({"sound", "haptic"});
+    Quat last;
+    std::optional<Quat> atDeath;
+    Quat afterJolt;
+    float turned = 0;
+    float slowest = 1;
+    float brightestFlash = 0;
+    bool settledBeforeBack = true;
+    DieAndComeBack([&] {
+      const double since = driver->session().time() - diedAt;
+      const Quat now = Camera::Main()->object().rotation();
+      const auto flash = FindObject("Flash", Inactive::Include)->GetComponent<ui::Image>();
+      const float shown = flash->enabled() && flash->object().active() ? flash->color.a : 0;
+      if (driver->session().phase() == drive::Phase::Dead) {
+        slowest = std::min(slowest, Time::Scale());
+        if (!atDeath) {
+          atDeath = afterJolt = now;
+        } else if (since <= kJolt) {
+          turned += AngleBetween(last, now);
+          afterJolt = now;
+        }
+        if (since <= kJolt) {
+          brightestFlash = std::max(brightestFlash, shown);
+        } else if (since > 1.5 * kJolt) {
+          settledBeforeBack &= Time::Scale() == 1 && shown == 0;
+        }
+      }
+      last = now;
+    });
+    ASSERT_TRUE(atDeath);
+    EXPECT_LE(slowest, 0.4f) << "level " << level;
+    EXPECT_GT(turned, 10) << "level " << level;
+    EXPECT_GT(turned, 3 * AngleBetween(*atDeath, afterJolt)) << "level " << level;
+    EXPECT_GE(brightestFlash, 0.3f) << "level " << level;
+    EXPECT_TRUE(settledBeforeBack) << "level " << level;
+    EXPECT_NEAR(backAt - diedAt, 1, 0.02) << "level " << level;
+    const std::vector<std::string> heard = TakeEvents({"sound", "haptic"});
+    EXPECT_THAT(heard, testing::Contains("sound:die")) << "level " << level;
+    EXPECT_THAT(heard, testing::Contains(testing::StartsWith("haptic:"))) << "level " << level;
+  }
 }
 
 TEST_F(Death, WhatWasCutBeforeIsGoneWhenTheKnifeComesBack) {
