@@ -1,5 +1,6 @@
 #include "gameplay/score/pop_value.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/features/feature_manager.h"
@@ -22,6 +23,9 @@ constexpr std::array<float, PopValue::kColumns> kColumnX{150, 400, -190};
 constexpr float kFirstRowY = 90;
 constexpr float kRowHeight = 115;
 
+/// The leftmost and the rightmost of the places.
+constexpr Vec2 kSpan{std::ranges::min(kColumnX), std::ranges::max(kColumnX)};
+
 Vec2 PlaceInSeries(int index) {
   const int slot = index % (PopValue::kColumns * PopValue::kRows);
   return {kColumnX[slot % PopValue::kColumns],
@@ -39,7 +43,7 @@ void PopValue::PopHere(int value, Vec3 worldPosition) {
   lastPop_ = Time::Now();
   Object& popup = object().child(childCounter).SetActive(true);
   popup.GetComponent<PopupValueDisplayHandler>()->SetPopup(value, seriesPoint_,
-                                                           PlaceInSeries(inSeries_++));
+                                                           PlaceInSeries(inSeries_++), kSpan);
   childCounter = (childCounter + 1) % object().childCount();
 }
 
