@@ -35,7 +35,7 @@ constexpr float kCanvasUnits = 100;
 
 /// The tower shot looks the way the follow camera does, from far enough back to hold the whole
 /// tower and the end of the run-up between the counters at the top of the screen and the banner
-/// at the bottom, and above the shot of a fall.
+/// at the bottom.
 constexpr float kShotDistance = 28;
 /// Where the middle of the tower is held: right of the middle, so that the run-up that the knife
 /// comes along is in the picture, and low enough to leave the top of the screen to the counters.
@@ -44,9 +44,10 @@ constexpr float kShotBlendSeconds = 0.9f;
 /// How far short of the tower the knife is when the shot begins: near enough for both to be in
 /// the picture.
 constexpr float kShotLead = 9;
+/// Above the follow camera and the shot of a fall.
 constexpr int kShotPriority = 5;
 
-/// Disabled until the knife is on the finish.
+/// Disabled until the knife is near the tower.
 VirtualCamera& AddTowerShot(Object& end, float height) {
   Object& aim =
       end.AddChild("TowerAim").SetLocalPosition(kForward * kDepth / 2.0f + kUp * height / 2.0f);
