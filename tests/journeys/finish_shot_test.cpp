@@ -45,8 +45,9 @@ std::vector<Vec3> TowerOnScreen() {
 }
 
 TEST_F(FinishShot, TheWholeTowerIsFramedBelowTheCountersAndTheKnifeIsNeverLost) {
-  for (const int level : {3, 12, 47}) {
-    Launch({.level = level});
+  for (const auto& [cohort, level] : std::vector<std::pair<std::string, int>>{
+           {"default", 3}, {"default", 12}, {"default", 47}, {"classic", 12}, {"classic", 64}}) {
+    Launch({.cohort = cohort, .level = level});
     drive::Session& session = driver->session();
     drive::StartLevel(session);
     const Object& finish = Find<gameplay::FinishLine>()->object();
@@ -69,24 +70,24 @@ TEST_F(FinishShot, TheWholeTowerIsFramedBelowTheCountersAndTheKnifeIsNeverLost) 
         session.Step();
       }
     }
-    ASSERT_EQ(session.phase(), drive::Phase::Won) << "level " << level;
-    EXPECT_GT(least.x, 0.03f) << "level " << level;
-    EXPECT_LT(most.x, 0.97f) << "level " << level;
-    EXPECT_GT(least.y, 0.1f) << "level " << level;
-    EXPECT_LT(most.y, FootOfTheCounters()) << "level " << level;
+    ASSERT_EQ(session.phase(), drive::Phase::Won) << cohort << " level " << level;
+    EXPECT_GT(least.x, 0.03f) << cohort << " level " << level;
+    EXPECT_LT(most.x, 0.97f) << cohort << " level " << level;
+    EXPECT_GT(least.y, 0.1f) << cohort << " level " << level;
+    EXPECT_LT(most.y, FootOfTheCounters()) << cohort << " level " << level;
 
     // Once the shot has settled, as the win is celebrated.
     Do("wait 0.5");
     float lowest = 1;
     float highest = 0;
     for (const Vec3& corner : TowerOnScreen()) {
-      EXPECT_GT(corner.x, 0) << "level " << level;
-      EXPECT_LT(corner.x, 1) << "level " << level;
+      EXPECT_GT(corner.x, 0) << cohort << " level " << level;
+      EXPECT_LT(corner.x, 1) << cohort << " level " << level;
       lowest = std::min(lowest, corner.y);
       highest = std::max(highest, corner.y);
     }
-    EXPECT_LT(highest, FootOfTheCounters() - 0.02f) << "level " << level;
-    EXPECT_GT(lowest, 0.08f) << "level " << level << ", clear of the banner";
+    EXPECT_LT(highest, FootOfTheCounters() - 0.02f) << cohort << " level " << level;
+    EXPECT_GT(lowest, 0.08f) << cohort << " level " << level << ", clear of the banner";
   }
 }
 

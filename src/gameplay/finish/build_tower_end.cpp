@@ -36,10 +36,10 @@ constexpr float kCanvasUnits = 100;
 /// The tower shot looks the way the follow camera does, from far enough back to hold the whole
 /// tower and the end of the run-up between the counters at the top of the screen and the banner
 /// at the bottom.
-constexpr float kShotDistance = 28;
+constexpr float kShotDistance = 30;
 /// Where the middle of the tower is held: right of the middle, so that the run-up that the knife
 /// comes along is in the picture, and low enough to leave the top of the screen to the counters.
-const Vec2 kShotScreen{0.6f, 0.6f};
+const Vec2 kShotScreen{0.6f, 0.58f};
 constexpr float kShotBlendSeconds = 0.9f;
 /// How far short of the tower the knife is when the shot begins: near enough for both to be in
 /// the picture.
