@@ -108,10 +108,10 @@ std::optional<std::string> PreferenceStore::Check(const PreferenceMap& values) c
 }
 
 bool PreferenceStore::MayRenewCopy(const PreferenceMap& values) {
-  const std::optional<std::string> problem = copyMayBeGood_ ? Check(values) : std::nullopt;
-  if (!problem) {
-    copyMayBeGood_ = true;
-    keepingCopy_ = false;
+  const std::optional<std::string> problem = Check(values);
+  if (!problem) keepingCopy_ = false;
+  if (!problem || !copyMayBeGood_) {
+    copyMayBeGood_ = !problem;
     return true;
   }
   if (!std::exchange(keepingCopy_, true)) {

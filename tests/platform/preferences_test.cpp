@@ -259,11 +259,22 @@ TEST_F(PreferencesTest, StoreThatFailsTheCheckGivesWayToTheLastGoodCopyAndNeverR
   EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("last good copy is kept")));
   EXPECT_EQ(PreferenceDatabase(copy, PreferenceDatabase::Access::Frozen).ReadAll(), good);
 
-  // Without a copy that passes, the store is taken as it is.
+  // Without a copy that passes, the store is taken as it is, and copied as it changes.
   warnings.lines.clear();
   fs::remove(copy);
-  EXPECT_EQ(Preferences(folder.path(), CheckSave).GetInt("coins"), 6);
+  {
+    Preferences prefs(folder.path(), CheckSave);
+    EXPECT_EQ(prefs.GetInt("coins"), 6);
+    for (const int coins : {7, 8}) {
+      prefs.SetInt("coins", coins);
+      prefs.Save();
+      prefs.Commit();
+      prefs.Flush();
+    }
+  }
   EXPECT_THAT(warnings.lines, IsEmpty());
+  EXPECT_EQ(PreferenceDatabase(copy, PreferenceDatabase::Access::Frozen).ReadAll().at("coins"),
+            Preference(8));
 }
 
 TEST_F(PreferencesTest, WithTheCopyDamagedTooPlayStartsAfreshAndSavesAgain) {
