@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <fstream>
+#include <utility>
+#include <variant>
 
 #include "core/config/remote_configuration.h"
 #include "core/save/data_center.h"
@@ -146,6 +149,11 @@ class Vandal final {
         soak::DisarrangeSave(original_.preferences[key].As<std::string>(), way, random_);
     trial_.note = save.note;
     Store(Json::Object({{key, save.document}}));
+    // Before a level changes anything.
+    const Script script = std::exchange(trial_.script, {});
+    Play(trial_);
+    RequireEntriesKept(save.mayLose);
+    trial_.script = script;
     RequireRestored(save.isPlain ? PlayWarned() : Play(trial_));
   }
 
@@ -186,6 +194,30 @@ class Vandal final {
 
   void RequireRestored(const Playthrough& played) const {
     if (const auto loss = played.atLaunch.LossSince(original_.holdings)) throw Fault("{}", *loss);
+  }
+
+  /// Each entry of the save that the game wrote holds what the original's did, but the one that
+  /// may be lost. Entries loaded by position would carry one another's values.
+  void RequireEntriesKept(std::string_view mayLose) const {
+    const std::string key(core::DataCenter::kDocumentKey);
+    const auto values =
+        platform::PreferenceDatabase(trial_.dataFolder() / "preferences.db",
+                                     platform::PreferenceDatabase::Access::Journalled)
+            .ReadAll();
+    const auto found = values.find(key);
+    if (found == values.end()) throw Fault("the game wrote no save");
+    const Json saved = Json::Parse(std::get<std::string>(found->second), "the save");
+    const Json original = Json::Parse(original_.preferences[key].As<std::string>(), "the save");
+    const std::vector<Json>& before = original["saveDataHolders"].items();
+    const std::vector<Json>& after = saved["saveDataHolders"].items();
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+      const std::string name = before[i]["name"].As<std::string>();
+      const std::string was = before[i]["jsondata"].As<std::string>();
+      const std::string is = after[i]["jsondata"].As<std::string>();
+      if (name != mayLose && is != was) {
+        throw Fault("the save's \"{}\" at {} came back as {}, not {}", name, i + 1, is, was);
+      }
+    }
   }
 
   /// Leaves the last good copy as it was.

@@ -85,7 +85,7 @@ DisarrangedSave DisarrangeSave(std::string_view document, int way, Random& rando
   const auto entry = [](std::string_view entryName, const std::string& data) {
     return Json::Object({{"name", entryName}, {"jsondata", data}});
   };
-  DisarrangedSave disarranged;
+  DisarrangedSave disarranged{.mayLose = name};
   switch (way) {
     case 0:
       disarranged.note = fmt::format("the save's \"{}\" removed", name);
@@ -98,6 +98,7 @@ DisarrangedSave DisarrangeSave(std::string_view document, int way, Random& rando
     case 2:
       disarranged.note = fmt::format("the save's \"{}\" swapped with the next", name);
       disarranged.isPlain = false;
+      disarranged.mayLose.clear();
       std::swap(entries[chosen], entries[chosen + 1]);
       break;
     default: {

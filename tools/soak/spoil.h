@@ -32,6 +32,8 @@ struct DisarrangedSave {
   std::string note;
   /// The game must say something.
   bool isPlain = true;
+  /// The entry that may come back with its default value; every other must load as it was.
+  std::string mayLose;
 };
 constexpr int kWaysToDisarrangeASave = 5;
 DisarrangedSave DisarrangeSave(std::string_view document, int way, Random& random);
