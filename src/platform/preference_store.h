@@ -19,8 +19,9 @@ class PreferenceStore final {
 
   const PreferenceMap& values() const { return values_; }
 
-  /// One transaction. What cannot be written now is written by the next call that succeeds.
-  /// `secure` also waits for the disk and renews the copy.
+  /// One transaction. What cannot be written now, for want of room too, is written by the next call
+  /// that succeeds; the disk keeps what the last one wrote. `secure` also waits for the disk and
+  /// renews the copy.
   void Write(const PreferenceChanges& changes, bool secure);
   /// Whether there is anything for Secure to do.
   bool wantsSecuring() const { return mayWrite_ && !failing_ && !copyIsCurrent_; }
@@ -33,6 +34,10 @@ class PreferenceStore final {
   void Load();
   PreferenceMap ReadStore() const;
   void LoadCopy();
+  /// Throws DatabaseError, after which `database_` must be dropped.
+  void WriteNow(const PreferenceChanges& changes, bool secure);
+  /// Moves the journal into the file to give its room back. Whether that freed any.
+  bool EmptyJournal() const;
   /// Renames a damaged file, with its journal, to a name not yet taken. Whether that worked.
   bool SetAside(const std::filesystem::path& file, std::string_view reason);
 
