@@ -303,6 +303,8 @@ TEST_F(FramesTest, JournalThatHoldsTheLastRoomOnTheDiskIsEmptiedForTheNextFrame)
     LimitedDisk disk(folder.path(), kPlenty);
     Preferences prefs(folder.path());
     PlayFrames(prefs, 1, 3);
+    ASSERT_EQ(FrameOnDisk(), 3);
+    ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
     disk.SetRoom(0);
     PlayFrames(prefs, 4, 40);
     EXPECT_EQ(FrameOnDisk(), 40);
