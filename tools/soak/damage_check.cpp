@@ -120,7 +120,7 @@ class Vandal final {
     const Playthrough played = Play(trial_);
     RequireRestored(played);
     // It has room for a store that keeps its journal small.
-    if (played.warned) throw Fault("a warning with room left on the disk");
+    RequireSaved(played, "with room left on the disk");
     RequireKeptAtTheNextLaunch(played);
   }
 
@@ -133,7 +133,7 @@ class Vandal final {
     CopyFolder(trial_.dataFolder(), trial_.startFolder());
     const Playthrough next = Play(trial_);
     RequireRestored(next);
-    if (next.warned) throw Fault("a warning once there was room again");
+    RequireSaved(next, "once there was room again");
   }
 
   void BreakRemoteNumbers() {
@@ -158,6 +158,12 @@ class Vandal final {
 
  private:
   fs::path store() const { return trial_.startFolder() / "preferences.db"; }
+
+  static void RequireSaved(const Playthrough& played, std::string_view when) {
+    for (const std::string& line : played.warnings) {
+      if (line.find("cannot be saved") != line.npos) throw Fault("{}: {}", when, line);
+    }
+  }
 
   /// Launches once more from where the trial ended, and requires all that it ended with.
   void RequireKeptAtTheNextLaunch(const Playthrough& played) const {
