@@ -16,6 +16,9 @@
 #include "gameplay/score/build_score.h"
 #include "gameplay/start/build_start.h"
 #include "gameplay/worlds/build_worlds.h"
+#include "liveops/first_daily_rewards/build_first_daily_rewards.h"
+#include "liveops/resting_bonus/build_resting_bonus.h"
+#include "liveops/rewards/build_rewards.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
 #include "screens/bubble/build_bubble.h"
@@ -97,6 +100,11 @@ void BuildGameScene() {
   shop::BuildExtraMoney(scene);
   shop::BuildTrailShop(scene);
   shop::BuildBundleOffer(scene);
+
+  // The meta game.
+  liveops::BuildRewards(scene);
+  liveops::BuildFirstDailyRewards(scene);
+  liveops::BuildRestingBonus(scene);
 
   screens::BuildSettings(scene);
 

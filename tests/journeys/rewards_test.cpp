@@ -59,11 +59,15 @@ struct Offer {
 
 const std::map<std::string, Offer> kOffers = {
     {"default", {"", {2, 3, 5}}},
+    {"daily_panel", {"", {2, 3, 5}}},
     {"classic", {"Finish RV Multiplier", {2, 3, 4}}},
     {"gamified_bar", {"rv_gamified_multiplier", {1.5f, 2, 5}}},
     {"needle_meter", {"meterRW", {3, 4, 5}}},
     {"knife_fill", {"DoubleMoney", {4}}},
 };
+
+/// What a cohort pays on the way back to the menu after the first win: the first day's reward.
+const std::map<std::string, int> kMenuGifts = {{"classic_daily", 500}, {"daily_panel", 500}};
 
 class EveryCohort : public Rewards,
                     public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
@@ -82,7 +86,7 @@ TEST_P(EveryCohort, LongWinsLosesTakesItsVideoAndReachesTheNextMenu) {
   ASSERT_TRUE(SeesButton(kWatch) || !videoPlays);
   Do("events");
   if (SeesButton(kWatch)) Do(fmt::format("click {}; wait 2.5", kWatch));
-  Do("play 0");
+  Do("play 0; wait 3");
 
   std::vector<int> rightRewards{reward};
   if (videoPlays) {
@@ -95,6 +99,11 @@ TEST_P(EveryCohort, LongWinsLosesTakesItsVideoAndReachesTheNextMenu) {
     for (const float multiplier : offer->second.multipliers) {
       rightRewards.push_back(RoundToInt(multiplier * static_cast<float>(reward)));
     }
+  }
+  const auto gift = kMenuGifts.find(cohort);
+  if (gift != kMenuGifts.end()) {
+    for (int& right : rightRewards)
+      right += gift->second;
   }
   EXPECT_THAT(State("coins") - before, testing::AnyOfArray(rightRewards));
   EXPECT_EQ(State("level"), 1);
