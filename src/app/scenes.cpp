@@ -20,6 +20,7 @@
 #include "liveops/giftbox/build_giftbox.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
+#include "progression/world_progression/build_world_progression.h"
 #include "progression/world_rank/build_world_rank.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
@@ -108,6 +109,7 @@ void BuildGameScene() {
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  progression::BuildWorldProgression(scene);
   progression::BuildWorldRank(scene);
 
   screens::BuildSettings(scene);
