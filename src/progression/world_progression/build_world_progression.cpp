@@ -16,8 +16,8 @@ namespace {
 
 /// Over the win screen, under the pages and the coin counter.
 constexpr int kPopupOrder = gameplay::order::kEndScreen + 4;
-/// Over the menu and its pages.
-constexpr int kPanelOrder = gameplay::order::kPage + 3;
+/// Over the menu, its tabs and its pages.
+constexpr int kPanelOrder = gameplay::order::kPopup;
 const Vec2 kPopupSize(1000, 330);
 constexpr float kPopupY = -330;
 constexpr float kBarWidth = 540;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/events/game_events.h"
 #include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
 #include "engine/animation/object_tweens.h"
@@ -206,6 +207,8 @@ void WorldProgression::OnLevelSuccess() {
   const int level = worldProgressionConfig.playerLevel.Value;
   if (SafeRemainder(SafeAdd(level, 1), WorldChangeInterval()) == 0) {
     worldProgressionConfig.worldUnlockPanelNeedShow.SetMyValue(true);
+    // Nothing else may save before the game is left, and the level it belongs to is saved.
+    Events().OnTriggerSave.RaiseEmpty();
   }
 }
 
