@@ -22,8 +22,8 @@ class WorldRankJourney : public test::Journey, public testing::WithParamInterfac
   void WinUpToTheRank() {
     Do("run");
     score = State("score");
-    driver->session().WaitUntil(
-        [this] { return SeesButton("CloseAd") || SeesButton("Continue"); }, 20);
+    driver->session().WaitUntil([this] { return SeesButton("CloseAd") || SeesButton("Continue"); },
+                                20);
     if (SeesButton("CloseAd")) Do("click CloseAd");
     driver->session().WaitUntil(
         [this] {
