@@ -46,13 +46,11 @@ void AddWorld(Object& parent, std::string name, float x, Handle<ui::Image>& imag
   label = ui::Label(holder, "Name", "", 34).Sized({220, 50}).At({0, -70});
 }
 
-void AddBar(Object& content, WorldProgression& progression) {
-  const auto bar = ui::ScreenCanvas(content, "SliderCanvas");
-  progression.sliderCanvas = bar;
+void AddBar(Object& bar, WorldProgression& progression) {
   const auto meter = ui::Bar(bar, "Bar", ui::kGreen).Sized({kBarWidth, 44}).At({0, 10});
   progression.progressSlider = meter;
 
-  auto& dots = content.Add<WorldProgressionDotProgress>();
+  auto& dots = bar.Add<WorldProgressionDotProgress>();
   dots.worldProgressionConfig = &progression.worldProgressionConfig;
   dots.dotTemplate = DotTemplate();
   // The first dot sits in the middle of the first level's share of the bar.
@@ -79,12 +77,15 @@ WorldProgression& BuildPopup(GameScene& scene) {
   const auto content =
       ui::Node(canvas, "WorldProgressionPopup").Centered(kPopupSize).At(ui::kTop, {0, kPopupY});
   progression.popupContent = content;
-  ui::Box(content, "Plate", ui::kInk.WithAlpha(0.55f), 60).Sized({1000, 230}).At({0, -40});
   progression.playerLevelText = ui::Label(content, "Level", "", 92).Sized({760, 120}).At({0, 120});
-  AddWorld(content, "ThisWorld", -kIconX, progression.currentWorldImage,
+  // All of the world's part, which goes once every world is behind the player.
+  const auto world = ui::ScreenCanvas(content, "SliderCanvas");
+  progression.sliderCanvas = world;
+  ui::Box(world, "Plate", ui::kInk.WithAlpha(0.55f), 60).Sized({1000, 230}).At({0, -40});
+  AddWorld(world, "ThisWorld", -kIconX, progression.currentWorldImage,
            progression.currentWorldName);
-  AddWorld(content, "NextWorld", kIconX, progression.nextWorldImage, progression.nextWorldName);
-  AddBar(content, progression);
+  AddWorld(world, "NextWorld", kIconX, progression.nextWorldImage, progression.nextWorldName);
+  AddBar(world, progression);
 
   core::Listen(Events().OnGameInitialized, progression, &WorldProgression::Setup);
   Object& popup = content;

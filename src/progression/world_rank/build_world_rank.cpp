@@ -35,12 +35,12 @@ WorldRankOpponentListItem& AddOpponentRow(Object& parent, int index) {
                     .Aligned(TextAlign::Left)
                     .Sized({200, 60})
                     .At(ui::kMiddleLeft, {136, 0});
-  item.countryImage = ui::Picture(row, "Flag", {}, 60).At(ui::kMiddleLeft, {280, 0});
+  item.countryImage = ui::Picture(row, "Flag", {}, 60).At(ui::kMiddleLeft, {300, 0});
   item.descText = ui::Label(row, "Nickname", "", 44)
                       .Plain(ui::kInk)
                       .Aligned(TextAlign::Left)
-                      .Sized({360, 60})
-                      .At(ui::kMiddleLeft, {510, 0});
+                      .Sized({350, 60})
+                      .At(ui::kMiddleLeft, {527, 0});
   return item;
 }
 
