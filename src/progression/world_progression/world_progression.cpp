@@ -73,8 +73,8 @@ void WorldProgressionUnlockPanel::UnlockWorld_ShowPanel(const gameplay::WorldHol
       endGameTrophyObject->SetActive(true);
       _isLevelsEnded = true;
       welcomeToText->SetEnabled(false);
-      unlockText->SetText(Localized("worlds.congratulations"));
-      worldNameUnlockText->SetText(Localized("worlds.all_unlocked"));
+      unlockText->SetText(Localized(worldProgressionConfig->endGamePanelHeaderText));
+      worldNameUnlockText->SetText(Localized(worldProgressionConfig->endGamePanelInfoText));
       unlockWorldImage->sprite = worldProgressionConfig->endGameIcon;
     } else {
       CallAfter(kParticleDelay, [this] { newWorldUnlockParticleObject->SetActive(true); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/values/game_values.h"
@@ -36,6 +37,9 @@ struct WorldProgressionConfig {
   float popupMoveAnimationTime = 0.2f;      ///< Seconds.
   float sliderFillingAnimationTime = 0.5f;  ///< Seconds.
   float levelTextPopAnimationScaleMultiplier = 1.3f;
+  // Language keys.
+  std::string_view endGamePanelHeaderText = "worlds.congratulations";
+  std::string_view endGamePanelInfoText = "worlds.all_unlocked";
   Color dottedProgressFillColor;
 };
 

@@ -13,8 +13,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/words.h"
 #include "platform/preferences.h"
-#include "progression/world_rank/world_rank_opponents.h"
-#include "services/progression_services.h"
 
 namespace dorvent::progression {
 namespace {
@@ -47,7 +45,7 @@ void SetAlpha(const WorldRankOpponentListItem& row, float alpha) {
 }  // namespace
 
 int WorldRankView::StoredRank() {
-  return Prefs().GetInt(services::kWorldRankKey, Remote().WorldRankConfig.startRank);
+  return Prefs().GetInt(CURRENT_RANK_KEY, Remote().WorldRankConfig.startRank);
 }
 
 void WorldRankView::OnGameWonInterstitialComplete() {
@@ -182,7 +180,7 @@ Routine WorldRankView::RevealNewRankCoroutine() {
   confettiEffect->SetActive(true);
   SetOpponentRankAndNames(to, 0);
   UpdateLinesPositionsAndScale(0);
-  Prefs().SetInt(services::kWorldRankKey, to);
+  Prefs().SetInt(CURRENT_RANK_KEY, to);
   _RevealNewRankCoroutineInstance = {};
 }
 
@@ -200,10 +198,10 @@ void WorldRankView::SetVisible(bool visible) {
 void WorldRankView::ShowOpponent(WorldRankOpponentListItem& row, int number, int opponent) const {
   const int slot = ((opponent % kOpponentCount) + kOpponentCount) % kOpponentCount;
   row.nbText->SetText(ui::WithThousands(number));
-  row.descText->SetText(std::string(OpponentPseudos()[slot]));
+  row.descText->SetText(std::string(pseudos[slot]));
   if (!CountryImages.empty()) {
     const int flags = static_cast<int>(CountryImages.size());
-    row.countryImage->sprite = CountryImages[OpponentCountryIndex()[slot] % flags];
+    row.countryImage->sprite = CountryImages[countryIndex[slot] % flags];
   }
 }
 

@@ -6,6 +6,8 @@
 #include "core/values/game_values.h"
 #include "engine/scene/component.h"
 #include "engine/ui/sprite.h"
+#include "progression/world_rank/world_rank_opponents.h"
+#include "services/progression_services.h"
 
 namespace dorvent::engine::ui {
 class Group;
@@ -41,6 +43,7 @@ class WorldRankView final : public Component {
   static constexpr int MID_PROGRESSION_NB_RANKS_MAX = 100;
   static constexpr int HIGH_PROGRESSION_NB_RANKS_MIN = 100;
   static constexpr int HIGH_PROGRESSION_NB_RANKS_MAX = 500;
+  static constexpr std::string_view CURRENT_RANK_KEY = services::kWorldRankKey;
 
   /// The view's own entry, when the win's interstitial has finished.
   void OnGameWonInterstitialComplete();
@@ -66,6 +69,9 @@ class WorldRankView final : public Component {
   std::vector<Handle<WorldRankOpponentListItem>> oppSlotsBeforePlayer;
   std::vector<Handle<WorldRankOpponentListItem>> oppSlotsAfterPlayer;
   std::vector<ui::Sprite> CountryImages;
+  /// Opponent n is pseudos[n mod 274], under the flag of countryIndex[n mod 274].
+  const std::array<std::string_view, kOpponentCount>& pseudos = OpponentPseudos();
+  const std::array<int, kOpponentCount>& countryIndex = OpponentCountryIndex();
   core::IntValue& inGameScore = Values().inGameScore;
   Vec3 OpponentCrossOffset{-10, 0, 0};
   Vec3 PlayerCrossOffset{5, 0, 0};
