@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/config/remote_configuration.h"
+#include "core/device/call_haptic.h"
 #include "core/localization/localized.h"
 #include "corvane/corvane.h"
 #include "engine/math/random.h"
@@ -36,6 +37,13 @@ int DrawClimb(int score) {
 float Bump(float progressInRank) {
   const float across = 2 * progressInRank - 1;
   return 1 - across * across;
+}
+
+/// Only while the player has vibration on.
+void Haptic(platform::Haptic haptic) {
+  if (const auto haptics = core::CallHaptic::aInstance()) {
+    haptic == platform::Haptic::HeavyImpact ? haptics->HapticHeavy() : haptics->HapticLight();
+  }
 }
 
 void SetAlpha(const WorldRankOpponentListItem& row, float alpha) {
@@ -161,7 +169,7 @@ Routine WorldRankView::RevealNewRankCoroutine() {
     const float value = static_cast<float>(from) + eased * static_cast<float>(to - from);
     const int rank = RoundToInt(value);
     const float progress = value == std::floor(value) ? 0 : std::floor(value) - value + 1;
-    if (rank != shown) TheDevice().haptics().Play(platform::Haptic::LightImpact);
+    if (rank != shown) Haptic(platform::Haptic::LightImpact);
     shown = rank;
     if (eased < 0.25f) {
       particles.gravityModifier = 0.1f + 0.9f * Clamp01(4 * eased);
@@ -176,7 +184,7 @@ Routine WorldRankView::RevealNewRankCoroutine() {
   }
 
   particles.emitting = false;
-  TheDevice().haptics().Play(platform::Haptic::HeavyImpact);
+  Haptic(platform::Haptic::HeavyImpact);
   confettiEffect->SetActive(true);
   SetOpponentRankAndNames(to, 0);
   UpdateLinesPositionsAndScale(0);
