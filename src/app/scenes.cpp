@@ -23,6 +23,8 @@
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
 #include "progression/mission/build_singular_mission.h"
+#include "progression/world_progression/build_world_progression.h"
+#include "progression/world_rank/build_world_rank.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
 #include "screens/bubble/build_bubble.h"
@@ -113,6 +115,8 @@ void BuildGameScene() {
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
   progression::BuildSingularMission(scene);
+  progression::BuildWorldProgression(scene);
+  progression::BuildWorldRank(scene);
 
   screens::BuildSettings(scene);
 
