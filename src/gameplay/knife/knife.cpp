@@ -73,10 +73,15 @@ void AddBody(Knife& knife, const KnifeTuning& tuning) {
   wreck.solidBlade->SetEnabled(false);
 }
 
-void WeakenJumpInThinAir(RigidBody& body) {
+/// A jump out of whatever the blade was stuck in is never weakened.
+void WeakenJumpInThinAir(const KnifeMover& mover, bool fromRest) {
+  if (fromRest) return;
+  RigidBody& body = *mover.myRigid;
   const Vec3 position = body.object().position();
+  const ThinAir air(position);
   Vec3 velocity = body.velocity();
-  velocity.y = ThinAir(position).LimitRise(position.y, position.z, velocity.y);
+  velocity.y = air.LimitHurriedRise(mover.SecondsBetweenJumps(),
+                                    air.LimitRise(position.y, position.z, velocity.y));
   body.SetVelocity(velocity);
 }
 
@@ -87,7 +92,7 @@ void AddMotion(Knife& knife, const KnifeTuning& tuning) {
   mover.jumpForce = tuning.jumpForce;
   mover.flip = tuning.flip;
   mover.flip.quaternionRotspeed = kStartSpeed;
-  mover.OnKnifeJump.Add(knife.body, [body = knife.body] { WeakenJumpInThinAir(*body); });
+  mover.OnKnifeJump.Add(mover, [&mover](bool fromRest) { WeakenJumpInThinAir(mover, fromRest); });
   knife.mover = mover;
   knife.stopper = knife.holder->Add<KnifeStopper>();
 

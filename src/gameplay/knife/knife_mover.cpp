@@ -39,8 +39,12 @@ void KnifeMover::InitialKick() {
   flip.Kick();
   if (stop || totalStop) return;
   rotationStarted = true;
+  if (const double now = Time::Precise().game; now != jumpedAt) {
+    jumpedBefore = std::exchange(jumpedAt, now);
+    jumpedFromRest = myRigid->isKinematic();
+  }
   Jump();
-  OnKnifeJump.Invoke();
+  OnKnifeJump.Invoke(jumpedFromRest);
 }
 
 void KnifeMover::TapRotate() {

@@ -59,10 +59,17 @@ FlightModel::FlightModel(const CourseView& course, const gameplay::KnifeMover& m
 }
 
 void FlightModel::Tap(Flight& flight) const {
+  const bool fromRest = flight.stuck;
   flight.stuck = flight.dropping = flight.shielded = flight.flip.cutting = false;
   flight.turning = true;
   flight.flip.Kick();
-  flight.velocity = {takeOff_.x, air_.LimitRise(flight.position.y, flight.position.x, takeOff_.y)};
+  float rise = takeOff_.y;
+  if (!fromRest) {
+    const float sinceLastTap = static_cast<float>(flight.step - flight.lastTap) * kStep;
+    rise = air_.LimitHurriedRise(sinceLastTap,
+                                 air_.LimitRise(flight.position.y, flight.position.x, rise));
+  }
+  flight.velocity = {takeOff_.x, rise};
   flight.lastTap = flight.step;
 }
 
