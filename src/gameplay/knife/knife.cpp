@@ -73,15 +73,14 @@ void AddBody(Knife& knife, const KnifeTuning& tuning) {
   wreck.solidBlade->SetEnabled(false);
 }
 
-/// A jump out of whatever the blade was stuck in is never weakened.
+/// A jump out of whatever the blade was stuck in is not hurried, however soon it comes.
 void WeakenJumpInThinAir(const KnifeMover& mover, bool fromRest) {
-  if (fromRest) return;
   RigidBody& body = *mover.myRigid;
   const Vec3 position = body.object().position();
   const ThinAir air(position);
   Vec3 velocity = body.velocity();
-  velocity.y = air.LimitHurriedRise(mover.SecondsBetweenJumps(),
-                                    air.LimitRise(position.y, position.z, velocity.y));
+  velocity.y = air.LimitRise(position.y, position.z, velocity.y);
+  if (!fromRest) velocity.y = air.LimitHurriedRise(mover.SecondsBetweenJumps(), velocity.y);
   body.SetVelocity(velocity);
 }
 

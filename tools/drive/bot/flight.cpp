@@ -63,11 +63,10 @@ void FlightModel::Tap(Flight& flight) const {
   flight.stuck = flight.dropping = flight.shielded = flight.flip.cutting = false;
   flight.turning = true;
   flight.flip.Kick();
-  float rise = takeOff_.y;
+  float rise = air_.LimitRise(flight.position.y, flight.position.x, takeOff_.y);
   if (!fromRest) {
     const float sinceLastTap = static_cast<float>(flight.step - flight.lastTap) * kStep;
-    rise = air_.LimitHurriedRise(sinceLastTap,
-                                 air_.LimitRise(flight.position.y, flight.position.x, rise));
+    rise = air_.LimitHurriedRise(sinceLastTap, rise);
   }
   flight.velocity = {takeOff_.x, rise};
   flight.lastTap = flight.step;
