@@ -80,7 +80,10 @@ void WeakenJumpInThinAir(const KnifeMover& mover, bool fromRest) {
   const ThinAir air(position);
   Vec3 velocity = body.velocity();
   velocity.y = air.LimitRise(position.y, position.z, velocity.y);
-  if (!fromRest) velocity.y = air.LimitHurriedRise(mover.SecondsBetweenJumps(), velocity.y);
+  if (!fromRest) {
+    velocity.y =
+        air.LimitHurriedRise(mover.SecondsBetweenJumps(), mover.RiseBeforeJump(), velocity.y);
+  }
   body.SetVelocity(velocity);
 }
 

@@ -42,6 +42,7 @@ void KnifeMover::InitialKick() {
   if (const double now = Time::Precise().game; now != jumpedAt) {
     jumpedBefore = std::exchange(jumpedAt, now);
     jumpedFromRest = myRigid->isKinematic();
+    riseBeforeJump = jumpedFromRest ? 0 : myRigid->velocity().y;
   }
   Jump();
   OnKnifeJump.Invoke(jumpedFromRest);

@@ -65,6 +65,8 @@ class KnifeMover final : public Component, public IStoppable, public IConveyable
   /// Seconds of game time from the jump before the last to the last. A tap may ask for a jump more
   /// than once: that is one jump.
   float SecondsBetweenJumps() const { return static_cast<float>(jumpedAt - jumpedBefore); }
+  /// The upward speed that the knife had just before the last jump.
+  float RiseBeforeJump() const { return riseBeforeJump; }
 
  private:
   void OnStart() override;
@@ -83,6 +85,7 @@ class KnifeMover final : public Component, public IStoppable, public IConveyable
   double jumpedAt = -1e9;
   double jumpedBefore = -1e9;
   bool jumpedFromRest = false;
+  float riseBeforeJump = 0;
 };
 
 }  // namespace dorvent::gameplay

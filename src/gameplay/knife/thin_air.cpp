@@ -69,10 +69,11 @@ float ThinAir::LimitRise(float y, float z, float speed) const {
   return std::min(speed, std::max(std::sqrt(2 * gravity_ * room), kLeastRise));
 }
 
-float ThinAir::LimitHurriedRise(float sinceLastJump, float speed) const {
+float ThinAir::LimitHurriedRise(float sinceLastJump, float riseBefore, float speed) const {
   const float hurried = kHurriedShare * gravity_ * sinceLastJump / 2;
   const float patience = (sinceLastJump - kHurriedSeconds) / (kUnhurriedSeconds - kHurriedSeconds);
-  return std::min(speed, Lerp(hurried, speed, std::clamp(patience, 0.0f, 1.0f)));
+  const float gained = Lerp(hurried, speed, std::clamp(patience, 0.0f, 1.0f));
+  return std::min(speed, std::max(gained, riseBefore));
 }
 
 }  // namespace dorvent::gameplay

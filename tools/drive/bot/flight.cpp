@@ -24,7 +24,7 @@ constexpr int kKnockSteps = StepsIn(0.4f);
 /// Colliders are a little larger than their outlines.
 constexpr float kSkin = 0.012f;
 /// The room that the bot likes to keep from a hazard, since it foresees nothing exactly.
-constexpr float kCaution = 0.45f;
+constexpr float kCaution = 0.5f;
 /// A finish block that is only grazed might be missed, and there is no way back.
 constexpr float kSureLanding = 0.15f;
 
@@ -66,7 +66,7 @@ void FlightModel::Tap(Flight& flight) const {
   float rise = air_.LimitRise(flight.position.y, flight.position.x, takeOff_.y);
   if (!fromRest) {
     const float sinceLastTap = static_cast<float>(flight.step - flight.lastTap) * kStep;
-    rise = air_.LimitHurriedRise(sinceLastTap, rise);
+    rise = air_.LimitHurriedRise(sinceLastTap, flight.velocity.y, rise);
   }
   flight.velocity = {takeOff_.x, rise};
   flight.lastTap = flight.step;
