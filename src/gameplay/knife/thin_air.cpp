@@ -35,7 +35,7 @@ constexpr float kHurriedSeconds = 0.2f;
 constexpr float kUnhurriedSeconds = 0.35f;
 /// A hurried tap gets this share of the upward speed that would hold the height at its rhythm, so
 /// that taps that come too fast sink, slowly.
-constexpr float kHurriedShare = 0.6f;
+constexpr float kHurriedShare = 0.7f;
 
 float RoomOver(const Object& thing) {
   if (thing.HasTag(tags::kObstacle)) return kRoomOverObstacles;
