@@ -32,7 +32,7 @@ constexpr float kOtherLevel = 400;
 /// A tap in the air this soon after the last jump gains the least, and from the second on as much
 /// as any jump: in between it gains more the longer it waited. A jump is at its top after 0.45.
 constexpr float kHurriedSeconds = 0.2f;
-constexpr float kUnhurriedSeconds = 0.35f;
+constexpr float kUnhurriedSeconds = 0.36f;
 /// A hurried tap gets this share of the upward speed that would hold the height at its rhythm, so
 /// that taps that come too fast sink, slowly.
 constexpr float kHurriedShare = 0.7f;

@@ -24,7 +24,7 @@ constexpr int kKnockSteps = StepsIn(0.4f);
 /// Colliders are a little larger than their outlines.
 constexpr float kSkin = 0.012f;
 /// The room that the bot likes to keep from a hazard, since it foresees nothing exactly.
-constexpr float kCaution = 0.5f;
+constexpr float kCaution = 0.48f;
 /// A finish block that is only grazed might be missed, and there is no way back.
 constexpr float kSureLanding = 0.15f;
 
