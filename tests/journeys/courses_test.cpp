@@ -106,6 +106,28 @@ TEST_F(Courses, LongBlindTappingDoesPoorlyAfterTheTenthLevel) {
   EXPECT_GT(poor, kLevels * 3 / 4);
 }
 
+/// Five taps a second, whatever comes, is no way to win once the courses have grown;
+/// `scripts/tapping` measures all the levels.
+TEST_F(Courses, LongMashingLosesMostLevelsFromTheTwentiethOnThatTheBotWins) {
+  int mashed = 0;
+  int mashedWins = 0;
+  for (const char* cohort : {"default", "classic"}) {
+    for (int level = 20; level <= 200; level += 20) {
+      SCOPED_TRACE(fmt::format("{}, level {}", cohort, level));
+      Open(cohort, level);
+      // A masher who is held up for good never comes to an end, and that is an answer too.
+      driver->Execute("mash 0.2");
+      ++mashed;
+      if (Phase() == "won") ++mashedWins;
+      Open(cohort, level);
+      Do("run");
+      EXPECT_EQ(Phase(), "won");
+      EXPECT_GE(State("cuts"), 0.8 * State("targets"));
+    }
+  }
+  EXPECT_LE(mashedWins, mashed / 5);
+}
+
 /// A cohort and the first of some levels.
 using Stretch = std::pair<std::string, int>;
 constexpr int kStretchLevels = 5;

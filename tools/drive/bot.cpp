@@ -42,6 +42,25 @@ void RunLevel(Session& session) {
   }
 }
 
+void MashLevel(Session& session, double interval) {
+  StartLevel(session);
+  const double deadline = session.time() + kLongestLevelSeconds;
+  double nextTap = session.time();
+  double nextGlance = 0;
+  while (session.phase() != Phase::Won && session.phase() != Phase::Failed) {
+    if (session.time() > deadline) throw Failure("the level does not end");
+    if (session.time() >= nextTap) {
+      nextTap += interval;
+      Hand(session).TapPlayArea();
+    } else if (session.time() >= nextGlance) {
+      nextGlance = session.time() + kGlanceSeconds;
+      if (!ClickWayOut(session)) session.Step();
+    } else {
+      session.Step();
+    }
+  }
+}
+
 void DieInLevel(Session& session) {
   StartLevel(session);
   KnifeBot bot(BotGoal::Die);

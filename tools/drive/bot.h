@@ -10,5 +10,8 @@ namespace dorvent::drive {
 void RunLevel(Session& session);
 /// Into the ground or an obstacle, until the knife is dead or the level failed.
 void DieInLevel(Session& session);
+/// A tap every `interval` seconds, whatever happens, until the level is won or failed. Offers are
+/// declined, as the bot does.
+void MashLevel(Session& session, double interval);
 
 }  // namespace dorvent::drive

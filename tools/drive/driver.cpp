@@ -92,6 +92,11 @@ void PlayWith(Call& call) {
   call.answer.Set("phase", PhaseName(call.session.phase()));
 }
 
+void Mash(Call& call) {
+  MashLevel(call.session, call.Number(0.05, 10.0));
+  call.answer.Set("phase", PhaseName(call.session.phase()));
+}
+
 void Play(Call& call) {
   const LevelWatch::Totals played = PlayLevels(call.session, call.Number(0, 1000000));
   call.answer = Json::Object({{"levels", played.wins},
@@ -171,6 +176,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands = {
     {"type", Type},
     {"run", PlayWith<RunLevel>},
     {"die", PlayWith<DieInLevel>},
+    {"mash", Mash},
     {"play", Play},
     {"monkey",
      [](Call& call) { Monkey(call.session, call.random, call.Number(0.0, kLongestWait)); }},

@@ -86,10 +86,17 @@ void AddBody(Knife& knife, const KnifeTuning& tuning) {
   wreck.solidBlade->SetEnabled(false);
 }
 
-void WeakenJumpInThinAir(RigidBody& body) {
+/// A jump out of whatever the blade was stuck in is not hurried, however soon it comes.
+void WeakenJumpInThinAir(const KnifeMover& mover, bool fromRest) {
+  RigidBody& body = *mover.myRigid;
   const Vec3 position = body.object().position();
+  const ThinAir air(position);
   Vec3 velocity = body.velocity();
-  velocity.y = ThinAir(position).LimitRise(position.y, position.z, velocity.y);
+  velocity.y = air.LimitRise(position.y, position.z, velocity.y);
+  if (!fromRest) {
+    velocity.y =
+        air.LimitHurriedRise(mover.SecondsBetweenJumps(), mover.RiseBeforeJump(), velocity.y);
+  }
   body.SetVelocity(velocity);
 }
 
@@ -100,7 +107,7 @@ void AddMotion(Knife& knife, const KnifeTuning& tuning) {
   mover.jumpForce = tuning.jumpForce;
   mover.flip = tuning.flip;
   mover.flip.quaternionRotspeed = kStartSpeed;
-  mover.OnKnifeJump.Add(knife.body, [body = knife.body] { WeakenJumpInThinAir(*body); });
+  mover.OnKnifeJump.Add(mover, [&mover](bool fromRest) { WeakenJumpInThinAir(mover, fromRest); });
   knife.mover = mover;
   knife.stopper = knife.holder->Add<KnifeStopper>();
 

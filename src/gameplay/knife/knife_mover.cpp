@@ -39,8 +39,13 @@ void KnifeMover::InitialKick() {
   flip.Kick();
   if (stop || totalStop) return;
   rotationStarted = true;
+  if (const double now = Time::Precise().game; now != jumpedAt) {
+    jumpedBefore = std::exchange(jumpedAt, now);
+    jumpedFromRest = myRigid->isKinematic();
+    riseBeforeJump = jumpedFromRest ? 0 : myRigid->velocity().y;
+  }
   Jump();
-  OnKnifeJump.Invoke();
+  OnKnifeJump.Invoke(jumpedFromRest);
 }
 
 void KnifeMover::TapRotate() {

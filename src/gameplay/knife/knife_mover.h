@@ -53,7 +53,8 @@ class KnifeMover final : public Component, public IStoppable, public IConveyable
 
   Object& GetMyTransform() override { return object(); }
 
-  Callbacks<> OnKnifeJump;
+  /// With `fromRest` true for a jump out of whatever the blade was stuck in.
+  Callbacks<bool> OnKnifeJump;
   /// Not the shared event of this name: it goes by the score, so it can be far above 100.
   Callbacks<int> OnLevelCutPercentage;
   Handle<Object> rotor;  ///< Its up direction is where the blade points.
@@ -61,6 +62,11 @@ class KnifeMover final : public Component, public IStoppable, public IConveyable
   FlipControl flip;
   float jumpForce = 0;
   bool stoped = false;  ///< Blocks TapRotate.
+  /// Seconds of game time from the jump before the last to the last. A tap may ask for a jump more
+  /// than once: that is one jump.
+  float SecondsBetweenJumps() const { return static_cast<float>(jumpedAt - jumpedBefore); }
+  /// The upward speed that the knife had just before the last jump.
+  float RiseBeforeJump() const { return riseBeforeJump; }
 
  private:
   void OnStart() override;
@@ -76,6 +82,10 @@ class KnifeMover final : public Component, public IStoppable, public IConveyable
   bool ignoreContinueRotation = false;
   bool stop = false;
   bool totalStop = false;
+  double jumpedAt = -1e9;
+  double jumpedBefore = -1e9;
+  bool jumpedFromRest = false;
+  float riseBeforeJump = 0;
 };
 
 }  // namespace dorvent::gameplay

@@ -29,6 +29,13 @@ constexpr float kSlope = 0.4f;
 constexpr float kLeastRise = 3;
 /// Whatever is further above or below belongs to another level.
 constexpr float kOtherLevel = 400;
+/// A tap in the air this soon after the last jump gains the least, and from the second on as much
+/// as any jump: in between it gains more the longer it waited. A jump is at its top after 0.45.
+constexpr float kHurriedSeconds = 0.2f;
+constexpr float kUnhurriedSeconds = 0.36f;
+/// A hurried tap gets this share of the upward speed that would hold the height at its rhythm, so
+/// that taps that come too fast sink, slowly.
+constexpr float kHurriedShare = 0.7f;
 
 float RoomOver(const Object& thing) {
   if (thing.HasTag(tags::kObstacle)) return kRoomOverObstacles;
@@ -60,6 +67,13 @@ float ThinAir::LimitRise(float y, float z, float speed) const {
   const int last = static_cast<int>(ceilings_.size()) - 1;
   const float room = std::max(ceilings_[std::clamp(RoundToInt(z - firstZ_), 0, last)] - y, 0.0f);
   return std::min(speed, std::max(std::sqrt(2 * gravity_ * room), kLeastRise));
+}
+
+float ThinAir::LimitHurriedRise(float sinceLastJump, float riseBefore, float speed) const {
+  const float hurried = kHurriedShare * gravity_ * sinceLastJump / 2;
+  const float patience = (sinceLastJump - kHurriedSeconds) / (kUnhurriedSeconds - kHurriedSeconds);
+  const float gained = Lerp(hurried, speed, std::clamp(patience, 0.0f, 1.0f));
+  return std::min(speed, std::max(gained, riseBefore));
 }
 
 }  // namespace dorvent::gameplay

@@ -14,6 +14,10 @@ class ThinAir final {
 
   /// What is left of the upward speed of a jump that starts at that height and distance.
   float LimitRise(float y, float z, float speed) const;
+  /// A tap in the air that comes hard on the last jump gains less, so that taps that are not timed
+  /// do not climb: what is left of the upward speed that long after the last jump. It never takes
+  /// away the upward speed that the knife still had (`riseBefore`).
+  float LimitHurriedRise(float sinceLastJump, float riseBefore, float speed) const;
 
  private:
   /// How high the knife's pivot may go, for each unit of the course.

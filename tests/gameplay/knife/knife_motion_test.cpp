@@ -6,6 +6,7 @@
 #include "gameplay/knife/knife_course.h"
 #include "gameplay/knife/knife_mover.h"
 #include "gameplay/knife/knife_stopper.h"
+#include "gameplay/knife/knife_tuning.h"
 #include "gameplay/tags.h"
 #include "services/progression_services.h"
 
@@ -46,6 +47,34 @@ TEST_F(KnifeMotionTest, SteadyTappingGetsOverAWallAndOutFromUnderARoof) {
       }
       EXPECT_GT(position().z, wall + 4) << "a tap every " << rhythm << " s, wall at " << wall;
     }
+  }
+}
+
+TEST_F(KnifeMotionTest, TapsInTheAirThatComeTooFastGainLessYetEachOneStillLiftsAndTurns) {
+  struct Case {
+    double rhythm;
+    float leastClimb, mostClimb;  ///< For each tap, once the rhythm has settled.
+  };
+  const float frameOfGravity = Shared<KnifeTuning>().gravity / static_cast<float>(framesPerSecond);
+  for (const Case& tapping : {Case{0.2, -0.4f, -0.15f}, {0.25, 0.2f, 1}, {0.4, 2.6f, 2.9f}}) {
+    SCOPED_TRACE(fmt::format("a tap every {} s", tapping.rhythm));
+    Begin();
+    Block(tags::kSafeSpot, {0, 100}, {200, 101});  // so that the air stays thick
+    constexpr int kSettling = 3;
+    constexpr int kMeasured = 5;
+    float settled = 0;
+    for (int tap = 0; tap < kSettling + kMeasured; ++tap) {
+      if (tap == kSettling) settled = position().y;
+      const float rising = knife.body->velocity().y;
+      TapKnife();
+      const float lift = knife.body->velocity().y + frameOfGravity;
+      EXPECT_GT(lift, std::max(rising - 0.01f, 1.0f)) << "tap " << tap;
+      EXPECT_EQ(knife.mover->flip.quaternionRotspeed, knife.mover->flip.maxRotationSpeed);
+      RunSeconds(tapping.rhythm - 1.0 / framesPerSecond);
+    }
+    const float climb = (position().y - settled) / kMeasured;
+    EXPECT_GT(climb, tapping.leastClimb);
+    EXPECT_LT(climb, tapping.mostClimb);
   }
 }
 

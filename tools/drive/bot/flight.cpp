@@ -24,7 +24,7 @@ constexpr int kKnockSteps = StepsIn(0.4f);
 /// Colliders are a little larger than their outlines.
 constexpr float kSkin = 0.012f;
 /// The room that the bot likes to keep from a hazard, since it foresees nothing exactly.
-constexpr float kCaution = 0.45f;
+constexpr float kCaution = 0.48f;
 /// A finish block that is only grazed might be missed, and there is no way back.
 constexpr float kSureLanding = 0.15f;
 
@@ -59,10 +59,16 @@ FlightModel::FlightModel(const CourseView& course, const gameplay::KnifeMover& m
 }
 
 void FlightModel::Tap(Flight& flight) const {
+  const bool fromRest = flight.stuck;
   flight.stuck = flight.dropping = flight.shielded = flight.flip.cutting = false;
   flight.turning = true;
   flight.flip.Kick();
-  flight.velocity = {takeOff_.x, air_.LimitRise(flight.position.y, flight.position.x, takeOff_.y)};
+  float rise = air_.LimitRise(flight.position.y, flight.position.x, takeOff_.y);
+  if (!fromRest) {
+    const float sinceLastTap = static_cast<float>(flight.step - flight.lastTap) * kStep;
+    rise = air_.LimitHurriedRise(sinceLastTap, flight.velocity.y, rise);
+  }
+  flight.velocity = {takeOff_.x, rise};
   flight.lastTap = flight.step;
 }
 
