@@ -20,6 +20,8 @@
 #include "liveops/giftbox/build_giftbox.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
+#include "progression/collectible_handling/build_collectible_handling.h"
+#include "progression/word_quest/build_word_quest.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
 #include "screens/bubble/build_bubble.h"
@@ -107,6 +109,8 @@ void BuildGameScene() {
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  progression::BuildCollectibleHandling(scene);
+  progression::BuildWordQuest(scene);
 
   screens::BuildSettings(scene);
 
