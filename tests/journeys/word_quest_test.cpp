@@ -1,13 +1,17 @@
+#include "progression/word_quest/word_quest.h"
+
 #include <cstdlib>
 
 #include "core/collectibles/collectible_controller.h"
 #include "core/values/game_values.h"
+#include "drive/bot/knife_bot.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "gameplay/checkpoints/safe_point_reached.h"
 #include "gameplay/knife/knife_mover.h"
 #include "journeys/journey.h"
 #include "liveops/rewards/reward_handler.h"
 #include "progression/collectible_handling/collectible_handling_manager.h"
-#include "progression/word_quest/word_quest.h"
 #include "progression/word_quest/word_quest_popup.h"
 #include "progression/word_quest/word_quest_reward_panel.h"
 #include "shop/knives/shop_data.h"
@@ -21,6 +25,9 @@ using progression::WordQuest;
 constexpr std::string_view kFirstWord = "LEAF";
 constexpr int kLightning = 19;
 const Vec3 kOffTheTrack(0, 0, -40);
+constexpr int kReplaceCoins = 2000;
+/// From the win to the word's panel, past the win screen's first moments.
+constexpr double kPanelSeconds = 10;
 
 struct Look {
   std::string cohort;
@@ -30,7 +37,7 @@ struct Look {
   friend void PrintTo(const Look& look, std::ostream* out) { *out << look.cohort; }
 };
 
-class WordQuestJourney : public Journey, public testing::WithParamInterface<Look> {
+class WordQuestPlay : public Journey {
  protected:
   static WordQuest& Quest() { return *WordQuest::Instance(); }
   static int Letters() { return Values().wordQuestSubProgression.Value; }
@@ -72,15 +79,37 @@ class WordQuestJourney : public Journey, public testing::WithParamInterface<Look
     ASSERT_EQ(Phase(), "failed");
   }
 
-  /// From a won level to the next one's menu.
-  void GoOn() {
+  /// The win's interstitial, where there is one, comes before the steps of the win screen.
+  void ClickAdAway() {
     Do("wait 2.5");
     if (SeesButton("CloseAd")) Do("click CloseAd; wait 1");
-    ClickWhenShown(GetParam().winContinue);
+  }
+
+  /// From a won level to the word's panel, which comes after the offer to multiply the coins.
+  void ShowThePanel() {
+    ClickAdAway();
+    ClickWhenShown(winContinue);
+    const auto& panel = *Quest().wordQuestRewardPanel;
+    driver->session().WaitUntil([&] { return panel.IsShown(); }, kPanelSeconds);
+    ASSERT_TRUE(panel.IsShown());
+  }
+
+  /// From a won level to the next one's menu.
+  void GoOn() {
+    ClickAdAway();
+    ClickWhenShown(winContinue);
     Do("until menu; wait 1");
   }
 
   std::string Front() { return Quest().wordQuestPopup->FrontText(); }
+
+  /// The win screen's way on, which the classic look calls a refusal of the multiplier.
+  std::string winContinue = "Continue";
+};
+
+class WordQuestJourney : public WordQuestPlay, public testing::WithParamInterface<Look> {
+ protected:
+  void SetUp() override { winContinue = GetParam().winContinue; }
 };
 
 TEST_P(WordQuestJourney, AWordIsSpelledOverLevelsThroughARevivalAndAFailureAndThenPaid) {
@@ -123,12 +152,124 @@ TEST_P(WordQuestJourney, AWordIsSpelledOverLevelsThroughARevivalAndAFailureAndTh
   EXPECT_TRUE(OwnsLightning());
   EXPECT_EQ(Word(), 1);
   EXPECT_EQ(Letters(), 0);
+
+  // The panel types the word out and shows the knife; the game is killed as it does.
+  progression::WordQuestRewardPanel& panel = *Quest().wordQuestRewardPanel;
+  ShowThePanel();
+  Do("wait 1.3");
+  EXPECT_EQ(panel.wordText->text(), kFirstWord);
+  EXPECT_EQ(panel.ShownPrize().Type, progression::WordQuestPrizeType::Skin);
+  EXPECT_EQ(panel.ShownPrize().SkinId, kLightning);
+  EXPECT_FALSE(panel.coinAmount->object().activeSelf());
+  const int level = State("level");
+  Do("relaunch kill; until menu; wait 1");
+  EXPECT_EQ(State("level"), level);
+  EXPECT_TRUE(OwnsLightning());
+  EXPECT_EQ(Word(), 1);
+  EXPECT_EQ(Letters(), 0);
+  EXPECT_EQ(Quest().wordQuestPopup->BackText(), "BLADE");
+  EXPECT_FALSE(Quest().PendingReward());
+}
+
+TEST_P(WordQuestJourney, WithEveryKnifeOwnedAWordPaysCoinsAndTheContinueButtonGoesOn) {
+  Launch({.cohort = GetParam().cohort, .level = 2});
+  const auto shop = liveops::RewardHandler::CurrentShopData();
+  for (const int knife : {19, 20, 21, 22})
+    shop->GetItemByInitialId(knife)->Unlock();
+  Values().wordQuestSubProgression.SetMyValue(std::ssize(kFirstWord) - 1);
+  Do("relaunch quit; until menu; wait 1");
+  EXPECT_EQ(Front(), kFirstWord.substr(0, kFirstWord.size() - 1));
+
+  const int before = State("coins");
+  SliceTheLetter();
+  Do("run");
+  ASSERT_EQ(Phase(), "won");
+  EXPECT_GE(State("coins"), before + kReplaceCoins);
+  progression::WordQuestRewardPanel& panel = *Quest().wordQuestRewardPanel;
+  ShowThePanel();
+  Do("wait 1.5");
+  EXPECT_EQ(panel.ShownPrize().Type, progression::WordQuestPrizeType::Coin);
+  EXPECT_TRUE(panel.coinAmount->object().activeSelf());
+  EXPECT_TRUE(SeesText("$2000"));
+  // Past the offer, the win screen's own way on.
+  ClickWhenShown("Continue");
+  Do("wait 0.5");
+  EXPECT_FALSE(panel.IsShown());
+  Do("until menu; wait 1");
+  EXPECT_EQ(State("level"), 3);
+  EXPECT_EQ(Word(), 1);
+  EXPECT_EQ(Quest().wordQuestPopup->BackText(), "BLADE");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, WordQuestJourney,
                          testing::Values(Look{"classic_words", "NoThanks"},
                                          Look{"words", "Continue"}),
                          [](const auto& look) { return look.param.cohort; });
+
+struct Shot {
+  std::string cohort;
+  std::string language;
+};
+
+/// Plays the last letter of a word as a player would, and looks at the letter on the course, the
+/// word at the top and the panel after the level. With DORVENT_SHOTS set to a folder, each moment
+/// is kept there as a picture.
+class WordQuestSeen : public WordQuestPlay {
+ protected:
+  void Shoot(std::string_view moment) {
+    const char* folder = std::getenv("DORVENT_SHOTS");
+    if (!folder) return;
+    Do(fmt::format("shot {}/words_{}_{}_{}.png", folder, look_.cohort, look_.language, moment));
+  }
+
+  Shot look_;
+};
+
+TEST_F(WordQuestSeen, TheLetterIsInSightOnTheCourseAndTheWordAndItsPanelAreShown) {
+  // How far ahead of the knife the letter is looked at.
+  constexpr float kAhead = 14;
+  for (const Shot& look : {Shot{"classic_words", "ja"}, Shot{"classic_words", "ru"},
+                           Shot{"words", "ja"}, Shot{"words", "ru"}}) {
+    SCOPED_TRACE(look.cohort + " " + look.language);
+    look_ = look;
+    winContinue = look.cohort == "words" ? "Continue" : "NoThanks";
+    Launch({.cohort = look.cohort, .language = look.language, .level = 2});
+    Values().wordQuestSubProgression.SetMyValue(std::ssize(kFirstWord) - 1);
+    Do("relaunch quit; until menu; wait 0.4");
+    Shoot("menu");
+
+    const auto spot = Quest().LetterSpot();
+    ASSERT_TRUE(spot);
+    const Vec3 letter = spot->object().position();
+    drive::KnifeBot bot;
+    bool seen = false;
+    TapWhen(
+        [&](double) {
+          if (!seen && letter.z - Do("state")["knife"]["z"].As<float>() < kAhead) {
+            seen = true;
+            const Vec3 onScreen = Camera::Main()->WorldToViewport(letter);
+            EXPECT_GT(onScreen.z, 0);
+            EXPECT_TRUE(onScreen.x > 0 && onScreen.x < 1 && onScreen.y > 0 && onScreen.y < 1)
+                << onScreen.x << " " << onScreen.y;
+            Shoot("course");
+          }
+          return !seen && bot.WantsTap();
+        },
+        60);
+    ASSERT_TRUE(seen);
+    if (!Quest().isLetterSlicedInCurrentLevel) SliceTheLetter();
+    Do("wait 0.3");
+    Shoot("flight");
+    Do("wait 0.9");
+    Shoot("popup");
+    EXPECT_EQ(Front(), kFirstWord);
+    Do("run");
+    ASSERT_EQ(Phase(), "won");
+    ShowThePanel();
+    Do("wait 1.8");
+    Shoot("panel");
+  }
+}
 
 }  // namespace
 }  // namespace dorvent::test

@@ -6,9 +6,9 @@
 
 #include "core/collectibles/build_collectibles.h"
 #include "core/config/remote_configuration.h"
+#include "core/values/game_values.h"
 #include "engine/scene/template.h"
 #include "progression/collectible_handling/feature_collectible_client.h"
-#include "core/values/game_values.h"
 #include "support/engine_test.h"
 
 namespace dorvent::progression {
@@ -109,7 +109,8 @@ TEST_F(Arbiter, APassFillsTheFreeSpotsAndEachKindOnceButTheKnivesAsABatch) {
   EXPECT_THAT(Counts(), ElementsAre(1, 1, 0));
 
   std::set<core::CollectibleView*> used;
-  for (const auto& [kind, client] : clients) used.insert(client->spots.begin(), client->spots.end());
+  for (const auto& [kind, client] : clients)
+    used.insert(client->spots.begin(), client->spots.end());
   EXPECT_EQ(used.size(), 2u);
 }
 
@@ -134,7 +135,8 @@ TEST_F(Arbiter, KnivesThatAreNotWantedStarveTheOtherKinds) {
   // they are chosen again at every turn.
   core::CollectibleController::Instance()->Collectibles().back()->SetEnabled(true);
   arbiter->CreateCollectible();
-  for (const auto& [kind, client] : clients) EXPECT_TRUE(client->spots.empty());
+  for (const auto& [kind, client] : clients)
+    EXPECT_TRUE(client->spots.empty());
   EXPECT_THAT(Counts(), ElementsAre(4, 4, 0));
 }
 
@@ -144,7 +146,8 @@ TEST_F(Arbiter, ASpotInUseIsNoSpotSoNoTwoFeaturesShareOne) {
   auto& spots = *core::CollectibleController::Instance();
   int shared = 0;
   for (int level = 0; level < 30; ++level) {
-    for (const auto& spot : spots.Collectibles()) spot->SetEnabled(false);
+    for (const auto& spot : spots.Collectibles())
+      spot->SetEnabled(false);
     spots.activeCollectibleCount = 0;
     for (const auto& [kind, client] : clients) {
       client->spots.clear();
@@ -209,7 +212,8 @@ TEST_F(Arbiter, SwitchedOffOrWithNothingToServeItTouchesNothing) {
   Start("");
   EXPECT_EQ(counts.Value, "");
   arbiter->CreateCollectible();
-  for (const auto& [kind, client] : clients) EXPECT_EQ(client->offered, 0);
+  for (const auto& [kind, client] : clients)
+    EXPECT_EQ(client->offered, 0);
 
   Shared<core::RemoteConfiguration>().S6Config.IsWordQuestWithFixEnabled = false;
   arbiter->collectiblePriorityList = {Kind::WordQuest};
