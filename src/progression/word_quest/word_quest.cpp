@@ -140,16 +140,17 @@ void WordQuest::Setup() {
   _lastSubProgressionLevel = static_cast<int>(CurrentBackText().size());
   if (!IsRequirementsPassed()) return;
   if (IsWordCompleted()) {
-    // A word completed without its panel: the prize was paid when its level was won.
+    // A won word moves on as it is paid, so a count as long as the word comes only from a kill
+    // in the middle of its last level, or from a shorter word in its place: no prize here.
     wordQuestGeneralProgression.SetMyValue(wordQuestGeneralProgression.Value + 1);
     wordQuestSubProgression.SetMyValue(0);
     CheckProgression();
     _lastSubProgressionLevel = static_cast<int>(CurrentBackText().size());
   }
+  if (!wordQuestPopup) return;
   const std::string& word = CurrentBackText();
-  wordQuestPopup->SetText(
-      word, word.substr(0, static_cast<std::size_t>(
-                               std::min(wordQuestSubProgression.Value, _lastSubProgressionLevel))));
+  const auto collected = static_cast<std::size_t>(wordQuestSubProgression.Value);
+  wordQuestPopup->SetText(word, word.substr(0, collected));
   wordQuestPopup->Show();
   wordQuestPopup->Hide(kPopupSeconds);
 }
@@ -187,7 +188,6 @@ void WordQuest::OnCollectibleSliced() {
 }
 
 void WordQuest::CollectLetter(Vec3 position) {
-  wordQuestPopup->Show();
   if (IsArbiterMode()) {
     ++_tempSliceCount;
   } else {
@@ -195,6 +195,8 @@ void WordQuest::CollectLetter(Vec3 position) {
     wordQuestSubProgression.SetMyValue(wordQuestSubProgression.Value + 1);
     Save();
   }
+  if (!wordQuestPopup) return;
+  wordQuestPopup->Show();
   const int collected = wordQuestSubProgression.Value + (IsArbiterMode() ? _tempSliceCount : 0);
   const std::string& word = CurrentBackText();
   const std::string front = word.substr(
