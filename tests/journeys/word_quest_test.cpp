@@ -1,6 +1,7 @@
 #include "progression/word_quest/word_quest.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "core/collectibles/collectible_controller.h"
 #include "core/values/game_values.h"
@@ -243,8 +244,17 @@ TEST_F(WordQuestSeen, TheLetterIsInSightOnTheCourseAndTheWordAndItsPanelAreShown
     const Vec3 letter = spot->object().position();
     drive::KnifeBot bot;
     bool seen = false;
+    // When the bot cut the letter, which then flies into its tile.
+    std::optional<double> cut;
+    const auto shootAt = [&](double after, std::string_view moment) {
+      const double now = driver->session().time();
+      if (cut && now >= *cut + after && now < *cut + after + 0.02) Shoot(moment);
+    };
     TapWhen(
         [&](double) {
+          if (!cut && Quest().isLetterSlicedInCurrentLevel) cut = driver->session().time();
+          shootAt(0.3, "flight");
+          shootAt(1.2, "popup");
           if (!seen && letter.z - Do("state")["knife"]["z"].As<float>() < kAhead) {
             seen = true;
             const Vec3 onScreen = Camera::Main()->WorldToViewport(letter);
@@ -253,17 +263,12 @@ TEST_F(WordQuestSeen, TheLetterIsInSightOnTheCourseAndTheWordAndItsPanelAreShown
                 << onScreen.x << " " << onScreen.y;
             Shoot("course");
           }
-          return !seen && bot.WantsTap();
+          return bot.WantsTap();
         },
-        60);
+        120);
     ASSERT_TRUE(seen);
-    if (!Quest().isLetterSlicedInCurrentLevel) SliceTheLetter();
-    Do("wait 0.3");
-    Shoot("flight");
-    Do("wait 0.9");
-    Shoot("popup");
+    ASSERT_TRUE(cut) << "the bot went past the letter";
     EXPECT_EQ(Front(), kFirstWord);
-    Do("run");
     ASSERT_EQ(Phase(), "won");
     ShowThePanel();
     Do("wait 1.8");

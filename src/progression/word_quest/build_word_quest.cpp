@@ -38,7 +38,7 @@ WordQuestPopup& BuildPopup(const ui::Theme& theme) {
   const auto content =
       ui::Node(canvas, "Content").Centered({900, 170}).At(ui::kTop, {0, kPopupOutY});
   popup.content = content.object();
-  popup.plate = ui::Box(content, "Plate", ui::kInk.WithAlpha(0.55f), 44).Centered({900, 160});
+  popup.plate = ui::Box(content, "Plate", ui::kInk.WithAlpha(0.75f), 44).Centered({900, 160});
   for (int i = 0; i < kMostLetters; ++i) {
     const auto tile = ui::Box(content, "Tile", ui::kMist, 26).Centered(kTileSize).Hidden();
     const auto letter = ui::Label(tile, "Letter", "A", 88).Stretched().Plain(ui::kInk);

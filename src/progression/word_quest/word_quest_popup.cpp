@@ -110,8 +110,10 @@ Routine WordQuestPopup::Animate(char currentLetter, std::string newText, Vec3 wo
     pickupText->rect().MoveToScreenPoint(Vec2(viewer->WorldToScreen(worldPosition)));
     const float startSize = pickupText->format.size;
 
-    const Tween move = TweenMove(flying, pickupTargetRect->object().position(), kPickupMoveSeconds)
-                           .SetEase(Ease::InOutQuad);
+    // Where the tile will be once the popup has slid in, which it may still be doing.
+    const Vec3 landing =
+        tile.plate->object().position() + inSocket->position() - content->position();
+    const Tween move = TweenMove(flying, landing, kPickupMoveSeconds).SetEase(Ease::InOutQuad);
     const Tween shrink =
         ui::TweenFontSize(*pickupText, tile.letter->format.size, kPickupSizeSeconds);
     co_await move;
