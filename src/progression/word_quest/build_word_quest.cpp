@@ -24,8 +24,9 @@ constexpr Vec2 kTileSize{104, 120};
 constexpr float kPopupInY = -650;
 constexpr float kPopupOutY = 200;
 constexpr int kPopupOrder = gameplay::order::kHud + 1;
-/// Over the win screen, whose continue button stays in sight below it.
+/// Over the win screen, whose continue button it covers with one of its own in the same place.
 constexpr int kRewardOrder = gameplay::order::kEndScreen + 1;
+constexpr float kContinueY = -665;
 constexpr float kPanelY = 120;
 constexpr float kWordY = 210;
 constexpr float kPrizeY = -120;
@@ -77,6 +78,7 @@ WordQuestRewardPanel& BuildRewardPanel(bool madeOver, const ui::Theme& theme) {
   auto& reward = root.Add<WordQuestRewardPanel>();
   reward.myCanvas = canvas.object();
   reward.canvasGroup = root;
+  ui::Dimmer(root, 0.72f);
 
   const auto panel = ui::Panel(root, "WordQuestPanel").Centered({880, 940}).At({0, kPanelY});
   ui::Title(panel, Localized("words.complete"), ui::kViolet);
@@ -99,6 +101,10 @@ WordQuestRewardPanel& BuildRewardPanel(bool madeOver, const ui::Theme& theme) {
   sparks->count = 24;
   reward.wordBackgroundParticle = sparks;
 
+  ui::TextButton(root, "Continue", Localized("common.continue"))
+      .Sized({500, 144})
+      .At({0, kContinueY})
+      .OnClick(reward, &WordQuestRewardPanel::OnContinueClicked);
   canvas.object().SetActive(false);
   return reward;
 }

@@ -10,6 +10,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/tweens.h"
 #include "progression/word_quest/word_quest_data.h"
+#include "screens/win/continue_button.h"
+#include "screens/win/end_screen_manager.h"
 
 namespace dorvent::progression {
 
@@ -76,6 +78,13 @@ void WordQuestRewardPanel::WordBackgroundHide(float delay) {
 
 bool WordQuestRewardPanel::IsShown() const {
   return myCanvas && myCanvas->activeSelf();
+}
+
+void WordQuestRewardPanel::OnContinueClicked() {
+  const auto manager = screens::EndScreenManager::Instance();
+  if (!manager) return;
+  const auto flow = manager->CurrentMainContinueButton().GetComponent<screens::ContinueButton>();
+  if (flow) flow->OnClick();
 }
 
 void WordQuestRewardPanel::StopParticles() {

@@ -35,6 +35,8 @@ class WordQuestRewardPanel final : public Component {
   /// The word's background slides out after `delay` seconds, and is then deactivated.
   void WordBackgroundHide(float delay);
   bool IsShown() const;
+  /// The panel's own way on, which stands over the win screen's and does what it does.
+  void OnContinueClicked();
   /// The prize of the panel's last showing.
   const WordQuestPrizeData& ShownPrize() const { return shownPrize_; }
 
