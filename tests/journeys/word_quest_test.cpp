@@ -192,6 +192,9 @@ TEST_P(WordQuestJourney, WithEveryKnifeOwnedAWordPaysCoinsAndTheContinueButtonGo
   EXPECT_EQ(panel.ShownPrize().Type, progression::WordQuestPrizeType::Coin);
   EXPECT_TRUE(panel.coinAmount->object().activeSelf());
   EXPECT_TRUE(SeesText("$2000"));
+  if (const char* folder = std::getenv("DORVENT_SHOTS")) {
+    Do(fmt::format("shot {}/words_{}_en_coins.png", folder, GetParam().cohort));
+  }
   // Past the offer, the win screen's own way on.
   ClickWhenShown("Continue");
   Do("wait 0.5");

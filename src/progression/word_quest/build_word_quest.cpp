@@ -90,7 +90,7 @@ WordQuestRewardPanel& BuildRewardPanel(bool madeOver, const ui::Theme& theme) {
   AddPrizeParticles(panel, reward);
   const auto amount = ui::Row(panel, "CoinAmount", 16).Centered({600, 110}).At({0, -360});
   reward.coinImage = ui::CoinIcon(amount, 90);
-  reward.coinAmount = ui::Label(amount, "Amount", "$2000", 96).Sized({420, 110}).Colored(ui::kGold);
+  reward.coinAmount = ui::Label(amount, "Amount", "$2000", 96).Sized({320, 110}).Colored(ui::kGold);
 
   const auto word =
       ui::Box(panel, "WordBackground", ui::kBlue, 40).Centered({720, 170}).At({0, kWordY});
