@@ -22,7 +22,9 @@
 #include "liveops/notifications/notification_controller.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
+#include "progression/collectible_handling/build_collectible_handling.h"
 #include "progression/mission/build_singular_mission.h"
+#include "progression/word_quest/build_word_quest.h"
 #include "progression/world_progression/build_world_progression.h"
 #include "progression/world_rank/build_world_rank.h"
 #include "screens/adverts/build_adverts.h"
@@ -115,6 +117,8 @@ void BuildGameScene() {
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
   progression::BuildSingularMission(scene);
+  progression::BuildCollectibleHandling(scene);
+  progression::BuildWordQuest(scene);
   progression::BuildWorldProgression(scene);
   progression::BuildWorldRank(scene);
 

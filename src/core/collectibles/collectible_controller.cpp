@@ -47,7 +47,8 @@ Handle<CollectibleView> CollectibleController::GetRandomCollectible(int seed, in
   const int count = static_cast<int>(collectibles.size());
   const Handle<CollectibleView>& view =
       collectibles[DrawIndex(seed, SpreadsPickups() ? offset : 0, count)];
-  if (view) view->RemoveListeners();
+  if (!view || view->IsEnabled()) return nullptr;
+  view->RemoveListeners();
   return view;
 }
 

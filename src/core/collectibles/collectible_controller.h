@@ -24,6 +24,7 @@ class CollectibleController final : public SingletonMB<CollectibleController> {
   /// The same spot for the same level number, which is the seed; null if the level has none.
   /// While a feature that shares the level with others is on, different offsets give different
   /// spots as far as they go round. Whoever asked for the spot before no longer hears from it.
+  /// A spot that already shows a pickup is no spot: two features never share one.
   Handle<CollectibleView> GetRandomCollectible(int seed, int offset);
 
   /// A normal level has been built: the moment to ask for a spot. Takes the level number.

@@ -23,6 +23,8 @@ struct GraphicModel {
 class CollectibleView final : public Component, public ContactListener {
  public:
   void SetEnabled(bool enabled);
+  /// Shown to the player, for some feature's pickup.
+  bool IsEnabled() const { return isEnabled; }
   /// Shows the graphics of that look, and hides all others.
   void SetGraphic(CollectibleTypes type);
   /// Hides the spot, and leaves its particles behind to play.

@@ -62,6 +62,10 @@ SaveList GameSaveList() {
   list.push_back(&values.secondWeapon);
   list.push_back(&values.thirdWeapon);
   list.push_back(&values.worldUnlockPanelNeedShow);
+  // The word quest and the arbiter of the features' pickups.
+  list.push_back(&values.wordQuestGeneralProgression);
+  list.push_back(&values.wordQuestSubProgression);
+  list.push_back(&values.createdCollectibleCountString);
   return list;
 }
 

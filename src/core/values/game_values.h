@@ -26,6 +26,13 @@ struct GameValues {
   IntValue lastAppleLevel{"LastAppleLevel", 0, Savable::Yes};
   IntValue currencyKeys{"CurrencyKeys", 0, Savable::Count};
   IntValue lastLevelKeyPickedUp{"LastLevelKeyPickedUp", 0, Savable::Yes};
+  /// The word of the word quest: an index into its list.
+  IntValue wordQuestGeneralProgression{"WordQuestGeneralProgression", 0, Savable::Count};
+  /// Letters of that word collected so far.
+  IntValue wordQuestSubProgression{"WordQuestSubProgression", 0, Savable::Count};
+  /// How often each kind of feature pickup was placed by the arbiter, in the order of its list,
+  /// as "3,2,2". Empty until it first runs.
+  StringValue createdCollectibleCountString{"CreatedCollectibleCount", "", Savable::Yes};
 
   // Settings. Saved.
   BoolValue soundOn{"SoundOn", true, Savable::Yes};

@@ -57,6 +57,23 @@ TEST_F(CollectiblesTest, WithSharingFeaturesOnOffsetsSpreadOverEverySpot) {
   EXPECT_EQ(controller.GetRandomCollectible(12, -1), controller.GetRandomCollectible(12, 0));
 }
 
+TEST_F(CollectiblesTest, ASpotThatShowsAPickupIsNoSpotAndKeepsItsListener) {
+  Shared<RemoteConfiguration>().S2Config.IsChestRoomEnabled = true;
+  BuildSpots(2);
+  const auto taken = controller.GetRandomCollectible(12, 0);
+  taken->SetEnabled(true);
+  taken->TriggerEnter.Add([] {});
+  // The third draw comes round to the first spot again, once both have come up.
+  const auto other = controller.GetRandomCollectible(12, 1);
+  ASSERT_TRUE(other);
+  EXPECT_NE(other, taken);
+  EXPECT_FALSE(controller.GetRandomCollectible(12, 0));
+  EXPECT_FALSE(taken->TriggerEnter.empty());
+  // Collected, it is free again.
+  taken->SetCollected();
+  EXPECT_EQ(controller.GetRandomCollectible(12, 0), taken);
+}
+
 TEST_F(CollectiblesTest, ASpotIsHiddenUntilShownAndOnlyTheKnifeCollectsIt) {
   BuildSpots(1);
   CollectibleView& spot = *controller.GetRandomCollectible(1, 0);
