@@ -49,7 +49,18 @@ struct Look {
   friend void PrintTo(const Look& look, std::ostream* out) { *out << look.cohort; }
 };
 
-class Giftbox : public Journey, public testing::WithParamInterface<Look> {
+/// Plays on from a won level with a gift.
+class GiftJourney : public Journey {
+ protected:
+  /// Goes on from the win screen, and from the level's mission if it had one, to the gift.
+  void GoOnFromTheWin(const std::string& button) {
+    ClickWhenShown(button);
+    Do("wait 1.5");
+    if (SeesButton("Continue")) Do("click Continue");
+  }
+};
+
+class Giftbox : public GiftJourney, public testing::WithParamInterface<Look> {
  protected:
   static bool OwnsFeather() {
     const auto shop = liveops::RewardHandler::CurrentShopData();
@@ -69,7 +80,7 @@ class Giftbox : public Journey, public testing::WithParamInterface<Look> {
     ASSERT_TRUE(gifts);
     ASSERT_TRUE(gifts->IsGiftPending()) << "the bot did not pick the gift up";
     ClickWhenShown("CloseAd");
-    ClickWhenShown(GetParam().winContinue);
+    GoOnFromTheWin(GetParam().winContinue);
     driver->session().WaitUntil([this] { return SeesButton("ContinueCard1"); }, kCardsSeconds);
     Do("wait 0.5");
     // The level's coins are all in by now: from here on the balance moves by the prizes only.
@@ -176,7 +187,7 @@ TEST_P(Giftbox, AGiftScreenThatBreaksComesDownAndTheGameGoesOn) {
   gifts->CurrentGiftboxOpenGiftScreen().giftboxView = {};
   const ExpectedError broke("The gift box broke off");
   ClickWhenShown("CloseAd");
-  ClickWhenShown(GetParam().winContinue);
+  GoOnFromTheWin(GetParam().winContinue);
   Do("until menu; wait 1");
   EXPECT_EQ(State("level"), kGiftLevel + 1);
   EXPECT_EQ(Pref("showCount"), 1);
@@ -222,7 +233,7 @@ struct Shot {
 
 /// Plays the gift's level as a player would, and looks at the gift on the way and when it opens.
 /// With DORVENT_SHOTS set to a folder, each moment is kept there as a picture.
-class GiftboxSeen : public Journey, public testing::WithParamInterface<Shot> {
+class GiftboxSeen : public GiftJourney, public testing::WithParamInterface<Shot> {
  protected:
   void Shoot(std::string_view moment) {
     const char* folder = std::getenv("DORVENT_SHOTS");
@@ -272,7 +283,7 @@ TEST_P(GiftboxSeen, ThePickupIsInSightOnTheCourseAndTheBoxFliesInAndBursts) {
   ClickWhenShown("CloseAd");
   Do("wait 1.5");
   Shoot("win");
-  ClickWhenShown(GetParam().cohort == "default" ? "Continue" : "NoThanks");
+  GoOnFromTheWin(GetParam().cohort == "default" ? "Continue" : "NoThanks");
   liveops::GiftboxView& box = *gifts->CurrentGiftboxOpenGiftScreen().giftboxView;
   // The box is on its way while its trail is on, and has burst once its trail is off again.
   driver->session().WaitUntil([&] { return box.trailRenderer->activeSelf(); }, kCardsSeconds);
