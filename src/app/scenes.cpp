@@ -17,6 +17,7 @@
 #include "gameplay/start/build_start.h"
 #include "gameplay/worlds/build_worlds.h"
 #include "liveops/first_daily_rewards/build_first_daily_rewards.h"
+#include "liveops/giftbox/build_giftbox.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
 #include "screens/adverts/build_adverts.h"
@@ -105,6 +106,7 @@ void BuildGameScene() {
   liveops::BuildRewards(scene);
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
+  liveops::BuildGiftbox(scene);
 
   screens::BuildSettings(scene);
 

@@ -61,6 +61,7 @@ const std::map<std::string, Offer> kOffers = {
     {"default", {"", {2, 3, 5}}},
     {"daily_panel", {"", {2, 3, 5}}},
     {"classic", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"classic_giftbox", {"Finish RV Multiplier", {2, 3, 4}}},
     {"gamified_bar", {"rv_gamified_multiplier", {1.5f, 2, 5}}},
     {"needle_meter", {"meterRW", {3, 4, 5}}},
     {"knife_fill", {"DoubleMoney", {4}}},
