@@ -20,6 +20,7 @@
 #include "liveops/giftbox/build_giftbox.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
+#include "pets/manager/build_pets.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
 #include "screens/bubble/build_bubble.h"
@@ -107,6 +108,7 @@ void BuildGameScene() {
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  pets::BuildPets(scene);
 
   screens::BuildSettings(scene);
 

@@ -162,6 +162,12 @@ void AvatarV1Controller::OnStart() {
     }
   }
   Events().OnTargetCut.OnITargetableRaise.Add(this, &AvatarV1Controller::OnCut);
+  // The menu is up once every screen has started: the pet that the last level's egg brought
+  // meets the player now.
+  CallAfter(0, [this] {
+    OpenAvatarScreen();
+    OpenNewMonsterUIv1_1();
+  });
 }
 
 void AvatarV1Controller::ShowHolderOf(const Handle<FoodCounter>& counter, bool show) {
@@ -247,7 +253,8 @@ void AvatarV1Controller::BecomeStarving() {
 Promise AvatarV1Controller::ShowNewMonsterUI() {
   if (!Switches().AvatarV1.IsEnabled() && !IsSecondGeneration()) return Promise::Resolved();
   const Handle<EggScreen> egg = Switches().AvatarV1.IsEnabled() ? _newMonsterUI : _newMonsterUIV2;
-  if (!egg) return Promise::Resolved();
+  // Without an egg the pet still meets the player with a first bucket of food.
+  if (!egg) return CheckFoodBeforeTutorial();
   return Promise::All({egg->ShowAndPlay(), CheckFoodBeforeTutorial()})
       .Then([egg] { return egg ? egg->ClosePromise() : Promise::Resolved(); })
       .Then([egg] {
@@ -257,7 +264,7 @@ Promise AvatarV1Controller::ShowNewMonsterUI() {
 
 Promise AvatarV1Controller::ShowNewMonsterUI_v1_1() {
   const Handle<EggScreen> egg = _newMonsterUI_v1_1;
-  if (!egg) return Promise::Resolved();
+  if (!egg) return CheckFoodBeforeTutorial();
   return Promise::All({egg->ShowAndPlay(), CheckFoodBeforeTutorial()})
       .Then([egg] { return egg ? egg->ClosePromise() : Promise::Resolved(); })
       .Then([egg] {
@@ -296,8 +303,19 @@ void AvatarV1Controller::OpenAvatarScreen() {
   const Handle<PetTutorial> tutorial =
       second ? _avatarIntroductionTutorialV2 : _avatarIntroductionTutorial;
   const Handle<FoodCounter> counter = second ? _foodGameplayScreenV2 : _foodGameplayScreen;
-  if (!tutorial) return;
-  tutorial->StartTutorial().Then([this, counter] { ShowHolderOf(counter, true); });
+  const Handle<Object> button = second ? _avatarButtonV2 : _avatarButton;
+  if (!tutorial) {
+    // With no introduction to run, the pet is met on its screen, and that is all.
+    SetTutorialStart(false);
+    ShowHolderOf(counter, true);
+    Show(button, true);
+    SaveGame();
+    return;
+  }
+  tutorial->StartTutorial().Then([this, counter, button] {
+    ShowHolderOf(counter, true);
+    Show(button, true);
+  });
 }
 
 void AvatarV1Controller::OpenNewMonsterUIv1_1() {
@@ -305,9 +323,17 @@ void AvatarV1Controller::OpenNewMonsterUIv1_1() {
   ShowNewMonsterUI_v1_1().Then([this] {
     Press(_avatarButton);
     SetTutorialIntroduced(true);
-    if (!_avatarIntroductionTutorial) return;
-    _avatarIntroductionTutorial->StartTutorial().Then(
-        [this] { ShowHolderOf(_foodGameplayScreen, true); });
+    if (!_avatarIntroductionTutorial) {
+      SetTutorialStart(false);
+      ShowHolderOf(_foodGameplayScreen, true);
+      Show(_avatarButton, true);
+      SaveGame();
+      return;
+    }
+    _avatarIntroductionTutorial->StartTutorial().Then([this] {
+      ShowHolderOf(_foodGameplayScreen, true);
+      Show(_avatarButton, true);
+    });
   });
 }
 

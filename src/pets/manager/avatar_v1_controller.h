@@ -62,6 +62,8 @@ class AvatarV1Controller final : public core::SingletonMB<AvatarV1Controller>,
   void StartEggUnlockTutorial();
   void StartAccessoryTutorial();
   void DisplayEndscreenUI();
+  /// Writes the save document and the preferences to storage.
+  static void SaveGame();
   void HideEndscreenUI(Action callback);
 
   Handle<pets::Avatar> _avatar;
@@ -103,7 +105,6 @@ class AvatarV1Controller final : public core::SingletonMB<AvatarV1Controller>,
   void ShowHolderOf(const Handle<FoodCounter>& counter, bool show);
   /// Clicks a main-menu pet button.
   static void Press(const Handle<Object>& button);
-  static void SaveGame();
 
   Handle<AvatarRequirementsCalculatorSimplified> _requirementsCalculatorSimplified;
   TaskHandle _timerRoutine;

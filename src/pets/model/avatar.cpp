@@ -186,6 +186,7 @@ void Avatar::OnBucketFull() {
     manager->StartTimer(values().timeBetweenHunger.Value);
   SetIsStarving(false);
   HandleAnimations();
+  SaveProgress();
 }
 
 void Avatar::OnLevelUp() {
@@ -249,6 +250,7 @@ Routine Avatar::Evolve(int setIndex, int modelIndex) {
       shake->ShakeCamera(_cameraShakeIntensity, _cameraShakeTime);
   }
   Handle<AvatarModel> old = GetSelectedAvatarModel();
+  if (_animator) _animator->SetTrigger("evolve");
   if (old) {
     TweenValue<Color>(
         old.get(), [this, old] { return EmissionOf(*old); },
@@ -276,8 +278,14 @@ Routine Avatar::Evolve(int setIndex, int modelIndex) {
     old->object().SetActive(false);
     old->object().SetLocalScale(Vec3(1));
   }
+  // The coins are owed before the new level is saved, so that no save holds one without the other.
+  if (!IsSecondGeneration()) {
+    const auto& models = _avatarModelSets.at(static_cast<std::size_t>(setIndex)).AvatarModels();
+    evolutionReward_ = Coins().Owe(models.at(static_cast<std::size_t>(modelIndex))->EvolveReward());
+  }
   IncreaseLevel();
   ChangeModel(setIndex, modelIndex);
+  if (IsSecondGeneration()) evolutionReward_ = Coins().Owe(GetEvolutionRewardForSelectedAvatar());
   SaveProgress();
   if (Handle<AvatarModel> shown = GetSelectedAvatarModel()) {
     SetEmission(*shown, kGlowing);
@@ -287,6 +295,7 @@ Routine Avatar::Evolve(int setIndex, int modelIndex) {
   }
   co_await Seconds(kAfterChangeSeconds);
 
+  if (!_avatarUI && !_avatarUIV2) TakeEvolutionReward().PayNow();
   if (_avatarUI) {
     _avatarUI->SetBubbleEmoticons();
     if (Object* bubble = _avatarUI->BubbleParent()) bubble->SetActive(true);
@@ -436,6 +445,11 @@ void Avatar::OnStart() {
 }
 
 void Avatar::OnEnable() {
+  // An evolution that the closing of the screen broke off leaves no shrunk or glowing stage.
+  if (AvatarModel* shown = GetSelectedAvatarModel()) {
+    shown->object().SetLocalScale(Vec3(1));
+    SetEmission(*shown, kCool);
+  }
   TakeAnimator();
   HandleAnimations();
   if (AvatarModel* shown = GetSelectedAvatarModel()) {
@@ -445,6 +459,7 @@ void Avatar::OnEnable() {
 }
 
 void Avatar::OnDisable() {
+  evolutionReward_.PayNow();
   Prefs().SetInt(kSelectedAvatarIndex, _selectedAvatarSetIndex);
   Prefs().Save();
 }

@@ -2,8 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/coins/wallet.h"
+#include "core/events/game_event.h"
 #include "core/values/pet_values.h"
 #include "engine/async/callbacks.h"
 #include "engine/scene/component.h"
@@ -24,6 +27,8 @@ struct AvatarEvents {
   Callbacks<> OnAvatarReadyToLevelUp;
   /// One food item has been eaten.
   Callbacks<> OnFeedAvatar;
+  /// The player confirms a completed level, and the pet levels up or evolves.
+  core::GameEvent OnAvatarLevelUp;
 };
 
 AvatarEvents& AvatarNews();
@@ -97,6 +102,9 @@ class Avatar final : public Component {
   bool IsEvolving() const { return evolution_.running(); }
   /// A level is complete and waits to be confirmed.
   bool IsLevelUpPending() const;
+  /// The coins of the latest evolution, owed from the moment the new stage shows, for the screen
+  /// that counts them in.
+  core::Payout TakeEvolutionReward() { return std::exchange(evolutionReward_, {}); }
 
   Handle<AvatarScreen> _avatarUI;
   Handle<AvatarScreenV2> _avatarUIV2;
@@ -122,6 +130,7 @@ class Avatar final : public Component {
 
   int _selectedAvatarSetIndex = 0;
   TaskHandle evolution_;
+  core::Payout evolutionReward_;
 };
 
 }  // namespace dorvent::pets
