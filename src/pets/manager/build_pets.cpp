@@ -371,11 +371,10 @@ void AddRewardPopUp(Object& canvas, AvatarUI& screen) {
   popup.object().SetActive(false);
 }
 
-AvatarUI& BuildScreen(Object& holder, Avatar& avatar) {
+AvatarUI& BuildScreen(Object& holder) {
   const auto canvas = ui::ScreenCanvas(holder, "AvatarUI", kScreenOrder);
   auto& screen = canvas.Add<AvatarUI>();
   screen.holder = holder;
-  screen._avatar = avatar;
   screen._uiCanvas = canvas;
   screen.OnAvatarLevelUp = &AvatarNews().OnAvatarLevelUp;
   AddAroundThePet(canvas, screen);
@@ -424,9 +423,11 @@ void BuildPets(GameScene& scene) {
 
   // Its active flag means that the screen is open.
   Object& holder = NewObject("AvatarScreen");
+  // The screen comes first, so that it listens before the pet offers a pending level-up.
+  AvatarUI& screen = BuildScreen(holder);
   Avatar& avatar = BuildPet(holder, catalogue);
+  screen._avatar = avatar;
   AvatarNews().OnAvatarLevelUp.OnRaiseEmpty.Add(avatar, &Avatar::OnLevelUp);
-  AvatarUI& screen = BuildScreen(holder, avatar);
   holder.SetActive(false);
 
   manager._avatar = avatar;

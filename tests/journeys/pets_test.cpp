@@ -1,0 +1,229 @@
+#include <cmath>
+
+#include "core/values/game_values.h"
+#include "core/values/pet_values.h"
+#include "drive/hand.h"
+#include "engine/scene/keys.h"
+#include "engine/ui/sight.h"
+#include "journeys/journey.h"
+
+namespace dorvent::test {
+namespace {
+
+/// From assets/pets.json: the first set's stages unlock at these levels and pay these coins.
+constexpr int kStageLevels[] = {1, 2, 5, 9};
+constexpr int kStageRewards[] = {100, 150, 250, 400};
+constexpr int kHungerSeconds = 1800;
+/// Confirming a level-up shrinks its popup, and the evolution takes 4.5 s before the new stage.
+constexpr double kUntilNewStage = 4.7;
+/// Its reward shows for 2 s more, and counts into the balance in 1 s.
+constexpr double kUntilRewardPaid = 3.6;
+
+core::PetValues& Pet() {
+  return PetState();
+}
+
+bool LevelUpPending() {
+  return Pet().currentFeedCounter.Value >= 5;
+}
+
+class Pets : public Journey, public testing::WithParamInterface<std::string> {
+ protected:
+  /// Wins the first level, whose food the pet meets the player with on the next menu.
+  void MeetThePet() {
+    Launch({.cohort = GetParam()});
+    EXPECT_FALSE(SeesButton("PetButton")) << "the pet is met after the first won level";
+    // The pet screen opens by itself on the next menu, and the bot's way on closes it.
+    Do("play 1; wait 1");
+    EXPECT_TRUE(Pet().isTutorialIntroduced.Value);
+    EXPECT_FALSE(Pet().isTutorialStart.Value);
+    EXPECT_EQ(Pet().currentFoodCount.Value, 10) << "the first bucket is topped up";
+    Do("click PetButton; wait 1");
+  }
+
+  /// Holds the feed button for that long, and lifts the finger unless told otherwise.
+  void HoldFeed(double seconds, bool lift = true) {
+    const ui::SeenButton* feed = ui::Look().FindButton("Feed");
+    ASSERT_TRUE(feed);
+    drive::Hand hand(driver->session());
+    hand.Press(feed->tapPoint);
+    driver->session().Wait(seconds);
+    if (!lift) return;
+    hand.Release();
+    Do("wait 0.6");
+  }
+
+  /// Feeds through the keyboard's up arrow until the level is done: it rises at once, or waits
+  /// for the player to confirm its new stage.
+  void FeedByKeyboardThroughLevel() {
+    const int level = Pet().currentLevel.Value;
+    HeldKeys().Press("Up");
+    const bool done = driver->session().WaitUntil(
+        [level] { return Pet().currentLevel.Value != level || LevelUpPending(); }, 30);
+    HeldKeys().Release("Up");
+    ASSERT_TRUE(done);
+    Do("wait 1.2");
+  }
+
+  void Evolve() {
+    ClickWhenShown("Evolve");
+    // A second confirmation in the popup's fade is not a second level.
+    Do("click Evolve");
+  }
+
+  int coins = 0;
+};
+
+TEST_P(Pets, EachLevelsFoodThenFeedingToEveryStageOfTheFirstSetWithItsRewards) {
+  MeetThePet();
+  const int firstTargets = Pet().savedAverageSum.Value;
+  EXPECT_EQ(Pet().savedAverageCounter.Value, 1);
+  EXPECT_GT(firstTargets, 0);
+
+  // The first level: one bucket of 10, fed by holding the button, then its evolution.
+  HoldFeed(6);
+  EXPECT_EQ(Pet().currentFoodCount.Value, 0);
+  EXPECT_EQ(Pet().currentEatenFood.Value, 10);
+  EXPECT_TRUE(LevelUpPending());
+  EXPECT_FALSE(Pet().isStarving.Value) << "a full bucket is eaten";
+  coins = State("coins");
+  Evolve();
+  Do(fmt::format("wait {}; wait {}", kUntilNewStage, kUntilRewardPaid));
+  EXPECT_EQ(Pet().currentLevel.Value, 2);
+  EXPECT_EQ(Pet().currentAvatarModelIndex.Value, 1);
+  EXPECT_EQ(State("coins"), coins + kStageRewards[1]);
+  // No level has ended with a count of its own since the first: the requirement is its floor.
+  EXPECT_EQ(Pet().currentFoodToEvolve.Value,
+            std::max(static_cast<int>(1.015f * static_cast<float>(firstTargets)), 50) + 5);
+  EXPECT_EQ(Pet().currentFoodBucketSize.Value, Pet().currentFoodToEvolve.Value / 5);
+
+  // Each won level adds its cuts to the stock, up to a bucket, and its targets to the average.
+  Do("click ClosePet; wait 1");
+  int targets = firstTargets;
+  for (int level = 1; level < 10; ++level) {
+    SCOPED_TRACE(level);
+    const int stock = Pet().currentFoodCount.Value;
+    const int bucket = Pet().currentFoodBucketSize.Value;
+    const Json won = Do("play 1");
+    targets += won["targets"].As<int>();
+    EXPECT_EQ(Pet().currentFoodCount.Value, std::min(bucket, stock + won["cuts"].As<int>()));
+    EXPECT_EQ(Pet().savedAverageCounter.Value, level + 1);
+    EXPECT_EQ(Pet().savedAverageSum.Value, targets);
+  }
+
+  // The rest of the set, through the keyboard's feeding: levels without a stage rise at once.
+  Do("click PetButton; wait 1");
+  for (int stage = 2; stage < 4; ++stage) {
+    SCOPED_TRACE(stage);
+    while (Pet().currentLevel.Value < kStageLevels[stage] - 1 || !LevelUpPending()) {
+      const int previous = Pet().currentFoodToEvolve.Value;
+      const int level = Pet().currentLevel.Value;
+      FeedByKeyboardThroughLevel();
+      if (Pet().currentLevel.Value == level) continue;
+      const float average =
+          static_cast<float>(Pet().savedAverageSum.Value / Pet().savedAverageCounter.Value);
+      const int expected = static_cast<int>(
+          std::max(std::max(1.015f * average, static_cast<float>(previous)), 50.0f) + 5);
+      EXPECT_EQ(Pet().currentFoodToEvolve.Value, expected);
+      EXPECT_EQ(Pet().currentAvatarModelIndex.Value, stage - 1) << "no stage before its level";
+    }
+    coins = State("coins");
+    Evolve();
+    Do(fmt::format("wait {}; wait {}", kUntilNewStage, kUntilRewardPaid));
+    EXPECT_EQ(Pet().currentLevel.Value, kStageLevels[stage]);
+    EXPECT_EQ(Pet().currentAvatarModelIndex.Value, stage);
+    EXPECT_EQ(Pet().currentAvatarSetIndex.Value, 0);
+    EXPECT_EQ(State("coins"), coins + kStageRewards[stage]);
+  }
+
+  Do("relaunch kill; until menu; wait 1");
+  EXPECT_EQ(Pet().currentLevel.Value, kStageLevels[3]);
+  EXPECT_EQ(Pet().currentAvatarModelIndex.Value, 3);
+  EXPECT_EQ(State("coins"), coins + kStageRewards[3]);
+  Do("play 1");
+}
+
+TEST_P(Pets, NothingShownIsLostWhenTheGameIsKilledAtAnyStep) {
+  MeetThePet();
+  // While food is being eaten: what was not saved goes back to the stock.
+  HoldFeed(1.7, false);
+  EXPECT_GT(Pet().currentEatenFood.Value, 1);
+  Do("relaunch kill; until menu; wait 1");
+  EXPECT_EQ(Pet().currentEatenFood.Value + Pet().currentFoodCount.Value, 10);
+  EXPECT_EQ(Pet().currentLevel.Value, 1);
+
+  // A level-up that waits for its confirmation is offered again.
+  Do("click PetButton; wait 1");
+  HoldFeed(6);
+  ASSERT_TRUE(LevelUpPending());
+  ASSERT_TRUE(SeesButton("Evolve"));
+  Do("relaunch kill; until menu; wait 1");
+  EXPECT_TRUE(LevelUpPending());
+  Do("click PetButton; wait 1.2");
+  EXPECT_TRUE(SeesButton("Evolve"));
+
+  // An evolution broken off before its new stage is offered again, and pays once.
+  coins = State("coins");
+  Evolve();
+  Do("wait 2.5; relaunch kill; until menu; wait 1");
+  EXPECT_EQ(Pet().currentLevel.Value, 1);
+  EXPECT_EQ(State("coins"), coins);
+  Do("click PetButton; wait 1.2");
+  Evolve();
+
+  // Its reward is the player's from the moment it shows, before it is counted in.
+  Do(fmt::format("wait {}", kUntilNewStage));
+  EXPECT_EQ(Pet().currentLevel.Value, 2);
+  Do("relaunch kill; until menu; wait 1");
+  EXPECT_EQ(Pet().currentLevel.Value, 2);
+  EXPECT_EQ(Pet().currentAvatarModelIndex.Value, 1);
+  EXPECT_EQ(State("coins"), coins + kStageRewards[1]);
+
+  // Levels without a stage pay nothing; closing the screen while a reward counts in pays the rest
+  // at once.
+  Do("click PetButton; wait 1");
+  while (!LevelUpPending())
+    FeedByKeyboardThroughLevel();
+  EXPECT_EQ(Pet().currentLevel.Value, kStageLevels[2] - 1);
+  EXPECT_EQ(State("coins"), coins + kStageRewards[1]);
+  Evolve();
+  Do(fmt::format("wait {}; wait 2.3; click ClosePet", kUntilNewStage));
+  EXPECT_EQ(State("coins"), coins + kStageRewards[1] + kStageRewards[2]);
+  Do("relaunch kill; until menu; wait 1");
+  EXPECT_EQ(State("coins"), coins + kStageRewards[1] + kStageRewards[2]);
+}
+
+TEST_P(Pets, TheHungerTimerRunsOnTheWallClockAcrossADay) {
+  MeetThePet();
+  EXPECT_TRUE(Pet().isStarving.Value);
+  HoldFeed(6);
+  EXPECT_FALSE(Pet().isStarving.Value);
+
+  Do(fmt::format("clock +{}; wait 2", kHungerSeconds - 60));
+  EXPECT_FALSE(Pet().isStarving.Value);
+  // A restart before the due time goes on waiting for it.
+  Do("relaunch kill; until menu; wait 1.5");
+  EXPECT_FALSE(Pet().isStarving.Value);
+  Do("clock +90; wait 2");
+  EXPECT_TRUE(Pet().isStarving.Value) << "hungry again once the time has come";
+
+  // Fed again, and away for the rest of the day: hungry at once on the next start.
+  Do("click PetButton; wait 1.2");
+  coins = State("coins");
+  Evolve();
+  Do(fmt::format("wait {}; wait {}", kUntilNewStage, kUntilRewardPaid));
+  ASSERT_EQ(Pet().currentLevel.Value, 2);
+  HeldKeys().Press("Up");
+  driver->session().WaitUntil([] { return Pet().currentFeedCounter.Value == 1; }, 10);
+  HeldKeys().Release("Up");
+  Do("wait 0.5");
+  EXPECT_FALSE(Pet().isStarving.Value);
+  Do("relaunch kill; clock +86400; until menu; wait 0.1");
+  EXPECT_TRUE(Pet().isStarving.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, Pets, testing::Values("pets", "classic_pets"),
+                         [](const auto& look) { return look.param; });
+
+}  // namespace
+}  // namespace dorvent::test
