@@ -1,11 +1,15 @@
 #include <cmath>
+#include <cstdlib>
 
 #include "core/values/game_values.h"
 #include "core/values/pet_values.h"
+#include "drive/bot/knife_bot.h"
 #include "drive/hand.h"
+#include "engine/render/camera.h"
 #include "engine/scene/keys.h"
 #include "engine/ui/sight.h"
 #include "journeys/journey.h"
+#include "pets/manager/avatar_v1_controller.h"
 
 namespace dorvent::test {
 namespace {
@@ -223,6 +227,84 @@ TEST_P(Pets, TheHungerTimerRunsOnTheWallClockAcrossADay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, Pets, testing::Values("pets", "classic_pets"),
+                         [](const auto& look) { return look.param; });
+
+/// Looks at the pet screen at each stage of the first set, at its popups, and at the counter in a
+/// level. With DORVENT_SHOTS set to a folder, each moment is kept there as a picture.
+class PetsSeen : public Pets {
+ protected:
+  void Shoot(std::string_view moment) {
+    const char* folder = std::getenv("DORVENT_SHOTS");
+    if (!folder) return;
+    Do(fmt::format("shot {}/pets_{}_{}.png", folder, GetParam(), moment));
+  }
+
+  /// The pet stands between the level bar and the feed button, and in the middle.
+  static void ExpectInFrame() {
+    const auto manager = pets::AvatarV1Controller::Instance();
+    ASSERT_TRUE(manager && manager->Avatar() && manager->Avatar()->CurrentAvatarModel());
+    const Object& stage = manager->Avatar()->CurrentAvatarModel()->object();
+    const Vec3 feet = Camera::Main()->WorldToViewport(stage.position());
+    const Vec3 mouth = Camera::Main()->WorldToViewport(
+        manager->Avatar()->CurrentAvatarModel()->MouthPos()->position());
+    EXPECT_NEAR(feet.x, 0.5f, 0.01f);
+    EXPECT_GT(feet.y, 0.2f) << "above the feed button";
+    EXPECT_LT(mouth.y, 0.7f) << "below the level bar";
+  }
+};
+
+TEST_P(PetsSeen, EveryStageOfTheFirstSetAndEveryPopupInBothLooks) {
+  Launch({.cohort = GetParam()});
+  drive::KnifeBot bot;
+  bool shot = false;
+  const double start = driver->session().time();
+  TapWhen(
+      [&](double) {
+        if (!shot && driver->session().time() > start + 6) {
+          shot = true;
+          Shoot("counter");
+        }
+        return bot.WantsTap();
+      },
+      120);
+  ASSERT_EQ(Phase(), "won");
+  const std::string onward = GetParam() == "pets" ? "Continue" : "NoThanks";
+  driver->session().WaitUntil([&] { return SeesButton("CloseAd") || SeesButton(onward); }, 20);
+  if (SeesButton("CloseAd")) Do("click CloseAd");
+  ClickWhenShown(onward);
+  driver->session().WaitUntil([this] { return SeesButton("Feed"); }, 20);
+  Do("wait 1.5");
+  Shoot("stage0");
+  ExpectInFrame();
+
+  HoldFeed(2.2, false);
+  Shoot("feeding");
+  Do("wait 4; release; wait 2.6");
+  Shoot("level_up");
+  EXPECT_TRUE(SeesButton("Evolve"));
+  for (int stage = 1; stage < 4; ++stage) {
+    SCOPED_TRACE(stage);
+    if (stage > 1) {
+      while (!LevelUpPending())
+        FeedByKeyboardThroughLevel();
+      Do("wait 2");
+      Shoot(fmt::format("level_up{}", stage));
+    }
+    Evolve();
+    Do("wait 2");
+    if (stage == 1) Shoot("evolving");
+    Do(fmt::format("wait {}", kUntilNewStage - 2 + 0.2));
+    if (stage == 1) Shoot("reward");
+    Do(fmt::format("wait {}", kUntilRewardPaid));
+    Shoot(fmt::format("stage{}", stage));
+    ExpectInFrame();
+  }
+  Do("click ClosePet; wait 1");
+  Shoot("menu");
+  EXPECT_TRUE(SeesButton("PetButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PetsSeen, testing::Values("pets", "classic_pets"),
                          [](const auto& look) { return look.param; });
 
 }  // namespace

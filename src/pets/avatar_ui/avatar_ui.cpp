@@ -125,7 +125,18 @@ const ui::Sprite& AvatarUI::Draw(const std::vector<ui::Sprite>& sprites) {
   return sprites[static_cast<std::size_t>(random_.Range(0, static_cast<int>(sprites.size())))];
 }
 
+void AvatarUI::PlaceBubble() {
+  Object* bubble = BubbleParent();
+  const AvatarModel* shown = _avatar ? _avatar->CurrentAvatarModel() : nullptr;
+  if (!bubble || !shown || !shown->MouthPos()) return;
+  // Beside the head, whichever stage it is: level with the eyes, off to one side.
+  const float height = shown->MouthPos()->localPosition().y;
+  const Vec3 beside = shown->object().position() + Vec3(0.7f, height + 0.45f, 0);
+  ui::RectOf(*bubble).MoveOverWorldPoint(beside);
+}
+
 void AvatarUI::Update() {
+  PlaceBubble();
   if (!_hold || !CanEat() || !_holdToFeedButton || !_holdToFeedButton->interactable) return;
   _holdWaitTimer += Time::Delta() * speedMultiplier;
   if (_holdWaitTimer < _holdWaitTimeMax) return;
@@ -246,6 +257,8 @@ void AvatarUI::UpdateLevelBarOnStart() {
 void AvatarUI::UpdateLevelBar() {
   const AvatarV1Controller* manager = Manager();
   if (!_avatar || !manager) return;
+  // A new level has a bucket of its own.
+  UpdateFoodText();
   const int level = _avatar->GetCurrentLevel();
   if (_currentLevelText) _currentLevelText->SetText(Localized("pets.level", level));
   if (_levelText) _levelText->SetText(fmt::format("{}", level));

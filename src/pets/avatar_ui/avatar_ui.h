@@ -102,6 +102,8 @@ class AvatarUI final : public AvatarScreen {
   void OnPause(bool paused) override;
 
   bool CanEat() const;
+  /// Keeps the bubble beside the head of the stage shown.
+  void PlaceBubble();
   /// Flies a food item from the button to the pet's mouth.
   void FlyFood(Object& item, float shakeSeconds);
   Vec3 MouthOnCanvas() const;

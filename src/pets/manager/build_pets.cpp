@@ -272,14 +272,14 @@ void AddAroundThePet(Object& canvas, AvatarUI& screen) {
   ui::Box(bubble, "Tail", kWhite, 10).Centered({36, 36}).At({-52, -62}).Rotated(45);
   screen._bubbleImageOnScreen = ui::Picture(bubble, "Emoticon", "😋", 96);
 
-  const auto cheer = ui::Node(canvas, "Cheer").Centered({700, 140}).At({0, 470});
+  const auto cheer = ui::Node(canvas, "Cheer").Centered({700, 140}).At({0, 420});
   ui::Label(cheer, "Yummy", Localized("pets.yummy"), 90).Colored(ui::kGold);
   cheer.Add<Animator>(CheerAnimations());
   screen._textAnimationsObject = cheer;
 }
 
 ui::ImageWidget FoodImage(Object& root) {
-  return ui::Picture(root, "Food", "🍎", 110);
+  return ui::Picture(root, "Food", "🍎", 84);
 }
 
 void AddFeeding(Object& canvas, AvatarUI& screen) {
@@ -335,8 +335,10 @@ Object& AddLevelUpPopUp(Object& canvas, AvatarUI& screen) {
     const auto cell =
         ui::Box(row, fmt::format("Stage{}", k), ui::kMist).Centered({170, 170}).At({x, 0});
     popup._evolutionImages.push_back(ui::Picture(cell, "Icon", {}, 150));
-    popup._checkMarksOnSlider.push_back(
-        ui::Picture(cell, "Tick", ui::Icon::Tick, 64).At(ui::kTopRight, {-10, -10}).Hidden());
+    popup._checkMarksOnSlider.push_back(ui::Picture(cell, "Tick", ui::Icon::Tick, 64)
+                                            .Colored(ui::kGreen)
+                                            .At(ui::kTopRight, {-12, -12})
+                                            .Hidden());
   }
   const auto slider = ui::Bar(panel, "StagesBar", ui::kGreen).Centered({760, 36}).At({0, 185});
   popup._sliderFill = slider.fill;
@@ -361,7 +363,7 @@ Object& AddLevelUpPopUp(Object& canvas, AvatarUI& screen) {
 }
 
 void AddRewardPopUp(Object& canvas, AvatarUI& screen) {
-  const auto popup = ui::Node(canvas, "RewardPopUp").Centered({520, 150}).At({0, 120});
+  const auto popup = ui::Node(canvas, "RewardPopUp").Centered({520, 150}).At({0, -330});
   ui::Box(popup, "Pill", ui::kInk.WithAlpha(0.85f), ui::kRound).Stretched();
   auto& reward = popup.Add<AvatarRewardPopUp>();
   reward._coinImage = ui::CoinIcon(popup, 110).At({-150, 0});
@@ -388,8 +390,9 @@ AvatarUI& BuildScreen(Object& holder) {
 FoodGameplayScreen& BuildFoodCounter() {
   const auto canvas = ui::ScreenCanvas("FoodCounter", kCounterOrder);
   auto& counter = canvas.Add<FoodGameplayScreen>();
-  const Vec2 menuPlace{-360, -250};
-  const Vec2 levelPlace{-360, -330};
+  // Clear of the menu's heading and the strip of worlds, and of the level's progress bar.
+  const Vec2 menuPlace{-370, -290};
+  const Vec2 levelPlace{-370, -350};
   counter.mainMenuPosition =
       ui::Node(canvas, "MainMenuPosition").Centered({10, 10}).At(ui::kTop, menuPlace);
   counter.inGamePosition =
