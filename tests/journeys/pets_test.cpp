@@ -9,6 +9,8 @@
 #include "engine/scene/keys.h"
 #include "engine/ui/sight.h"
 #include "journeys/journey.h"
+#include "pets/avatar_ui/avatar_ui.h"
+#include "pets/avatar_ui/food_gameplay_screen.h"
 #include "pets/manager/avatar_v1_controller.h"
 
 namespace dorvent::test {
@@ -224,6 +226,48 @@ TEST_P(Pets, TheHungerTimerRunsOnTheWallClockAcrossADay) {
   EXPECT_FALSE(Pet().isStarving.Value);
   Do("relaunch kill; clock +86400; until menu; wait 0.1");
   EXPECT_TRUE(Pet().isStarving.Value);
+}
+
+TEST_P(Pets, HoldingFeedsEverFasterAndTheBarAndTheCounterShowTheBucket) {
+  MeetThePet();
+  const auto screen = Find<pets::AvatarUI>();
+  const auto counter = Find<pets::FoodGameplayScreen>(Inactive::Include);
+  ASSERT_TRUE(screen && counter);
+  EXPECT_EQ(counter->foodText->text(), "10/10\nFULL") << "the stock fills the bucket";
+
+  // The first item after half a second held, the next 2 % sooner.
+  HoldFeed(0.45, false);
+  EXPECT_EQ(Pet().currentEatenFood.Value, 0);
+  Do("wait 0.1");
+  EXPECT_EQ(Pet().currentEatenFood.Value, 1);
+  Do("wait 0.39");
+  EXPECT_EQ(Pet().currentEatenFood.Value, 1);
+  Do("wait 0.1");
+  EXPECT_EQ(Pet().currentEatenFood.Value, 2);
+  // Lifting the finger keeps both the time held and the speed.
+  Do("release; wait 1");
+  EXPECT_EQ(Pet().currentEatenFood.Value, 2);
+  HoldFeed(0.36, false);
+  EXPECT_EQ(Pet().currentEatenFood.Value, 2);
+  Do("wait 0.1; release; wait 0.6");
+  EXPECT_EQ(Pet().currentEatenFood.Value, 3);
+  EXPECT_EQ(Pet().currentFoodCount.Value, 7);
+  EXPECT_FLOAT_EQ(screen->_levelBarImage->fillAmount, 0.3f) << "eaten over the first bucket";
+  EXPECT_EQ(screen->_foodText->text(), "7/10");
+
+  // Later levels fill the bar by buckets: those eaten, and the one being eaten.
+  HoldFeed(5);
+  Evolve();
+  Do(fmt::format("wait {}; wait {}", kUntilNewStage, kUntilRewardPaid));
+  HeldKeys().Press("Up");
+  driver->session().WaitUntil([] { return Pet().currentFeedCounter.Value == 2; }, 10);
+  Do("wait 0.05");
+  HeldKeys().Release("Up");
+  Do("wait 0.6");
+  const float bucket = static_cast<float>(Pet().currentFoodBucketSize.Value);
+  EXPECT_GT(Pet().currentEatenFood.Value, 0);
+  EXPECT_FLOAT_EQ(screen->_levelBarImage->fillAmount,
+                  (2 * bucket + static_cast<float>(Pet().currentEatenFood.Value)) / (5 * bucket));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, Pets, testing::Values("pets", "classic_pets"),
