@@ -11,6 +11,8 @@
 #include "journeys/journey.h"
 #include "pets/avatar_ui/avatar_ui.h"
 #include "pets/avatar_ui/food_gameplay_screen.h"
+#include "pets/introduction/avatar_introduction_tutorial.h"
+#include "pets/introduction/new_monster_ui.h"
 #include "pets/manager/avatar_v1_controller.h"
 
 namespace dorvent::test {
@@ -35,17 +37,31 @@ bool LevelUpPending() {
 
 class Pets : public Journey, public testing::WithParamInterface<std::string> {
  protected:
-  /// Wins the first level, whose food the pet meets the player with on the next menu.
-  void MeetThePet() {
+  /// Wins the first level and goes on from the win screen.
+  void WinTheFirstLevel() {
     Launch({.cohort = GetParam()});
     EXPECT_FALSE(SeesButton("PetButton")) << "the pet is met after the first won level";
-    // The pet screen opens by itself on the next menu, and the bot's way on closes it.
-    Do("play 1; wait 1");
+    Do("run");
+    const std::string onward = GetParam() == "pets" ? "Continue" : "NoThanks";
+    driver->session().WaitUntil([&] { return SeesButton("CloseAd") || SeesButton(onward); }, 20);
+    if (SeesButton("CloseAd")) Do("click CloseAd");
+    ClickWhenShown(onward);
+  }
+
+  /// The pet hatches after the first won level, and its screen opens with the introduction on the
+  /// next menu.
+  void MeetThePet() {
+    WinTheFirstLevel();
+    ClickWhenShown("OpenEgg");
+    ASSERT_TRUE(driver->session().WaitUntil([this] { return SeesButton("Feed"); }, 20));
+    Do("wait 1");
     EXPECT_TRUE(Pet().isTutorialIntroduced.Value);
     EXPECT_FALSE(Pet().isTutorialStart.Value);
     EXPECT_EQ(Pet().currentFoodCount.Value, 10) << "the first bucket is topped up";
-    Do("click PetButton; wait 1");
   }
+
+  /// Closes the pet screen once the introduction lets it.
+  void LeaveThePet() { ClickWhenShown("ClosePet"); }
 
   /// Holds the feed button for that long, and lifts the finger unless told otherwise.
   void HoldFeed(double seconds, bool lift = true) {
@@ -104,7 +120,7 @@ TEST_P(Pets, EachLevelsFoodThenFeedingToEveryStageOfTheFirstSetWithItsRewards) {
   EXPECT_EQ(Pet().currentFoodBucketSize.Value, Pet().currentFoodToEvolve.Value / 5);
 
   // Each won level adds its cuts to the stock, up to a bucket, and its targets to the average.
-  Do("click ClosePet; wait 1");
+  LeaveThePet();
   int targets = firstTargets;
   for (int level = 1; level < 10; ++level) {
     SCOPED_TRACE(level);
@@ -155,6 +171,7 @@ TEST_P(Pets, NothingShownIsLostWhenTheGameIsKilledAtAnyStep) {
   HoldFeed(1.7, false);
   EXPECT_GT(Pet().currentEatenFood.Value, 1);
   Do("relaunch kill; until menu; wait 1");
+  EXPECT_TRUE(SeesButton("PetButton")) << "an introduction that was under way does not come back";
   EXPECT_EQ(Pet().currentEatenFood.Value + Pet().currentFoodCount.Value, 10);
   EXPECT_EQ(Pet().currentLevel.Value, 1);
 
@@ -226,6 +243,40 @@ TEST_P(Pets, TheHungerTimerRunsOnTheWallClockAcrossADay) {
   EXPECT_FALSE(Pet().isStarving.Value);
   Do("relaunch kill; clock +86400; until menu; wait 0.1");
   EXPECT_TRUE(Pet().isStarving.Value);
+}
+
+TEST_P(Pets, TheEggOpensAtATapAndTheIntroductionEndsEvenAfterAnEarlyConfirm) {
+  WinTheFirstLevel();
+  ASSERT_TRUE(driver->session().WaitUntil([this] { return SeesButton("OpenEgg"); }, 20));
+  const auto egg = Find<pets::NewMonsterUI>();
+  ASSERT_TRUE(egg);
+  EXPECT_FALSE(egg->_isTapToOpenActive);
+  // A tap before the prompt opens the egg, and a second one changes nothing.
+  Do("click OpenEgg; click OpenEgg");
+  ASSERT_TRUE(driver->session().WaitUntil([this] { return SeesButton("Feed"); }, 20));
+  EXPECT_EQ(Pet().currentFoodCount.Value, 10);
+  const auto screen = Find<pets::AvatarUI>();
+  const auto tutorial = Find<pets::AvatarIntroductionTutorial>();
+  ASSERT_TRUE(screen && tutorial && tutorial->IsTutorialActive());
+  EXPECT_FALSE(SeesButton("ClosePet"));
+  EXPECT_FALSE(SeesButton("SpecialFood"));
+
+  // The feed button pressed before its hand shows keeps the hand away.
+  Do("wait 1");
+  HoldFeed(0, false);
+  driver->session().WaitUntil(LevelUpPending, 10);
+  Do("release");
+  EXPECT_FALSE(screen->object().FindDescendant("FeedHand")->activeSelf());
+
+  // The popup is up before the introduction's step for it begins: a confirm then still counts.
+  Do("wait 1.05; click Evolve");
+  LeaveThePet();
+  EXPECT_FALSE(tutorial->IsTutorialActive());
+  EXPECT_EQ(Pet().currentLevel.Value, 2);
+  EXPECT_TRUE(SeesButton("PetButton"));
+  Do("click PetButton; wait 1");
+  EXPECT_TRUE(SeesButton("SpecialFood"));
+  EXPECT_TRUE(SeesButton("ClosePet"));
 }
 
 TEST_P(Pets, HoldingFeedsEverFasterAndTheBarAndTheCounterShowTheBucket) {
@@ -316,8 +367,15 @@ TEST_P(PetsSeen, EveryStageOfTheFirstSetAndEveryPopupInBothLooks) {
   driver->session().WaitUntil([&] { return SeesButton("CloseAd") || SeesButton(onward); }, 20);
   if (SeesButton("CloseAd")) Do("click CloseAd");
   ClickWhenShown(onward);
+  driver->session().WaitUntil([this] { return SeesButton("OpenEgg"); }, 20);
+  Do("wait 4.2");
+  Shoot("egg");
+  Do("click OpenEgg");
   driver->session().WaitUntil([this] { return SeesButton("Feed"); }, 20);
-  Do("wait 1.5");
+  Do("wait 3.5");
+  Shoot("introduction");
+  // An introduction does not come back after a restart: the screen is as any later visit sees it.
+  Do("relaunch kill; until menu; wait 1; click PetButton; wait 1.5");
   Shoot("stage0");
   ExpectInFrame();
 
@@ -343,7 +401,8 @@ TEST_P(PetsSeen, EveryStageOfTheFirstSetAndEveryPopupInBothLooks) {
     Shoot(fmt::format("stage{}", stage));
     ExpectInFrame();
   }
-  Do("click ClosePet; wait 1");
+  LeaveThePet();
+  Do("wait 1");
   Shoot("menu");
   EXPECT_TRUE(SeesButton("PetButton"));
 }

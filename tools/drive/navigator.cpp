@@ -12,8 +12,9 @@ namespace dorvent::drive {
 namespace {
 
 // A free reward that must be taken before anything else is "Collect".
-constexpr std::array<std::string_view, 8> kWaysOut{"Close",    "Cancel",  "NoThanks", "Decline",
-                                                   "Continue", "Restart", "TabHome",  "Collect"};
+constexpr std::array<std::string_view, 9> kWaysOut{"Close",   "Cancel",   "NoThanks",
+                                                   "Decline", "Continue", "Restart",
+                                                   "TabHome", "Collect",  "OpenEgg"};
 constexpr double kPatienceSeconds = 90;
 constexpr double kGlanceSeconds = 0.2;
 constexpr int kAttemptsPerLevel = 8;

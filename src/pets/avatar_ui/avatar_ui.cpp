@@ -101,6 +101,8 @@ void AvatarUI::OnDisable() {
     if (hidden) hidden->SetActive(true);
   }
   if (_inGameLight) _inGameLight->SetActive(true);
+  // The menu's counter shows what is left of the stock.
+  if (const auto manager = AvatarV1Controller::Instance()) manager->UpdateFoodGameplayUI();
   if (const auto events = Find<services::PickupEventsService>()) events->OnEnterMainMenu({});
   AvatarEvents& news = AvatarNews();
   news.OnFeedAvatar.Remove(this, &AvatarUI::UpdateLevelBar);

@@ -316,6 +316,8 @@ void AvatarV1Controller::OpenAvatarScreen() {
     ShowHolderOf(counter, true);
     Show(button, true);
   });
+  // An introduction that is broken off does not come back.
+  SaveGame();
 }
 
 void AvatarV1Controller::OpenNewMonsterUIv1_1() {
@@ -334,6 +336,7 @@ void AvatarV1Controller::OpenNewMonsterUIv1_1() {
       ShowHolderOf(_foodGameplayScreen, true);
       Show(_avatarButton, true);
     });
+    SaveGame();
   });
 }
 

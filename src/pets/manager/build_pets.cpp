@@ -15,6 +15,8 @@
 #include "pets/avatar_ui/avatar_ui.h"
 #include "pets/avatar_ui/food_gameplay_screen.h"
 #include "pets/catalogue/pet_catalogue.h"
+#include "pets/introduction/avatar_introduction_tutorial.h"
+#include "pets/introduction/new_monster_ui.h"
 #include "pets/manager/avatar_v1_controller.h"
 #include "pets/manager/pet_button.h"
 #include "screens/makeover/ui_makeover_manager.h"
@@ -381,10 +383,63 @@ AvatarUI& BuildScreen(Object& holder) {
   screen.OnAvatarLevelUp = &AvatarNews().OnAvatarLevelUp;
   AddAroundThePet(canvas, screen);
   AddTopBar(canvas, screen);
+  // The introduction dims what lies above, and leaves what follows in sight.
+  const auto dim = ui::Node(canvas, "TutorialDim").Hidden();
+  ui::Dimmer(dim, 0.5f);
   AddFeeding(canvas, screen);
   AddRewardPopUp(canvas, screen);
   screen.levelUpPopUp = AddLevelUpPopUp(canvas, screen);
   return screen;
+}
+
+ui::ImageWidget Hand(Object& parent, std::string name) {
+  return ui::Picture(parent, std::move(name), "👆", 130).Bobbing(18).Hidden();
+}
+
+/// The first visit's guide, on the pet screen, with a second listener on each of its buttons.
+AvatarIntroductionTutorial& BuildIntroduction(AvatarUI& screen, GameScene& scene) {
+  Object& canvas = screen.object();
+  auto& tutorial = canvas.Add<AvatarIntroductionTutorial>();
+  tutorial._tutorialObject = canvas.FindDescendant("TutorialDim");
+  tutorial._feedButton = screen._holdToFeedButton->object();
+  tutorial._specialFoodButton = screen._specialFoodButton->object();
+  tutorial._emoticonBubble = screen.BubbleParent();
+  tutorial._moneyObject = scene.currency;
+  tutorial._foodButtonHand = Hand(canvas, "FeedHand").At(ui::kBottom, {60, 205});
+  screen._holdToFeedButton->onPress.Add(tutorial, &AvatarIntroductionTutorial::ButtonPressed);
+
+  const Handle<Object> exit = canvas.FindDescendant("ClosePet");
+  tutorial._exitButton = exit;
+  tutorial._closeButtonHand = Hand(canvas, "CloseHand").At(ui::kTopLeft, {120, -250});
+  exit->GetComponent<ui::Button>()->onClick.Add(tutorial,
+                                                &AvatarIntroductionTutorial::ExitPromiseFilled);
+
+  const Handle<Object> evolve = canvas.FindDescendant("Evolve");
+  tutorial._levelUpButton = evolve;
+  tutorial._evolveButtonHand = Hand(*evolve->parent(), "EvolveHand").At(ui::kBottom, {200, 20});
+  evolve->GetComponent<ui::Button>()->onClick.Add(
+      tutorial, &AvatarIntroductionTutorial::LevelUpPromiseFilled);
+  return tutorial;
+}
+
+NewMonsterUI& BuildEggScreen() {
+  const auto canvas = ui::ScreenCanvas("NewMonsterUI", gameplay::order::kPopup);
+  auto& egg = canvas.Add<NewMonsterUI>();
+  ui::Dimmer(canvas, 0.85f);
+  ui::Rays(canvas, 1500, ui::kGold.WithAlpha(0.25f)).At({0, 60});
+  const auto banner = ui::Box(canvas, "Banner", ui::kOrange, 40).Centered({760, 150}).At({0, 560});
+  egg._banner = banner.Raised();
+  egg._oldBanner = ui::kBlue;
+  ui::Label(banner, "NewPet", Localized("pets.new_pet"), 74);
+  const auto open = ui::TapArea(canvas, "OpenEgg").OnClick(egg, &NewMonsterUI::TapToOpenButton);
+  ui::Glow(open, 820, ui::kGold.WithAlpha(0.55f)).At({0, 40});
+  egg._eggObject = ui::Picture(open, "Egg", ui::ModelPicture{"props/pet_egg", {6, 0, 0}}, 560)
+                       .At({0, 40})
+                       .object();
+  const auto prompt = ui::Node(canvas, "TapToOpen").Centered({800, 120}).At({0, -420}).Hidden();
+  egg._tapToOpenTMP = ui::Label(prompt, "Prompt", Localized("pets.tap_to_open"), 70).Pulsing();
+  canvas.object().SetActive(false);
+  return egg;
 }
 
 FoodGameplayScreen& BuildFoodCounter() {
@@ -435,6 +490,8 @@ void BuildPets(GameScene& scene) {
 
   manager._avatar = avatar;
   manager._avatarUI = screen;
+  manager._avatarIntroductionTutorial = BuildIntroduction(screen, scene);
+  manager._newMonsterUI = BuildEggScreen();
   FoodGameplayScreen& counter = BuildFoodCounter();
   manager._foodGameplayScreen = counter;
   // The screen shows the stock on its feed button.
