@@ -324,6 +324,33 @@ TEST_P(Pets, HoldingFeedsEverFasterAndTheBarAndTheCounterShowTheBucket) {
 INSTANTIATE_TEST_SUITE_P(Looks, Pets, testing::Values("pets", "classic_pets"),
                          [](const auto& look) { return look.param; });
 
+/// The other variant: the pet's egg comes on a card of its own, on the menu after the first win.
+TEST_F(Journey, TheOtherNewPetScreenHatchesThePetOnTheNextMenuAtOneTap) {
+  Launch({.cohort = "pets_v1_1"});
+  Do("run");
+  ClickWhenShown("Continue");
+  ASSERT_TRUE(driver->session().WaitUntil([this] { return SeesButton("OpenEgg"); }, 20));
+  EXPECT_EQ(Phase(), "menu");
+  EXPECT_EQ(State("level"), 1);
+  EXPECT_TRUE(Pet().isTutorialStart.Value);
+  EXPECT_FALSE(Pet().isTutorialIntroduced.Value);
+  Do("wait 1.2");
+  if (const char* folder = std::getenv("DORVENT_SHOTS")) {
+    Do(fmt::format("shot {}/pets_v1_1_egg.png", folder));
+  }
+  Do("click OpenEgg; click OpenEgg");
+  ASSERT_TRUE(driver->session().WaitUntil([this] { return SeesButton("Feed"); }, 5));
+  EXPECT_EQ(Pet().currentFoodCount.Value, 10);
+  EXPECT_FALSE(SeesButton("OpenEgg"));
+  const auto tutorial = Find<pets::AvatarIntroductionTutorial>();
+  ASSERT_TRUE(tutorial && tutorial->IsTutorialActive());
+  EXPECT_TRUE(Pet().isTutorialIntroduced.Value);
+
+  Do("relaunch kill; until menu; wait 2");
+  EXPECT_FALSE(SeesButton("OpenEgg")) << "the pet hatches once";
+  EXPECT_TRUE(SeesButton("PetButton"));
+}
+
 /// Looks at the pet screen at each stage of the first set, at its popups, and at the counter in a
 /// level. With DORVENT_SHOTS set to a folder, each moment is kept there as a picture.
 class PetsSeen : public Pets {

@@ -69,8 +69,9 @@ void NewMonsterUI::TapToOpenButton() {
   });
 }
 
-void NewMonsterUI::Hide() {
+Promise NewMonsterUI::Hide() {
   object().SetActive(false);
+  return Promise::Resolved();
 }
 
 }  // namespace dorvent::pets

@@ -18,7 +18,7 @@ class NewMonsterUI final : public EggScreen {
   void TapToOpen(bool show);
   /// The egg's button.
   void TapToOpenButton();
-  void Hide() override;
+  Promise Hide() override;
 
   Handle<ui::Text> _tapToOpenTMP;
   Handle<Object> _eggObject;

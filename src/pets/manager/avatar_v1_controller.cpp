@@ -107,9 +107,12 @@ Handle<pets::CameraShake> AvatarV1Controller::CameraShake() const {
 void AvatarV1Controller::OnCreate() {
   _requirementsCalculatorSimplified =
       object().GetComponent<AvatarRequirementsCalculatorSimplified>();
-  if (IsFirstGeneration() && IsSecondGeneration()) {
-    LogWarning("Both generations of pets are switched on: the first one runs");
-  }
+  // The variants would each run an introduction and a level-up of their own.
+  const auto& switches = Switches();
+  const int on = static_cast<int>(switches.AvatarV1.IsEnabled()) +
+                 static_cast<int>(switches.AvatarV1_1.IsEnabled()) +
+                 static_cast<int>(switches.AvatarV2.IsEnabled());
+  if (on > 1) LogWarning("{} pet variants are switched on, where one is meant to run", on);
 }
 
 void AvatarV1Controller::OnStart() {
@@ -257,9 +260,7 @@ Promise AvatarV1Controller::ShowNewMonsterUI() {
   if (!egg) return CheckFoodBeforeTutorial();
   return Promise::All({egg->ShowAndPlay(), CheckFoodBeforeTutorial()})
       .Then([egg] { return egg ? egg->ClosePromise() : Promise::Resolved(); })
-      .Then([egg] {
-        if (egg) egg->Hide();
-      });
+      .Then([egg] { return egg ? egg->Hide() : Promise::Resolved(); });
 }
 
 Promise AvatarV1Controller::ShowNewMonsterUI_v1_1() {
@@ -267,9 +268,7 @@ Promise AvatarV1Controller::ShowNewMonsterUI_v1_1() {
   if (!egg) return CheckFoodBeforeTutorial();
   return Promise::All({egg->ShowAndPlay(), CheckFoodBeforeTutorial()})
       .Then([egg] { return egg ? egg->ClosePromise() : Promise::Resolved(); })
-      .Then([egg] {
-        if (egg) egg->Hide();
-      });
+      .Then([egg] { return egg ? egg->Hide() : Promise::Resolved(); });
 }
 
 Promise AvatarV1Controller::CheckFoodBeforeTutorial() {

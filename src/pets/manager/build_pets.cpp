@@ -17,6 +17,7 @@
 #include "pets/catalogue/pet_catalogue.h"
 #include "pets/introduction/avatar_introduction_tutorial.h"
 #include "pets/introduction/new_monster_ui.h"
+#include "pets/introduction/new_monster_ui_v1_1.h"
 #include "pets/manager/avatar_v1_controller.h"
 #include "pets/manager/pet_button.h"
 #include "screens/makeover/ui_makeover_manager.h"
@@ -467,6 +468,27 @@ FoodGameplayScreen& BuildFoodCounter() {
   return counter;
 }
 
+/// The egg on a card of its own, which the other variant shows on the menu.
+NewMonsterUI_v1_1& BuildCardEggScreen() {
+  const auto canvas = ui::ScreenCanvas("NewMonsterUIv1_1", gameplay::order::kPopup);
+  const auto holder = ui::Node(canvas, "Holder");
+  auto& egg = holder.Add<NewMonsterUI_v1_1>();
+  egg._holder = holder.object();
+  ui::Dimmer(holder, 0.8f);
+  const auto panel = ui::Panel(holder, "EggCard").Centered({860, 1060}).At({0, 30});
+  ui::Title(panel, Localized("pets.new_pet"), ui::kGreen);
+  ui::Rays(panel, 1000, ui::kGold.WithAlpha(0.35f)).At({0, 40});
+  const auto open = ui::TapArea(panel, "OpenEgg").OnClick(egg, &NewMonsterUI_v1_1::TapToOpenButton);
+  egg._eggObject = ui::Picture(open, "Egg", ui::ModelPicture{"props/pet_egg", {6, 0, 0}}, 600)
+                       .At({0, 60})
+                       .object();
+  ui::Paragraph(panel, "Prompt", Localized("pets.tap_to_open"), 54)
+      .Centered({700, 90})
+      .At(ui::kBottom, {0, 110});
+  holder.object().SetActive(false);
+  return egg;
+}
+
 }  // namespace
 
 void BuildPets(GameScene& scene) {
@@ -492,6 +514,7 @@ void BuildPets(GameScene& scene) {
   manager._avatarUI = screen;
   manager._avatarIntroductionTutorial = BuildIntroduction(screen, scene);
   manager._newMonsterUI = BuildEggScreen();
+  manager._newMonsterUI_v1_1 = BuildCardEggScreen();
   FoodGameplayScreen& counter = BuildFoodCounter();
   manager._foodGameplayScreen = counter;
   // The screen shows the stock on its feed button.

@@ -22,7 +22,8 @@ class EggScreen : public Component {
   virtual Promise ShowAndPlay() = 0;
   /// Resolved when the player has opened the egg.
   virtual Promise ClosePromise() = 0;
-  virtual void Hide() = 0;
+  /// Resolved once it is out of sight.
+  virtual Promise Hide() = 0;
 };
 
 /// A guided introduction to the pet screen.
