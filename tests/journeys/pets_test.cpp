@@ -321,6 +321,23 @@ TEST_P(Pets, HoldingFeedsEverFasterAndTheBarAndTheCounterShowTheBucket) {
                   (2 * bucket + static_cast<float>(Pet().currentEatenFood.Value)) / (5 * bucket));
 }
 
+TEST_P(Pets, ASpecialFoodVideoFeedsABucketOnlyWhenWatched) {
+  MeetThePet();
+  // After a restart the introduction is over, and the special food is on offer.
+  Do("relaunch kill; until menu; wait 1; click PetButton; wait 1");
+  for (const char* video : {"fail", "none"}) {
+    SCOPED_TRACE(video);
+    Do(fmt::format("sdk rewarded {}; click SpecialFood; wait 4", video));
+    EXPECT_EQ(Pet().currentEatenFood.Value, 0);
+    EXPECT_TRUE(Pet().isStarving.Value);
+  }
+  Do("sdk rewarded ok; click SpecialFood; wait 5");
+  EXPECT_EQ(Pet().currentEatenFood.Value, 10) << "the first level's bucket";
+  EXPECT_TRUE(LevelUpPending());
+  EXPECT_EQ(Pet().currentFoodCount.Value, 10) << "no stock is spent";
+  EXPECT_TRUE(SeesButton("Evolve"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, Pets, testing::Values("pets", "classic_pets"),
                          [](const auto& look) { return look.param; });
 

@@ -10,6 +10,7 @@
 #include "pets/manager/avatar_v1_controller.h"
 #include "screens/promo/promo_helper.h"
 #include "services/liveops_services.h"
+#include "shop/offer/iap_prompt_offer_manager.h"
 
 namespace dorvent::pets {
 namespace {
@@ -75,6 +76,7 @@ void AvatarUI::OnEnable() {
   speedMultiplier = 1;
   if (const auto events = Find<services::PickupEventsService>()) events->OnExitMainMenu({});
   screens::PromoHelper::Hide();
+  if (const auto offer = shop::IAPPromptOfferManager::Instance()) offer->OnAvatarScreen();
 
   ActivateButton();
   UpdateFoodText();
@@ -104,6 +106,7 @@ void AvatarUI::OnDisable() {
   // The menu's counter shows what is left of the stock.
   if (const auto manager = AvatarV1Controller::Instance()) manager->UpdateFoodGameplayUI();
   if (const auto events = Find<services::PickupEventsService>()) events->OnEnterMainMenu({});
+  if (const auto offer = shop::IAPPromptOfferManager::Instance()) offer->OnExitAvatarScreen();
   AvatarEvents& news = AvatarNews();
   news.OnFeedAvatar.Remove(this, &AvatarUI::UpdateLevelBar);
   news.OnAvatarReadyToLevelUp.Remove(this, &AvatarUI::OnAvatarReadyToLevelUp);
