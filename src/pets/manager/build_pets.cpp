@@ -492,7 +492,9 @@ NewMonsterUI_v1_1& BuildCardEggScreen() {
 }  // namespace
 
 void BuildPets(GameScene& scene) {
-  if (!core::IsAnyAvatarActive()) return;
+  // Only the first generation's screens exist so far: with no pet to show there is no manager.
+  const auto& switches = FeatureManager::Config();
+  if (!switches.AvatarV1.IsEnabled() && !switches.AvatarV1_1.IsEnabled()) return;
   const PetCatalogue& catalogue = Shared<PetCatalogue>();
   PetState().timeBetweenHunger.SetMyValue(catalogue.secondsBetweenHungers);
 
