@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -95,6 +96,29 @@ class Pets : public Journey, public testing::WithParamInterface<std::string> {
 
   int coins = 0;
 };
+
+TEST_P(Pets, ACutsScorePopsUpOnlyOnceTheBucketIsFull) {
+  Launch({.cohort = GetParam()});
+  const auto popsUp = [] {
+    return std::ranges::any_of(ui::Look().texts, [](const ui::SeenText& seen) {
+      return seen.text.size() > 1 && seen.text.front() == '+';
+    });
+  };
+  drive::KnifeBot bot;
+  bool beforeFull = false;
+  bool afterFull = false;
+  TapWhen(
+      [&](double) {
+        const bool full = Pet().currentFoodCount.Value >= Pet().currentFoodBucketSize.Value;
+        (full ? afterFull : beforeFull) |= popsUp();
+        return bot.WantsTap();
+      },
+      120);
+  ASSERT_EQ(Phase(), "won");
+  EXPECT_EQ(Pet().currentFoodCount.Value, Pet().currentFoodBucketSize.Value);
+  EXPECT_FALSE(beforeFull) << "cuts feed the pet first";
+  EXPECT_TRUE(afterFull);
+}
 
 TEST_P(Pets, EachLevelsFoodThenFeedingToEveryStageOfTheFirstSetWithItsRewards) {
   MeetThePet();
