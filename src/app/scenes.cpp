@@ -16,11 +16,16 @@
 #include "gameplay/score/build_score.h"
 #include "gameplay/start/build_start.h"
 #include "gameplay/worlds/build_worlds.h"
+#include "liveops/daily_rewards/build_daily_rewards.h"
 #include "liveops/first_daily_rewards/build_first_daily_rewards.h"
 #include "liveops/giftbox/build_giftbox.h"
+#include "liveops/notifications/notification_controller.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
 #include "pets/manager/build_pets.h"
+#include "progression/mission/build_singular_mission.h"
+#include "progression/world_progression/build_world_progression.h"
+#include "progression/world_rank/build_world_rank.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
 #include "screens/bubble/build_bubble.h"
@@ -105,9 +110,14 @@ void BuildGameScene() {
 
   // The meta game.
   liveops::BuildRewards(scene);
+  liveops::BuildNotifications(scene);
+  liveops::BuildDailyRewards(scene);
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  progression::BuildSingularMission(scene);
+  progression::BuildWorldProgression(scene);
+  progression::BuildWorldRank(scene);
   pets::BuildPets(scene);
 
   screens::BuildSettings(scene);

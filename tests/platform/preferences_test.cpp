@@ -11,7 +11,10 @@
 #include <unistd.h>
 
 #include "platform/device.h"
+#include "platform/limited_disk.h"
 #include "platform/paths.h"
+#include "platform/preference_database.h"
+#include "platform/preference_store.h"
 #include "platform/temporary_folder.h"
 #include "support/warning_log.h"
 
@@ -210,6 +213,72 @@ TEST_F(PreferencesTest, DamagedStoreIsSetAsideAndTheLastGoodCopyTakesOver) {
   }
 }
 
+/// Passes while "save" holds text that begins with "good".
+std::optional<std::string> CheckSave(const PreferenceMap& values) {
+  const auto found = values.find("save");
+  if (found == values.end()) return "there is no save";
+  const auto* text = std::get_if<std::string>(&found->second);
+  if (!text || !text->starts_with("good")) return "the save is unreadable";
+  return std::nullopt;
+}
+
+TEST_F(PreferencesTest, StoreThatFailsTheCheckGivesWayToTheLastGoodCopyAndNeverReplacesIt) {
+  const fs::path copy = folder.path() / "preferences.last-good.db";
+  const PreferenceMap good = {{"save", "good 1"}, {"receipt", "bought"}};
+  {
+    Preferences prefs(folder.path(), CheckSave);
+    for (const auto& [key, value] : good) {
+      prefs.Set(key, value);
+    }
+  }
+  const PreferenceChanges spoilings[] = {
+      {{"save", "unreadable"}},
+      {{"save", 3}},
+      {{"save", std::nullopt}, {"receipt", std::nullopt}},
+  };
+  int number = 0;
+  for (const PreferenceChanges& spoiling : spoilings) {
+    SCOPED_TRACE(++number);
+    warnings.lines.clear();
+    PreferenceDatabase(file, PreferenceDatabase::Access::Journalled).Apply(spoiling);
+    EXPECT_EQ(Preferences(folder.path(), CheckSave).all(), good);
+    EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("set aside"), HasSubstr("restored")));
+    EXPECT_TRUE(fs::exists(fmt::format("{}.damaged-{}", file.string(), number)));
+  }
+
+  // A worse state reaches the store, but not the copy.
+  warnings.lines.clear();
+  {
+    Preferences prefs(folder.path(), CheckSave);
+    prefs.SetString("save", "unreadable");
+    for (const int coins : {5, 6}) {
+      prefs.SetInt("coins", coins);
+      prefs.Save();
+      prefs.Commit();
+      prefs.Flush();
+    }
+  }
+  EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("last good copy is kept")));
+  EXPECT_EQ(PreferenceDatabase(copy, PreferenceDatabase::Access::Frozen).ReadAll(), good);
+
+  // Without a copy that passes, the store is taken as it is, and copied as it changes.
+  warnings.lines.clear();
+  fs::remove(copy);
+  {
+    Preferences prefs(folder.path(), CheckSave);
+    EXPECT_EQ(prefs.GetInt("coins"), 6);
+    for (const int coins : {7, 8}) {
+      prefs.SetInt("coins", coins);
+      prefs.Save();
+      prefs.Commit();
+      prefs.Flush();
+    }
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+  EXPECT_EQ(PreferenceDatabase(copy, PreferenceDatabase::Access::Frozen).ReadAll().at("coins"),
+            Preference(8));
+}
+
 TEST_F(PreferencesTest, WithTheCopyDamagedTooPlayStartsAfreshAndSavesAgain) {
   folder.Write("preferences.db", "not a database");
   folder.Write("preferences.last-good.db", "nor is this");
@@ -241,6 +310,95 @@ TEST_F(PreferencesTest, FullDiskIsLoggedOnceAndCaughtUpWithWhenThereIsRoom) {
   }
   EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("cannot be saved")));
   EXPECT_EQ(StoredCoins(), 4);
+}
+
+/// Frames as the game writes them: a save document of some 20 KB that changes in every one.
+class FramesTest : public PreferencesTest {
+ protected:
+  static constexpr std::uintmax_t kPlenty = 100'000'000;
+
+  static std::string Document(int frame) {
+    std::string document(20'000, 'a' + frame % 26);
+    document.replace(0, 10, fmt::format("{:010}", frame));
+    return document;
+  }
+
+  /// Commits each frame as a transaction of its own, and gives the greatest size of the journal.
+  std::uintmax_t PlayFrames(Preferences& prefs, int first, int last) {
+    std::uintmax_t journal = 0;
+    for (int frame = first; frame <= last; ++frame) {
+      prefs.SetInt("frame", frame);
+      prefs.SetString("document", Document(frame));
+      if (frame % 10 == 0) prefs.Save();
+      prefs.Commit();
+      usleep(1500);
+      std::error_code missing;
+      const std::uintmax_t size = fs::file_size(file.string() + "-wal", missing);
+      if (!missing) journal = std::max(journal, size);
+    }
+    return journal;
+  }
+
+  /// What the disk holds, read while the game may still be writing.
+  int FrameOnDisk() {
+    usleep(200'000);  // For the last frame's transaction.
+    const PreferenceMap stored = PreferenceStore(folder.path()).values();
+    const auto found = stored.find("frame");
+    return found == stored.end() ? -1 : std::get<int>(found->second);
+  }
+
+  void ExpectFrameStored(int frame) {
+    const Preferences prefs(folder.path());
+    EXPECT_EQ(prefs.GetInt("frame", -1), frame);
+    EXPECT_TRUE(prefs.GetString("document") == Document(frame));
+  }
+};
+
+TEST_F(FramesTest, JournalStaysSmallSoThatANearlyFullDiskKeepsEveryFrame) {
+  {
+    const LimitedDisk disk(folder.path(), 300'000);
+    Preferences prefs(folder.path());
+    EXPECT_LE(PlayFrames(prefs, 1, 1500), 200'000u);
+    EXPECT_EQ(FrameOnDisk(), 1500);
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+  ExpectFrameStored(1500);
+}
+
+TEST_F(FramesTest, JournalThatHoldsTheLastRoomOnTheDiskIsEmptiedForTheNextFrame) {
+  {
+    LimitedDisk disk(folder.path(), kPlenty);
+    Preferences prefs(folder.path());
+    PlayFrames(prefs, 1, 3);
+    ASSERT_EQ(FrameOnDisk(), 3);
+    ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
+    disk.SetRoom(0);
+    PlayFrames(prefs, 4, 40);
+    EXPECT_EQ(FrameOnDisk(), 40);
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+  ExpectFrameStored(40);
+}
+
+TEST_F(FramesTest, FullDiskKeepsTheLastGoodStateSaysSoOnceAndLosesNothingAtQuitOnceThereIsRoom) {
+  {
+    LimitedDisk disk(folder.path(), kPlenty);
+    Preferences prefs(folder.path());
+    PlayFrames(prefs, 1, 1);
+    prefs.Flush();
+    disk.SetRoom(0);
+    PlayFrames(prefs, 2, 30);
+    prefs.Flush();
+    EXPECT_EQ(FrameOnDisk(), 1);
+    EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_FALSE(fs::exists(folder.path() / "preferences.last-good.db.new"));
+
+    disk.SetRoom(kPlenty);
+  }
+  EXPECT_EQ(warnings.lines.size(), 1u);
+  ExpectFrameStored(30);
+  fs::remove(file);
+  ExpectFrameStored(30);  // From the last good copy.
 }
 
 TEST_F(PreferencesTest, ReadOnlyFolderStillGivesItsProgress) {

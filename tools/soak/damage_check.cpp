@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <fstream>
+#include <limits>
+#include <utility>
+#include <variant>
 
 #include "core/config/remote_configuration.h"
 #include "core/save/data_center.h"
@@ -6,6 +10,7 @@
 #include "corvane/stand_in.h"
 #include "drive/reports.h"
 #include "engine/scene/device.h"
+#include "platform/preference_database.h"
 #include "soak/campaign.h"
 #include "soak/fault.h"
 #include "soak/mischief.h"
@@ -113,8 +118,112 @@ class Vandal final {
     RequireRestored(spoiling.isPlain ? PlayWarned() : Play(trial_));
   }
 
+  void FillDiskNearly() {
+    trial_.note = "a nearly full disk";
+    trial_.diskRoom = 300'000;
+    const Playthrough played = Play(trial_);
+    RequireRestored(played);
+    // It has room for a store that keeps its journal small.
+    RequireSaved(played, "with room left on the disk");
+    RequireKeptAtTheNextLaunch(played);
+  }
+
+  void FillDisk() {
+    trial_.note = "a full disk";
+    trial_.diskRoom = 0;
+    RequireRestored(PlayWarned());
+    // The store keeps what it held, and takes up the next run once there is room again.
+    trial_.diskRoom.reset();
+    CopyFolder(trial_.dataFolder(), trial_.startFolder());
+    const Playthrough next = Play(trial_);
+    RequireRestored(next);
+    RequireSaved(next, "once there was room again");
+  }
+
+  void BreakRemoteNumbers() {
+    trial_.note = "remote numbers out of range in the cohort";
+    Json configuration = original_.configuration;
+    const auto set = [&configuration](std::string_view record, std::string_view field, Json value) {
+      Json changed = configuration[record];
+      changed.Set(field, std::move(value));
+      configuration.Set(record, std::move(changed));
+    };
+    set("InactivityScreenConfig", "IsEnabled", true);
+    set("InactivityScreenConfig", "ShowDelay", random_.Range(-5, 1));
+    set("IAPPromptOfferConfig", "RewardCashAmount", std::numeric_limits<int>::max());
+    set("IAPPromptOfferConfig", "DiscountAmount", 1000);
+    set("IAPPromptOfferConfig", "OfferDuration", 0);
+    set("FinishRVMultiplierV2Config", "LoopDuration", 0);
+    set("FlightModeConfig", "AllowedGames", -7);
+    set("RemoteConfigSettings", "pickupEventsV2MinimumSessionCount", -7);
+    trial_.UseCohortText(configuration.Dump(2));
+    RequireRestored(PlayWarned());
+  }
+
+  void SpoilStoreAlone(int way) {
+    const std::string key(core::DataCenter::kDocumentKey);
+    switch (way) {
+      case 0:
+        trial_.note = "the save cut short in the store, and not in its copy";
+        ChangeStoreAlone({{key, CutShort(original_.preferences[key].As<std::string>())}});
+        break;
+      case 1:
+        trial_.note = "the save gone from the store, and not from its copy";
+        ChangeStoreAlone({{key, std::nullopt}});
+        break;
+      default:
+        trial_.note = "the store emptied, and not its copy";
+        platform::PreferenceDatabase(store(), platform::PreferenceDatabase::Access::Journalled)
+            .ReplaceAll({});
+    }
+    RequireRestored(PlayWarned());
+    const fs::path copy = trial_.dataFolder() / "preferences.last-good.db";
+    const auto values =
+        platform::PreferenceDatabase(copy, platform::PreferenceDatabase::Access::Frozen).ReadAll();
+    if (const auto problem = core::DataCenter::WhyStoreCannotBeLoaded(values)) {
+      throw Fault("the last good copy was replaced by one whose save cannot be loaded: {}",
+                  *problem);
+    }
+  }
+
+  void DisarrangeSave(int way) {
+    const auto key = core::DataCenter::kDocumentKey;
+    const DisarrangedSave save =
+        soak::DisarrangeSave(original_.preferences[key].As<std::string>(), way, random_);
+    trial_.note = save.note;
+    Store(Json::Object({{key, save.document}}));
+    // Before a level changes anything.
+    const Script script = std::exchange(trial_.script, {});
+    Play(trial_);
+    RequireEntriesKept(save.mayLose);
+    trial_.script = script;
+    RequireRestored(save.isPlain ? PlayWarned() : Play(trial_));
+  }
+
+  void SpoilFirstRunFlag(int way) {
+    const std::pair<std::string_view, std::optional<platform::Preference>> flags[] = {
+        {"gone", std::nullopt}, {"0", 0}, {"a text", "1"}, {"a float", 1.0f}};
+    const auto& [name, flag] = flags[way];
+    trial_.note = fmt::format("the first-run flag {}", name);
+    ChangeStoreAlone({{std::string(core::DataCenter::kFirstRunDoneKey), flag}});
+    RequireRestored(PlayWarned());
+  }
+
  private:
   fs::path store() const { return trial_.startFolder() / "preferences.db"; }
+
+  static void RequireSaved(const Playthrough& played, std::string_view when) {
+    for (const std::string& line : played.warnings) {
+      if (line.find("cannot be saved") != line.npos) throw Fault("{}: {}", when, line);
+    }
+  }
+
+  /// Launches once more from where the trial ended, and requires all that it ended with.
+  void RequireKeptAtTheNextLaunch(const Playthrough& played) const {
+    CopyFolder(trial_.dataFolder(), trial_.startFolder());
+    trial_.script = {"monkey 2"};
+    if (const auto loss = Play(trial_).atLaunch.LossSince(played.atEnd)) throw Fault("{}", *loss);
+  }
 
   std::string CutShort(const std::string& text) {
     return text.substr(0, random_.Range(1, static_cast<int>(text.size())));
@@ -143,10 +252,48 @@ class Vandal final {
     if (const auto loss = played.atLaunch.LossSince(original_.holdings)) throw Fault("{}", *loss);
   }
 
+  /// Each entry of the save that the game wrote holds what the original's did, but the one that
+  /// may be lost. Entries loaded by position would carry one another's values.
+  void RequireEntriesKept(std::string_view mayLose) const {
+    const std::string key(core::DataCenter::kDocumentKey);
+    const auto values =
+        platform::PreferenceDatabase(trial_.dataFolder() / "preferences.db",
+                                     platform::PreferenceDatabase::Access::Journalled)
+            .ReadAll();
+    const auto found = values.find(key);
+    if (found == values.end()) throw Fault("the game wrote no save");
+    const Json saved = Json::Parse(std::get<std::string>(found->second), "the save");
+    const Json original = Json::Parse(original_.preferences[key].As<std::string>(), "the save");
+    const std::vector<Json>& before = original["saveDataHolders"].items();
+    const std::vector<Json>& after = saved["saveDataHolders"].items();
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+      const std::string name = before[i]["name"].As<std::string>();
+      const std::string was = before[i]["jsondata"].As<std::string>();
+      const std::string is = after[i]["jsondata"].As<std::string>();
+      if (name != mayLose && is != was) {
+        throw Fault("the save's \"{}\" at {} came back as {}, not {}", name, i + 1, is, was);
+      }
+    }
+  }
+
+  /// Leaves the last good copy as it was.
+  void ChangeStoreAlone(const platform::PreferenceChanges& changes) const {
+    platform::PreferenceDatabase(store(), platform::PreferenceDatabase::Access::Journalled)
+        .Apply(changes);
+  }
+
   const Original& original_;
   Trial& trial_;
   Random& random_;
 };
+
+/// One damage for each of the ways in which that one can be done.
+void AddEveryWay(std::vector<std::function<void(Vandal&)>>& damages, void (Vandal::*damage)(int),
+                 int ways) {
+  for (int way = 0; way < ways; ++way) {
+    damages.emplace_back([=](Vandal& vandal) { (vandal.*damage)(way); });
+  }
+}
 
 std::vector<std::function<void(Vandal&)>> EveryDamage() {
   std::vector<std::function<void(Vandal&)>> damages{&Vandal::CutStoreShort, &Vandal::OverwriteStore,
@@ -158,6 +305,12 @@ std::vector<std::function<void(Vandal&)>> EveryDamage() {
       damages.emplace_back([=](Vandal& vandal) { vandal.SpoilCohort(spoiling, share); });
     }
   }
+  AddEveryWay(damages, &Vandal::SpoilStoreAlone, 3);
+  AddEveryWay(damages, &Vandal::DisarrangeSave, kWaysToDisarrangeASave);
+  AddEveryWay(damages, &Vandal::SpoilFirstRunFlag, 4);
+  damages.emplace_back(&Vandal::FillDiskNearly);
+  damages.emplace_back(&Vandal::FillDisk);
+  damages.emplace_back(&Vandal::BreakRemoteNumbers);
   return damages;
 }
 

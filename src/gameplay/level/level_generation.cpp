@@ -8,6 +8,7 @@
 #include "core/features/ab_test_controller.h"
 #include "core/features/feature_manager.h"
 #include "core/lists/lists.h"
+#include "core/sound/background_music.h"
 #include "gameplay/course/transform_connections_handler.h"
 #include "gameplay/level/build_chunk.h"
 #include "gameplay/level/course_plan.h"
@@ -153,6 +154,7 @@ void LevelGeneration::EnterWorld(const WorldHolder& world) {
   currentWorldHolder = &world;
   loadedWorld = world.assetName;
   Shared<Environment>().fog.enabled = world.UseFog;
+  core::ChooseMusic(world.music);
 }
 
 CourseSite LevelGeneration::NewSite() const {
@@ -164,6 +166,8 @@ Routine LevelGeneration::GenerateNormalLevel() {
   CoursePlan plan = PlanNormalLevel();
   CourseSite site = NewSite();
   ChunkPoints = {site.start};
+  SliceTargetData.reset();
+  if (IsCensusWanted()) SliceTargetData.emplace();
   co_await InstantiateTargets(plan, site);
   co_await PlaceEnd(site, /*withFinish=*/true);
   SpreadKnives();
@@ -305,10 +309,10 @@ Routine LevelGeneration::Load(Template chunk, Placement placement, Handle<Object
 }
 
 void LevelGeneration::AddKnifeTargets(const Object& chunk) {
-  if (!IsCensusWanted()) return;
+  if (!SliceTargetData) return;
   for (const auto& target : chunk.GetComponentsInChildren<KnifeTarget>(Inactive::Include)) {
     const MissionSliceTargetType kind = target->SliceTargetType;
-    if (kind != MissionSliceTargetType::None) ++SliceTargetData[kind];
+    if (kind != MissionSliceTargetType::None) ++(*SliceTargetData)[kind];
   }
 }
 

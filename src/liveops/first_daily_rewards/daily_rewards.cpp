@@ -63,7 +63,12 @@ void DailyRewards::InitializeStreak() {
   maxStreakDays = Prefs().GetInt(MAXSTREAK_DAYS, 1);
   const int gap = DaysSinceStoredDate().value_or(0);
   lastDate = LocalNow() - TimeSpan(std::chrono::days(gap));
-  if (gap > 1 || streakDays > kStreakLength) {
+  if (streakDays < 1) {
+    LogWarning(
+        "The stored day of the daily streak, {}, is below the first: the streak starts again",
+        streakDays);
+  }
+  if (gap > 1 || streakDays < 1 || streakDays > kStreakLength) {
     streakDays = 1;
     // After one missed day the restarted streak still pays today: its date is stored with that
     // payment, so that leaving before it loses nothing.

@@ -22,7 +22,13 @@ const RewardModel* RewardCategoryModel::Get(int index, std::string& rewardId,
   const RewardCategoryModel* category = this;
   while (category->IsFinishedForIndex(index)) {
     if (category->rewards.empty()) break;  // An empty list with a fallback would never move on.
-    index -= static_cast<int>(category->rewards.size());
+    const int count = static_cast<int>(category->rewards.size());
+    if (category->useWhenFinished == category) {
+      // It runs on in itself: what a long loop would come to.
+      index = (index - count) % count;
+      break;
+    }
+    index -= count;
     category = category->useWhenFinished;
   }
   actualCategoryModel = category;

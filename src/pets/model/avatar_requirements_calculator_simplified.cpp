@@ -34,9 +34,9 @@ void AvatarRequirementsCalculatorSimplified::OnLevelEnd() {
 
 int AvatarRequirementsCalculatorSimplified::ObjectsInGame() {
   const auto generation = gameplay::LevelGeneration::Instance();
-  if (!generation) return 0;
+  if (!generation || !generation->SliceTargetData) return 0;
   int total = 0;
-  for (const auto& [kind, count] : generation->SliceTargetData)
+  for (const auto& [kind, count] : *generation->SliceTargetData)
     total += count;
   return total;
 }

@@ -131,7 +131,10 @@ PageSetupModel ShopData::ChoosePages() const {
 }
 
 void ShopData::LoadExtraRewards(PageScriptableObject& rewards) const {
-  SetIncluded(rewards, DailyRewardKnives, FeatureManager::Config().DailyRewards.IsEnabled());
+  // Both daily rewards give these away, the panel and the calendar.
+  SetIncluded(
+      rewards, DailyRewardKnives,
+      FeatureManager::Config().DailyRewards.IsEnabled() || AbTestController::DailyRewards());
   SetIncluded(rewards, WheelOfFortuneKnives, AwardsWheelKnives());
   SetIncluded(rewards, IAPPromptOfferKnife, core::IsPromptOfferActive());
 }

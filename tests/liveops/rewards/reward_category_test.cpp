@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "liveops/rewards/reward_model.h"
@@ -40,11 +42,18 @@ TEST(RewardCategory, HandsOutItsListThenTheLastEntryOrItsFallback) {
     int index;
     Dealt expected;
   } cases[] = {
-      {three, 0, {"Three", 0, "Three_0"}},   {three, 2, {"Three", 2, "Three_2"}},
-      {three, 3, {"Three", 2, "Three_0"}},   {three, 4, {"Three", 2, "Three_1"}},
-      {three, -1, {"Three", 0, "Three_-1"}}, {two, 1, {"Two", 1, "Two_1"}},
-      {two, 4, {"Three", 2, "Three_2"}},     {two, 5, {"Three", 2, "Three_0"}},
-      {loop, 5, {"Loop", 1, "Loop_1"}},      {loop, 6, {"Loop", 0, "Loop_0"}},
+      {three, 0, {"Three", 0, "Three_0"}},
+      {three, 2, {"Three", 2, "Three_2"}},
+      {three, 3, {"Three", 2, "Three_0"}},
+      {three, 4, {"Three", 2, "Three_1"}},
+      {three, -1, {"Three", 0, "Three_-1"}},
+      {two, 1, {"Two", 1, "Two_1"}},
+      {two, 4, {"Three", 2, "Three_2"}},
+      {two, 5, {"Three", 2, "Three_0"}},
+      {loop, 5, {"Loop", 1, "Loop_1"}},
+      {loop, 6, {"Loop", 0, "Loop_0"}},
+      // From a damaged store, at once.
+      {loop, std::numeric_limits<int>::max(), {"Loop", 1, "Loop_1"}},
   };
   for (const auto& [category, index, expected] : cases) {
     const Dealt dealt = Deal(category, index);
