@@ -446,9 +446,10 @@ NewMonsterUI& BuildEggScreen() {
 FoodGameplayScreen& BuildFoodCounter() {
   const auto canvas = ui::ScreenCanvas("FoodCounter", kCounterOrder);
   auto& counter = canvas.Add<FoodGameplayScreen>();
-  // Clear of the menu's heading and the strip of worlds, and of the level's progress bar.
-  const Vec2 menuPlace{-370, -290};
-  const Vec2 levelPlace{-370, -350};
+  // On the menu between the strip of worlds and the left column of badges; it stays there in the
+  // level until the pet is met, and afterwards moves under the level's progress bar.
+  const Vec2 menuPlace{-370, -468};
+  const Vec2 levelPlace{-370, -430};
   counter.mainMenuPosition =
       ui::Node(canvas, "MainMenuPosition").Centered({10, 10}).At(ui::kTop, menuPlace);
   counter.inGamePosition =
@@ -521,7 +522,7 @@ void BuildPets(GameScene& scene) {
   manager._foodGameplayScreen = counter;
   // The screen shows the stock on its feed button.
   screen._objectsToDisable = {scene.menu, counter.object()};
-  const auto button = ui::Badge(scene.leftBadges, "PetButton",
+  const auto button = ui::Badge(scene.rightBadges, "PetButton",
                                 avatar._avatarModelSets.front().AvatarModels().front()->Sprite(),
                                 Localized("pets.badge"))
                           .OnClick(screen, &AvatarUI::Open);
