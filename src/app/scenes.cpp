@@ -22,6 +22,7 @@
 #include "liveops/notifications/notification_controller.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
+#include "pets/manager/build_pets.h"
 #include "progression/collectible_handling/build_collectible_handling.h"
 #include "progression/mission/build_singular_mission.h"
 #include "progression/word_quest/build_word_quest.h"
@@ -121,6 +122,7 @@ void BuildGameScene() {
   progression::BuildWordQuest(scene);
   progression::BuildWorldProgression(scene);
   progression::BuildWorldRank(scene);
+  pets::BuildPets(scene);
 
   screens::BuildSettings(scene);
 

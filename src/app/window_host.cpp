@@ -14,6 +14,7 @@
 #include "engine/input/touch.h"
 #include "engine/render/quality.h"
 #include "engine/scene/device.h"
+#include "engine/scene/keys.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
@@ -109,16 +110,20 @@ void WindowHost::Handle(const platform::WindowEvent& event) {
     case Kind::SpaceUp:
       return touch.Release(kSpaceBarFinger);
     case Kind::KeyDown:
+      HeldKeys().Press(event.text);
+      if (const auto field = ui::TextField::Focused()) Edit(*field, event);
+      return;
     case Kind::Text:
       if (const auto field = ui::TextField::Focused()) Edit(*field, event);
       return;
     case Kind::KeyUp:
-      return;
+      return HeldKeys().Release(event.text);
     case Kind::Pause:
     case Kind::Resume:
       return engine.SetPaused(event.kind == Kind::Pause);
     case Kind::FocusLost:
     case Kind::FocusGained:
+      HeldKeys().ReleaseAll();
       return engine.SetFocused(event.kind == Kind::FocusGained);
     case Kind::ContextLost:
       return renderer_.OnContextReplaced();

@@ -70,10 +70,18 @@ const std::map<std::string, Offer> kOffers = {
     {"gamified_bar", {"rv_gamified_multiplier", {1.5f, 2, 5}}},
     {"needle_meter", {"meterRW", {3, 4, 5}}},
     {"knife_fill", {"DoubleMoney", {4}}},
+    {"pets", {"", {2, 3, 5}}},
+    {"pets_v1_1", {"", {2, 3, 5}}},
+    {"classic_pets", {"Finish RV Multiplier", {2, 3, 4}}},
 };
 
-/// What a cohort pays on the way back to the menu after the first win: the first day's reward.
-const std::map<std::string, int> kMenuGifts = {{"classic_daily", 500}, {"daily_panel", 500}};
+/// What a cohort pays on the way back to the menu after the first win: the first day's reward,
+/// or the first evolution of the pet that hatches then, whose introduction the bot follows.
+const std::map<std::string, int> kMenuGifts = {{"classic_daily", 500},
+                                               {"daily_panel", 500},
+                                               {"pets", 150},
+                                               {"pets_v1_1", 150},
+                                               {"classic_pets", 150}};
 
 class EveryCohort : public Rewards,
                     public testing::WithParamInterface<std::tuple<std::string, std::string>> {};

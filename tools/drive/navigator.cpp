@@ -12,8 +12,12 @@ namespace dorvent::drive {
 namespace {
 
 // A free reward that must be taken before anything else is "Collect".
-constexpr std::array<std::string_view, 8> kWaysOut{"Close",    "Cancel",  "NoThanks", "Decline",
-                                                   "Continue", "Restart", "TabHome",  "Collect"};
+constexpr std::array<std::string_view, 10> kWaysOut{"Close",    "Cancel",  "NoThanks", "Decline",
+                                                    "Continue", "Restart", "TabHome",  "Collect",
+                                                    "OpenEgg",  "Evolve"};
+/// Buttons held down when there is no way out, as a guide that waits for a long press asks.
+constexpr std::array<std::string_view, 1> kHolds{"Feed"};
+constexpr double kHoldSeconds = 6;
 constexpr double kPatienceSeconds = 90;
 constexpr double kGlanceSeconds = 0.2;
 constexpr int kAttemptsPerLevel = 8;
@@ -44,6 +48,15 @@ bool ClickWayOut(Session& session) {
       Hand(session).Tap(button->tapPoint);
       return true;
     }
+  }
+  for (const std::string_view name : kHolds) {
+    const ui::SeenButton* button = sight.FindButton(name);
+    if (!button) continue;
+    Hand hand(session);
+    hand.Press(button->tapPoint);
+    session.Wait(kHoldSeconds);
+    hand.Release();
+    return true;
   }
   return false;
 }

@@ -2,6 +2,7 @@
 
 #include "core/coins/wallet.h"
 #include "core/values/game_values.h"
+#include "core/values/pet_values.h"
 
 namespace dorvent::core {
 
@@ -66,6 +67,22 @@ SaveList GameSaveList() {
   list.push_back(&values.wordQuestGeneralProgression);
   list.push_back(&values.wordQuestSubProgression);
   list.push_back(&values.createdCollectibleCountString);
+  // The pets.
+  PetValues& pets = PetState();
+  for (ISaveDataHolderJson* value : std::initializer_list<ISaveDataHolderJson*>{
+           &pets.currentLevel, &pets.currentFoodBucketSize, &pets.currentFeedCounter,
+           &pets.currentFoodToEvolve, &pets.currentEatenFood, &pets.isStarving,
+           &pets.savedHungerTime, &pets.currentAvatarModelIndex, &pets.currentAvatarSetIndex,
+           &pets.savedAverageSum, &pets.savedAverageCounter, &pets.savedPreviousLevelAverage,
+           &pets.currentFoodCount, &pets.isTutorialStart, &pets.isTutorialIntroduced,
+           &pets.isEggTutorialIntroduced, &pets.isAccessoryTutorialIntroduced}) {
+    list.push_back(value);
+  }
+  for (PetSetValues& set : pets.sets) {
+    list.push_back(&set.isUnlocked);
+    list.push_back(&set.unlockOrder);
+    list.push_back(&set.level);
+  }
   return list;
 }
 

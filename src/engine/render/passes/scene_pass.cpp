@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/light.h"
 #include "engine/render/offstage.h"
 #include "engine/render/passes/anti_aliasing_pass.h"
 #include "engine/render/passes/mesh_pass.h"
@@ -39,9 +40,10 @@ void DrawScene(const DrawContext& screen, std::span<const PlacedDrawable> drawab
       static_cast<float>(screen.viewport.size.x) / static_cast<float>(screen.viewport.size.y);
 
   DrawList list(screen.viewpoint, aspect);
-  PassSetup setup{environment.lighting, environment.fog};
+  const Lighting& lighting = Light::Current();
+  PassSetup setup{lighting, environment.fog};
   if (quality.shadowMapSize > 0 && environment.shadowDistance > 0) {
-    const Vec3 toSun = Normalized(environment.lighting.toSun);
+    const Vec3 toSun = Normalized(lighting.toSun);
     setup.shadows.volume = ShadowVolume::Around(
         screen.viewpoint, aspect, environment.shadowDistance, toSun, quality.shadowMapSize);
     setup.shadows.soft = quality.softShadows;

@@ -1,0 +1,535 @@
+#include "pets/manager/build_pets.h"
+
+#include "core/events/game_events.h"
+#include "core/features/feature_manager.h"
+#include "core/localization/localized.h"
+#include "core/values/game_values.h"
+#include "engine/animation/animator.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/spawn_model.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/ui/kit.h"
+#include "pets/avatar_ui/avatar_level_up_pop_up.h"
+#include "pets/avatar_ui/avatar_reward_pop_up.h"
+#include "pets/avatar_ui/avatar_ui.h"
+#include "pets/avatar_ui/food_gameplay_screen.h"
+#include "pets/catalogue/pet_catalogue.h"
+#include "pets/introduction/avatar_introduction_tutorial.h"
+#include "pets/introduction/new_monster_ui.h"
+#include "pets/introduction/new_monster_ui_v1_1.h"
+#include "pets/manager/avatar_v1_controller.h"
+#include "pets/manager/pet_button.h"
+#include "screens/makeover/ui_makeover_manager.h"
+
+namespace dorvent::pets {
+namespace {
+
+/// Far below the course, out of sight of every other camera.
+const Vec3 kStagePlace{0, -5000, 0};
+const Vec3 kCameraPlace{0, 2.3f, -8.4f};
+const Vec3 kCameraAim{0, 0.75f, 0};
+constexpr float kCameraFieldOfView = 34;
+constexpr int kStagePriority = 100;
+/// The icons' turn, so that a stage shows a little of its side.
+const Vec3 kIconTurn{6, 24, 0};
+/// Above the tab bar, which the screen replaces, and below the coins, which rewards fly into.
+constexpr int kScreenOrder = gameplay::order::kTabBar + 1;
+constexpr int kCounterOrder = gameplay::order::kMenu + 1;
+constexpr int kStagesInPopUp = 4;
+
+AnimatorController StageAnimations() {
+  const AnimationClip idle =
+      AnimationClip(2.4f)
+          .Loop()
+          .Stretch("Pose", {{0, Vec3(1)},
+                            {1.2f, Vec3(1.03f, 0.97f, 1.03f), Ease::InOutQuad},
+                            {2.4f, Vec3(1), Ease::InOutQuad}})
+          .Turn("Head", kForward, {{0, 0}, {1.2f, 4, Ease::InOutQuad}, {2.4f, 0, Ease::InOutQuad}})
+          .Turn("Tail", kUp, {{0, -12}, {1.2f, 12, Ease::InOutQuad}, {2.4f, -12, Ease::InOutQuad}})
+          .Turn("ArmL", kForward, {{0, 0}, {1.2f, -6, Ease::InOutQuad}, {2.4f, 0, Ease::InOutQuad}})
+          .Turn("ArmR", kForward, {{0, 0}, {1.2f, 6, Ease::InOutQuad}, {2.4f, 0, Ease::InOutQuad}})
+          .Turn("WingL", kForward, {{0, 0}, {1.2f, 8, Ease::InOutQuad}, {2.4f, 0, Ease::InOutQuad}})
+          .Turn("WingR", kForward,
+                {{0, 0}, {1.2f, -8, Ease::InOutQuad}, {2.4f, 0, Ease::InOutQuad}});
+  const AnimationClip happy =
+      AnimationClip(0.8f)
+          .Loop()
+          .Slide("Pose", kUp, {{0, 0}, {0.3f, 0.22f, Ease::OutQuad}, {0.6f, 0, Ease::InQuad}})
+          .Stretch("Pose", {{0.55f, Vec3(1)},
+                            {0.65f, Vec3(1.1f, 0.88f, 1.1f), Ease::OutQuad},
+                            {0.8f, Vec3(1), Ease::OutQuad}})
+          .Turn("Head", kForward,
+                {{0, -8}, {0.4f, 8, Ease::InOutQuad}, {0.8f, -8, Ease::InOutQuad}})
+          .Turn("Tail", kUp,
+                {{0, -28},
+                 {0.2f, 28, Ease::InOutQuad},
+                 {0.4f, -28, Ease::InOutQuad},
+                 {0.6f, 28, Ease::InOutQuad},
+                 {0.8f, -28, Ease::InOutQuad}})
+          .Turn("ArmL", kForward,
+                {{0, 0}, {0.4f, -70, Ease::InOutQuad}, {0.8f, 0, Ease::InOutQuad}})
+          .Turn("ArmR", kForward, {{0, 0}, {0.4f, 70, Ease::InOutQuad}, {0.8f, 0, Ease::InOutQuad}})
+          .Turn("WingL", kForward,
+                {{0, 0},
+                 {0.2f, -40, Ease::InOutQuad},
+                 {0.4f, 0, Ease::InOutQuad},
+                 {0.6f, -40, Ease::InOutQuad},
+                 {0.8f, 0, Ease::InOutQuad}})
+          .Turn("WingR", kForward,
+                {{0, 0},
+                 {0.2f, 40, Ease::InOutQuad},
+                 {0.4f, 0, Ease::InOutQuad},
+                 {0.6f, 40, Ease::InOutQuad},
+                 {0.8f, 0, Ease::InOutQuad}});
+  const AnimationClip sad =
+      AnimationClip(3)
+          .Loop()
+          .Stretch("Pose", {{0, Vec3(1.02f, 0.95f, 1.02f)},
+                            {1.5f, Vec3(1.04f, 0.92f, 1.04f), Ease::InOutQuad},
+                            {3, Vec3(1.02f, 0.95f, 1.02f), Ease::InOutQuad}})
+          .Turn("Head", kRight, {{0, 12}, {1.5f, 18, Ease::InOutQuad}, {3, 12, Ease::InOutQuad}})
+          .Turn("Head", kForward, {{0, -6}, {1.5f, 6, Ease::InOutQuad}, {3, -6, Ease::InOutQuad}})
+          .Turn("Tail", kRight, {{0, -25}})
+          .Turn("ArmL", kForward, {{0, 12}})
+          .Turn("ArmR", kForward, {{0, -12}})
+          .Turn("WingL", kForward, {{0, 18}})
+          .Turn("WingR", kForward, {{0, -18}});
+  const AnimationClip feed =
+      AnimationClip(0.5f)
+          .Stretch("Head", {{0, Vec3(1)},
+                            {0.12f, Vec3(1.1f, 0.88f, 1.1f), Ease::OutQuad},
+                            {0.25f, Vec3(1), Ease::InOutQuad},
+                            {0.37f, Vec3(1.08f, 0.9f, 1.08f), Ease::OutQuad},
+                            {0.5f, Vec3(1), Ease::InOutQuad}})
+          .Scale("Pose", {{0, 1}, {0.15f, 1.05f, Ease::OutQuad}, {0.5f, 1, Ease::OutBounce}});
+  const AnimationClip evolve =
+      AnimationClip(3.75f)
+          .Turn("Pose", kUp, {{0, 0}, {3.75f, 1080, Ease::InQuad}})
+          .Slide("Pose", kUp, {{0, 0}, {1, 0.3f, Ease::OutQuad}, {3.75f, 0.5f}})
+          .Scale("Pose", {{0, 1}, {3.2f, 1.12f, Ease::InOutQuad}, {3.75f, 1.2f}});
+  return AnimatorController()
+      .State("idle", idle)
+      .State("happy", happy)
+      .State("sad", sad)
+      .Switch("happy", "idle", "happy", 0.25f)
+      .Switch("sad", "idle", "sad", 0.25f)
+      .OneShot("Feed", feed)
+      .OneShot("evolve", evolve, 0.2f);
+}
+
+ParticleSettings EatEffect(Color color) {
+  ParticleSettings eat;
+  eat.burst = 9;
+  eat.duration = 0.6f;
+  eat.playOnEnable = false;
+  eat.radius = 0.08f;
+  eat.direction = -kForward + kUp;
+  eat.cone = 60;
+  eat.speed = {1.2f, 2.4f};
+  eat.lifetime = {0.35f, 0.6f};
+  eat.gravity = 4;
+  eat.look = ParticleLook::Heart;
+  eat.size = {0.1f, 0.18f};
+  eat.colors = {color, kWhite, Color::Hex(0xffd23f)};
+  return eat;
+}
+
+ParticleSettings SpawnEffect(Color color) {
+  ParticleSettings spawn;
+  spawn.burst = 26;
+  spawn.duration = 1;
+  spawn.playOnEnable = false;
+  spawn.box = {0.9f, 0.2f, 0.9f};
+  spawn.direction = kUp;
+  spawn.cone = 35;
+  spawn.speed = {0.8f, 2.2f};
+  spawn.lifetime = {0.6f, 1.1f};
+  spawn.drag = 0.6f;
+  spawn.look = ParticleLook::Spark;
+  spawn.size = {0.14f, 0.26f};
+  spawn.colors = {kWhite, color, Color::Hex(0xffd23f)};
+  return spawn;
+}
+
+Handle<AvatarModel> BuildStage(Object& pet, const PetStage& entry, const std::string& name,
+                               const std::shared_ptr<const AnimatorController>& animations) {
+  Object& stage = pet.AddChild(name);
+  SpawnModel(stage, *LoadModel(entry.model), "Pose");
+  auto& model = stage.Add<AvatarModel>();
+  stage.Add<Animator>().SetController(animations);
+  model._sprite = ui::ModelPicture{entry.model, kIconTurn};
+  model._levelToUnlock = entry.levelToUnlock;
+  model._levelToUnlockV2 = entry.levelToUnlockV2;
+  model._avatarColor = entry.color;
+  model._evolveReward = entry.evolveReward;
+  Object& mouth = stage.AddChild("Mouth").SetLocalPosition(entry.mouth);
+  model._mouthPos = mouth;
+  model._eatFx = mouth.Add<ParticleSystem>(EatEffect(entry.color));
+  model._spawnFx = stage.AddChild("SpawnFX").Add<ParticleSystem>(SpawnEffect(entry.color));
+  Object& accessories = stage.AddChild("Accessories");
+  for (const AccessoryPoint& point : entry.accessories) {
+    accessories.AddChild(point.name).SetLocalPosition(point.at);
+  }
+  model.accessoryHolder = accessories;
+  stage.SetActive(false);
+  return model;
+}
+
+Lighting StageLight() {
+  return {.toSun = {-0.35f, 0.8f, -0.6f},
+          .sun = {0.42f, 0.38f, 0.3f},
+          .fromAbove = {0.78f, 0.78f, 0.84f},
+          .fromBelow = {0.74f, 0.68f, 0.66f}};
+}
+
+/// The pet's room, its camera and its light, and every stage of every set.
+Avatar& BuildPet(Object& holder, const PetCatalogue& catalogue) {
+  Object& pet = holder.AddChild("Pet").SetPosition(kStagePlace);
+  auto& avatar = pet.Add<Avatar>();
+  SpawnModel(pet, "props/pet_room");
+  Object& camera = pet.AddChild("PetCamera")
+                       .SetLocalPosition(kCameraPlace)
+                       .SetLocalRotation(LookRotation(kCameraAim - kCameraPlace));
+  auto& shot = camera.Add<VirtualCamera>();
+  shot.priority = kStagePriority;
+  shot.blendSeconds = 0;
+  shot.fieldOfView = kCameraFieldOfView;
+  shot.narrowestAspect = 0.5f;
+  camera.Add<CameraShake>();
+  pet.AddChild("PetLight").Add<Light>().lighting = StageLight();
+
+  const auto animations = std::make_shared<const AnimatorController>(StageAnimations());
+  core::PetValues& values = PetState();
+  for (std::size_t set = 0; set < catalogue.sets.size(); ++set) {
+    AvatarModelSets& sets = avatar._avatarModelSets.emplace_back();
+    sets._isUnlocked = &values.sets[set].isUnlocked;
+    sets._avatarUnlockOrder = &values.sets[set].unlockOrder;
+    sets._avatarSetLevel = &values.sets[set].level;
+    const PetSet& entry = catalogue.sets[set];
+    for (std::size_t stage = 0; stage < entry.stages.size(); ++stage) {
+      sets._avatarModels.push_back(BuildStage(pet, entry.stages[stage],
+                                              fmt::format("{}_{}", entry.name, stage), animations));
+    }
+  }
+  return avatar;
+}
+
+AnimatorController CheerAnimations() {
+  return AnimatorController()
+      .State("Rest", AnimationClip(0.1f).Scale("", {{0, 0}}))
+      .State(std::string(AvatarUI::kCheerState),
+             AnimationClip(1.4f)
+                 .Scale("", {{0, 0},
+                             {0.25f, 1.15f, Ease::OutBack},
+                             {0.4f, 1},
+                             {1.1f, 1},
+                             {1.4f, 0, Ease::InQuad}})
+                 .Turn("", kForward, {{0, -8}, {0.25f, 6, Ease::OutQuad}, {1.4f, 0}}))
+      .Connect({.from = std::string(AvatarUI::kCheerState), .to = "Rest", .atEnd = true});
+}
+
+AnimatorController EvolvingAnimations() {
+  return AnimatorController()
+      .State("Off", AnimationClip(0.1f).Scale("Rays", {{0, 0}}).Scale("Glow", {{0, 0}}))
+      .State("evolve",
+             AnimationClip(4.2f)
+                 .Scale("Rays", {{0, 0}, {0.8f, 1, Ease::OutQuad}, {3.6f, 1.25f}, {4.2f, 0}})
+                 .Scale("Glow", {{0, 0},
+                                 {0.5f, 0.8f, Ease::OutQuad},
+                                 {1.2f, 0.65f},
+                                 {3.5f, 1.3f, Ease::InQuad},
+                                 {3.8f, 1.8f},
+                                 {4.2f, 0}}))
+      .Connect({.from = "Off", .to = "evolve", .trigger = "evolve"})
+      .Connect({.from = "evolve", .to = "Off", .atEnd = true});
+}
+
+void AddTopBar(Object& canvas, AvatarUI& screen) {
+  ui::IconButton(canvas, "ClosePet", ui::Icon::Arrow)
+      .At(ui::kTopLeft, {100, -110})
+      .Rotated(180)
+      .OnClick(screen, &AvatarUI::Close);
+  screen._currentLevelText =
+      ui::Label(canvas, "PetLevel", Localized("pets.level", 1), 88).At(ui::kTop, {0, -250});
+
+  const auto bar = ui::Node(canvas, "LevelBar").Centered({640, 96}).At(ui::kTop, {0, -370});
+  const auto meter = ui::Bar(bar, "Progress", ui::kGold).Centered({520, 44});
+  screen._levelBarImage = meter.fill;
+  const auto from = ui::Box(bar, "From", ui::kInk, ui::kRound).Centered({96, 96}).At({-300, 0});
+  screen._levelText = ui::Label(from, "Level", "1", 44);
+  const auto to = ui::Box(bar, "To", ui::kInk, ui::kRound).Centered({96, 96}).At({300, 0});
+  ui::Box(to, "Plate", kWhite, ui::kRound).Centered({84, 84});
+  screen._toLevelText = ui::Label(to, "NextLevel", "2", 44).Hidden();
+  screen._nextLevelEvolutionImage = ui::Picture(to, "NextStage", {}, 100);
+}
+
+void AddAroundThePet(Object& canvas, AvatarUI& screen) {
+  const auto effect = ui::Node(canvas, "EvolveEffect").Centered({900, 900}).At({0, 40});
+  ui::Rays(effect, 1200, ui::kGold.WithAlpha(0.35f)).Named("Rays");
+  ui::Glow(effect, 900, kWhite.WithAlpha(0.9f)).Named("Glow");
+  screen._evolvingEffect = effect.Add<Animator>(EvolvingAnimations());
+
+  const auto bubble = ui::Node(canvas, "Bubble").Centered({150, 150}).At({250, 300}).Bobbing(10);
+  ui::Box(bubble, "Cloud", kWhite, ui::kRound).Stretched().Outlined(6, ui::kInk);
+  ui::Box(bubble, "Tail", kWhite, 10).Centered({36, 36}).At({-52, -62}).Rotated(45);
+  screen._bubbleImageOnScreen = ui::Picture(bubble, "Emoticon", "😋", 96);
+
+  const auto cheer = ui::Node(canvas, "Cheer").Centered({700, 140}).At({0, 420});
+  ui::Label(cheer, "Yummy", Localized("pets.yummy"), 90).Colored(ui::kGold);
+  cheer.Add<Animator>(CheerAnimations());
+  screen._textAnimationsObject = cheer;
+}
+
+ui::ImageWidget FoodImage(Object& root) {
+  return ui::Picture(root, "Food", "🍎", 84);
+}
+
+void AddFeeding(Object& canvas, AvatarUI& screen) {
+  const auto glow = ui::Glow(canvas, 560, ui::kGold.WithAlpha(0.6f)).At(ui::kBottom, {-110, 300});
+  screen._glowEffect = glow.Hidden();
+
+  const auto feed = ui::TextButton(canvas, "Feed", Localized("pets.feed"), ui::kGreen)
+                        .Sized({540, 190})
+                        .At(ui::kBottom, {-110, 300});
+  feed->squashes = true;
+  feed->onPress.Add(screen, [&screen] { screen.OnHoldFeed(true); });
+  feed->onRelease.Add(screen, [&screen] { screen.OnHoldFeed(false); });
+  screen._holdToFeedButton = feed;
+  feed.label->object().SetLocalPosition({40, 22, 0});
+  screen._forkImage = ui::Picture(feed, "Fork", "🍴", 96).At({-190, 10});
+  screen._foodText = ui::Chip(feed, "FoodCount", "0/10").Sized({200, 56}).At({40, -48});
+
+  const auto disabled = ui::Box(feed, "Disabled", ui::kSlate, 36).Stretched().Raised();
+  ui::Picture(disabled, "Fork", "🍴", 96).At({-190, 10}).Faded(0.6f);
+  ui::Label(disabled, "Full", Localized("pets.feed"), 60).At({40, 22}).Faded(0.8f);
+  screen._foodTextDisabled = ui::Chip(disabled, "FoodCount", "0/10").Sized({200, 56}).At({40, -48});
+  screen._holdToFeedButtonDisabled = disabled;
+  screen._foodObjectLocation =
+      ui::Node(canvas, "FoodFrom").Centered({10, 10}).At(ui::kBottom, {-300, 420});
+
+  const auto special = ui::VideoButton(canvas, "SpecialFood", Localized("pets.special_food"))
+                           .Sized({300, 190})
+                           .At(ui::kBottom, {310, 300});
+  special.label->object().SetLocalPosition({40, -40, 0});
+  screen._specialFoodButton = special;
+  screen._specialFoodButtonImage = ui::Picture(special, "Treat", "🍰", 92).At({40, 30});
+  screen._specialFoodObjectLocation =
+      ui::Node(canvas, "TreatFrom").Centered({10, 10}).At(ui::kBottom, {310, 420});
+
+  screen._foodObjectPrefab = {"FoodItem", [](Object& root) { FoodImage(root); }};
+  screen._levelItemSprites = {"🍎", "🍊", "🍉", "🍓", "🍌", "🍇"};
+  screen._specialFoodSprites = {"🍰", "🧁", "🍩", "🍭"};
+  screen._specialFoodButtonSprites = {"🍰", "🧁", "🍩"};
+  screen._emoticons = {"😋", "😊"};
+}
+
+Object& AddLevelUpPopUp(Object& canvas, AvatarUI& screen) {
+  const auto holder = ui::Node(canvas, "LevelUpPopUp");
+  ui::Dimmer(holder, 0.6f);
+  const auto panel = ui::Panel(holder, "EvolvePanel").Centered({880, 1020}).At({0, 40});
+  ui::Title(panel, Localized("pets.evolve_title"), ui::kOrange);
+  auto& popup = holder.Add<AvatarLevelUpPopUp>();
+  popup._avatarUI = screen;
+
+  const auto row = ui::Node(panel, "Stages").Centered({760, 200}).At({0, 330});
+  for (int k = 0; k < kStagesInPopUp; ++k) {
+    const float x = -285 + 190 * static_cast<float>(k);
+    const auto cell =
+        ui::Box(row, fmt::format("Stage{}", k), ui::kMist).Centered({170, 170}).At({x, 0});
+    popup._evolutionImages.push_back(ui::Picture(cell, "Icon", {}, 150));
+    popup._checkMarksOnSlider.push_back(ui::Picture(cell, "Tick", ui::Icon::Tick, 64)
+                                            .Colored(ui::kGreen)
+                                            .At(ui::kTopRight, {-12, -12})
+                                            .Hidden());
+  }
+  const auto slider = ui::Bar(panel, "StagesBar", ui::kGreen).Centered({760, 36}).At({0, 185});
+  popup._sliderFill = slider.fill;
+  for (int k = 0; k < kStagesInPopUp; ++k) {
+    const float x = -285 + 190 * static_cast<float>(k);
+    popup._levelTextsOnSlider.push_back(
+        ui::Paragraph(panel, fmt::format("Level{}", k), "1", 40).Centered({160, 56}).At({x, 130}));
+  }
+
+  const auto change = ui::Node(panel, "Change").Centered({760, 300}).At({0, -70});
+  ui::Glow(change, 420, ui::kGold.WithAlpha(0.5f)).At({200, 0});
+  popup._mainEvolutionCurrentModelImage = ui::Picture(change, "Current", {}, 240).At({-200, 0});
+  ui::Picture(change, "Arrow", ui::Icon::Arrow, 90).Colored(ui::kOrange);
+  popup._mainEvolutionNextModelImage =
+      ui::Picture(change, "Next", {}, 280).At({200, 0}).Pulsing(0.05f);
+
+  ui::TextButton(panel, "Evolve", Localized("pets.evolve"), ui::kGreen)
+      .At(ui::kBottom, {0, 130})
+      .OnClick(screen, &AvatarUI::OnLevelUpButton);
+  holder.object().SetActive(false);
+  return holder;
+}
+
+void AddRewardPopUp(Object& canvas, AvatarUI& screen) {
+  const auto popup = ui::Node(canvas, "RewardPopUp").Centered({520, 150}).At({0, -330});
+  ui::Box(popup, "Pill", ui::kInk.WithAlpha(0.85f), ui::kRound).Stretched();
+  auto& reward = popup.Add<AvatarRewardPopUp>();
+  reward._coinImage = ui::CoinIcon(popup, 110).At({-150, 0});
+  reward._uiMakeoverCoinSprite = ui::Icon::Coin;
+  reward._rewardAmountTMP = ui::Label(popup, "Amount", "$100", 80).Centered({300, 110}).At({60, 0});
+  screen._avatarRewardPopUp = reward;
+  popup.object().SetActive(false);
+}
+
+AvatarUI& BuildScreen(Object& holder) {
+  const auto canvas = ui::ScreenCanvas(holder, "AvatarUI", kScreenOrder);
+  auto& screen = canvas.Add<AvatarUI>();
+  screen.holder = holder;
+  screen._uiCanvas = canvas;
+  screen.OnAvatarLevelUp = &AvatarNews().OnAvatarLevelUp;
+  AddAroundThePet(canvas, screen);
+  AddTopBar(canvas, screen);
+  // The introduction dims what lies above, and leaves what follows in sight.
+  const auto dim = ui::Node(canvas, "TutorialDim").Hidden();
+  ui::Dimmer(dim, 0.5f);
+  AddFeeding(canvas, screen);
+  AddRewardPopUp(canvas, screen);
+  screen.levelUpPopUp = AddLevelUpPopUp(canvas, screen);
+  return screen;
+}
+
+ui::ImageWidget Hand(Object& parent, std::string name) {
+  return ui::Picture(parent, std::move(name), "👆", 130).Bobbing(18).Hidden();
+}
+
+/// The first visit's guide, on the pet screen, with a second listener on each of its buttons.
+AvatarIntroductionTutorial& BuildIntroduction(AvatarUI& screen, GameScene& scene) {
+  Object& canvas = screen.object();
+  auto& tutorial = canvas.Add<AvatarIntroductionTutorial>();
+  tutorial._tutorialObject = canvas.FindDescendant("TutorialDim");
+  tutorial._feedButton = screen._holdToFeedButton->object();
+  tutorial._specialFoodButton = screen._specialFoodButton->object();
+  tutorial._emoticonBubble = screen.BubbleParent();
+  tutorial._moneyObject = scene.currency;
+  tutorial._foodButtonHand = Hand(canvas, "FeedHand").At(ui::kBottom, {60, 205});
+  screen._holdToFeedButton->onPress.Add(tutorial, &AvatarIntroductionTutorial::ButtonPressed);
+
+  const Handle<Object> exit = canvas.FindDescendant("ClosePet");
+  tutorial._exitButton = exit;
+  tutorial._closeButtonHand = Hand(canvas, "CloseHand").At(ui::kTopLeft, {120, -250});
+  exit->GetComponent<ui::Button>()->onClick.Add(tutorial,
+                                                &AvatarIntroductionTutorial::ExitPromiseFilled);
+
+  const Handle<Object> evolve = canvas.FindDescendant("Evolve");
+  tutorial._levelUpButton = evolve;
+  tutorial._evolveButtonHand = Hand(*evolve->parent(), "EvolveHand").At(ui::kBottom, {200, 20});
+  evolve->GetComponent<ui::Button>()->onClick.Add(
+      tutorial, &AvatarIntroductionTutorial::LevelUpPromiseFilled);
+  return tutorial;
+}
+
+NewMonsterUI& BuildEggScreen() {
+  const auto canvas = ui::ScreenCanvas("NewMonsterUI", gameplay::order::kPopup);
+  auto& egg = canvas.Add<NewMonsterUI>();
+  ui::Dimmer(canvas, 0.85f);
+  ui::Rays(canvas, 1500, ui::kGold.WithAlpha(0.25f)).At({0, 60});
+  const auto banner = ui::Box(canvas, "Banner", ui::kOrange, 40).Centered({760, 150}).At({0, 560});
+  egg._banner = banner.Raised();
+  egg._oldBanner = ui::kBlue;
+  ui::Label(banner, "NewPet", Localized("pets.new_pet"), 74);
+  const auto open = ui::TapArea(canvas, "OpenEgg").OnClick(egg, &NewMonsterUI::TapToOpenButton);
+  ui::Glow(open, 820, ui::kGold.WithAlpha(0.55f)).At({0, 40});
+  egg._eggObject = ui::Picture(open, "Egg", ui::ModelPicture{"props/pet_egg", {6, 0, 0}}, 560)
+                       .At({0, 40})
+                       .object();
+  const auto prompt = ui::Node(canvas, "TapToOpen").Centered({800, 120}).At({0, -420}).Hidden();
+  egg._tapToOpenTMP = ui::Label(prompt, "Prompt", Localized("pets.tap_to_open"), 70).Pulsing();
+  canvas.object().SetActive(false);
+  return egg;
+}
+
+FoodGameplayScreen& BuildFoodCounter() {
+  const auto canvas = ui::ScreenCanvas("FoodCounter", kCounterOrder);
+  auto& counter = canvas.Add<FoodGameplayScreen>();
+  // On the menu between the strip of worlds and the left column of badges; it stays there in the
+  // level until the pet is met, and afterwards moves under the level's progress bar.
+  const Vec2 menuPlace{-370, -468};
+  const Vec2 levelPlace{-370, -430};
+  counter.mainMenuPosition =
+      ui::Node(canvas, "MainMenuPosition").Centered({10, 10}).At(ui::kTop, menuPlace);
+  counter.inGamePosition =
+      ui::Node(canvas, "InGamePosition").Centered({10, 10}).At(ui::kTop, levelPlace);
+  const auto holder = ui::Node(canvas, "Holder").Centered({270, 84}).At(ui::kTop, menuPlace);
+  counter.holder = holder;
+  const auto food = ui::Counter(holder, "Food", "🍖", "0/10");
+  counter.foodText = food.label;
+  counter.targetPosition = ui::RectOf(food.icon->object());
+  counter.pickUpImagePrefab = {
+      "FoodPickup", [](Object& root) { ui::Label(root, "Pickup", "🍖", 80).Centered({110, 110}); }};
+  counter._isGameStarted = &Values().gameStarted;
+  Events().OnLevelStart.OnRaiseEmpty.Add(counter, [&counter] {
+    counter.ActivateHolder(true);
+    counter.MoveToInGamePosition();
+  });
+  return counter;
+}
+
+/// The egg on a card of its own, which the other variant shows on the menu.
+NewMonsterUI_v1_1& BuildCardEggScreen() {
+  const auto canvas = ui::ScreenCanvas("NewMonsterUIv1_1", gameplay::order::kPopup);
+  const auto holder = ui::Node(canvas, "Holder");
+  auto& egg = holder.Add<NewMonsterUI_v1_1>();
+  egg._holder = holder.object();
+  ui::Dimmer(holder, 0.8f);
+  const auto panel = ui::Panel(holder, "EggCard").Centered({860, 1060}).At({0, 30});
+  ui::Title(panel, Localized("pets.new_pet"), ui::kGreen);
+  ui::Rays(panel, 1000, ui::kGold.WithAlpha(0.35f)).At({0, 40});
+  const auto open = ui::TapArea(panel, "OpenEgg").OnClick(egg, &NewMonsterUI_v1_1::TapToOpenButton);
+  egg._eggObject = ui::Picture(open, "Egg", ui::ModelPicture{"props/pet_egg", {6, 0, 0}}, 600)
+                       .At({0, 60})
+                       .object();
+  ui::Paragraph(panel, "Prompt", Localized("pets.tap_to_open"), 54)
+      .Centered({700, 90})
+      .At(ui::kBottom, {0, 110});
+  holder.object().SetActive(false);
+  return egg;
+}
+
+}  // namespace
+
+void BuildPets(GameScene& scene) {
+  // Only the first generation's screens exist so far: with no pet to show there is no manager.
+  const auto& switches = FeatureManager::Config();
+  if (!switches.AvatarV1.IsEnabled() && !switches.AvatarV1_1.IsEnabled()) return;
+  const PetCatalogue& catalogue = Shared<PetCatalogue>();
+  PetState().timeBetweenHunger.SetMyValue(catalogue.secondsBetweenHungers);
+
+  auto& manager = scene.AddManager<AvatarV1Controller>("AvatarV1Controller");
+  auto& calculator = manager.object().Add<AvatarRequirementsCalculatorSimplified>();
+  Events().OnGameSuccess.OnRaiseEmpty.Add(calculator,
+                                          &AvatarRequirementsCalculatorSimplified::OnLevelEnd);
+
+  // Its active flag means that the screen is open.
+  Object& holder = NewObject("AvatarScreen");
+  // The screen comes first, so that it listens before the pet offers a pending level-up.
+  AvatarUI& screen = BuildScreen(holder);
+  Avatar& avatar = BuildPet(holder, catalogue);
+  screen._avatar = avatar;
+  AvatarNews().OnAvatarLevelUp.OnRaiseEmpty.Add(avatar, &Avatar::OnLevelUp);
+  holder.SetActive(false);
+
+  manager._avatar = avatar;
+  manager._avatarUI = screen;
+  manager._avatarIntroductionTutorial = BuildIntroduction(screen, scene);
+  manager._newMonsterUI = BuildEggScreen();
+  manager._newMonsterUI_v1_1 = BuildCardEggScreen();
+  FoodGameplayScreen& counter = BuildFoodCounter();
+  manager._foodGameplayScreen = counter;
+  // The screen shows the stock on its feed button.
+  screen._objectsToDisable = {scene.menu, counter.object()};
+  const auto button = ui::Badge(scene.rightBadges, "PetButton",
+                                avatar._avatarModelSets.front().AvatarModels().front()->Sprite(),
+                                Localized("pets.badge"))
+                          .OnClick(screen, &AvatarUI::Open);
+  screen._avatarOnButton = button.icon;
+  screen._bubbleImageOnButton = ui::Picture(button, "Bubble", "😋", 64).At(ui::kTopRight, {-6, -6});
+  button.Add<PetButton>().screen = screen;
+  manager._avatarButton = button;
+}
+
+}  // namespace dorvent::pets

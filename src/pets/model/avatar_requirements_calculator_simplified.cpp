@@ -1,0 +1,44 @@
+#include "pets/model/avatar_requirements_calculator_simplified.h"
+
+#include <algorithm>
+
+#include "gameplay/level/level_generation.h"
+
+namespace dorvent::pets {
+
+int AvatarRequirementsCalculatorSimplified::CalculateFoodToEvolve(int avatarLevel) {
+  if (avatarLevel == 1) {
+    savedPreviousLevelAverage.SetMyValue(_tutorialFoodToEvolve);
+    return _tutorialFoodToEvolve;
+  }
+  const int counter = savedAverageCounter.Value;
+  const int average = counter == 0 ? 0 : savedAverageSum.Value / counter;
+  float food = _multiplier * static_cast<float>(average);
+  food = std::max(food, static_cast<float>(savedPreviousLevelAverage.Value));
+  food = std::max(food, static_cast<float>(_minFoodAmount)) + static_cast<float>(_offsetToAddFood);
+  const int result = static_cast<int>(food);
+  savedPreviousLevelAverage.SetMyValue(result);
+  return result;
+}
+
+int AvatarRequirementsCalculatorSimplified::CalculateBucketSize(int avatarLevel) const {
+  if (avatarLevel == 1) return _tutorialBucketSize;
+  if (_maxFeedingToEvolve == 0) return 0;
+  return PetState().currentFoodToEvolve.Value / _maxFeedingToEvolve;
+}
+
+void AvatarRequirementsCalculatorSimplified::OnLevelEnd() {
+  savedAverageCounter.SetMyValue(savedAverageCounter.Value + 1);
+  savedAverageSum.SetMyValue(savedAverageSum.Value + ObjectsInGame());
+}
+
+int AvatarRequirementsCalculatorSimplified::ObjectsInGame() {
+  const auto generation = gameplay::LevelGeneration::Instance();
+  if (!generation || !generation->SliceTargetData) return 0;
+  int total = 0;
+  for (const auto& [kind, count] : *generation->SliceTargetData)
+    total += count;
+  return total;
+}
+
+}  // namespace dorvent::pets
