@@ -66,7 +66,8 @@ class Pets : public Journey, public testing::WithParamInterface<std::string> {
 
   /// Holds the feed button for that long, and lifts the finger unless told otherwise.
   void HoldFeed(double seconds, bool lift = true) {
-    const ui::SeenButton* feed = ui::Look().FindButton("Feed");
+    const ui::Sight sight = ui::Look();
+    const ui::SeenButton* feed = sight.FindButton("Feed");
     ASSERT_TRUE(feed);
     drive::Hand hand(driver->session());
     hand.Press(feed->tapPoint);
