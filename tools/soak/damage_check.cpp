@@ -73,7 +73,8 @@ Json KnivesInHand() {
   return Json::Object({{"shop", true}, {"owned", std::move(owned)}, {"held", held}});
 }
 
-/// The IDs of the trails that are switched on behind the player's knife, as "worn".
+/// Whether there is a trail shop, which reads the trail stored as worn, and the IDs of the trails
+/// that are switched on behind the player's knife, as "worn".
 Json WornTrails() {
   Json worn = Json::Array();
   const auto trails = Find<shop::TrailShopController>();
@@ -85,7 +86,7 @@ Json WornTrails() {
       if (trail->active()) worn.Append(id);
     }
   }
-  return Json::Object({{"worn", std::move(worn)}});
+  return Json::Object({{"shop", static_cast<bool>(trails)}, {"worn", std::move(worn)}});
 }
 
 /// Does one kind of damage to a trial that starts from the original, and judges the outcome.
@@ -171,15 +172,19 @@ class Vandal final {
     };
     // One for sale, which every cohort lists; failing that, the offer's, which some list.
     int trail = 1;
-    while (trail <= 6 && owned(trail))
+    while (trail <= 6 && owned(trail)) {
       ++trail;
+    }
     if (trail > 6) trail = 8;
     trial_.note = fmt::format("trail {}, which is not owned, stored as worn", trail);
     Store(Json::Object({{prefix + "active", trail}}));
-    const auto worn = LookAtLaunch(trial_.Prepare(), WornTrails)["worn"].AsList<int>();
+    const Json launched = LookAtLaunch(trial_.Prepare(), WornTrails);
+    const auto worn = launched["worn"].AsList<int>();
     if (std::ranges::find(worn, trail) != worn.end()) throw Fault("trail {} is worn", trail);
     trial_.script = {"play 1", "play 1"};
-    const Playthrough played = trail == 8 ? Play(trial_) : PlayWarned();
+    // The shop of parts has trails of its own, and reads no such store.
+    const bool read = launched["shop"].As<bool>() && trail != 8;
+    const Playthrough played = read ? PlayWarned() : Play(trial_);
     if (played.atEnd.goods.contains(fmt::format("{}{}_locked", prefix, trail))) {
       throw Fault("trail {} was given away", trail);
     }
