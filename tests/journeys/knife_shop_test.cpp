@@ -70,7 +70,7 @@ TEST_F(KnifeShop, AKnifeBoughtInOneCohortStaysOwnedAndSelectedInEveryOther) {
   Do("wait 0.3");
   ASSERT_EQ(Held(), "flame(Clone)");
 
-  // The bundle's knife is listed in "classic" only, and each of these numbers the shop otherwise.
+  // The bundle's knife is listed in "classic" only, and each of these shows other pages.
   for (const char* cohort : {"default", "baseline", "classic", "knife_fill"}) {
     SCOPED_TRACE(cohort);
     Launch({.dataDir = folder.path().string(), .cohort = cohort});
