@@ -16,6 +16,12 @@
 #include "gameplay/score/build_score.h"
 #include "gameplay/start/build_start.h"
 #include "gameplay/worlds/build_worlds.h"
+#include "liveops/daily_rewards/build_daily_rewards.h"
+#include "liveops/first_daily_rewards/build_first_daily_rewards.h"
+#include "liveops/giftbox/build_giftbox.h"
+#include "liveops/notifications/notification_controller.h"
+#include "liveops/resting_bonus/build_resting_bonus.h"
+#include "liveops/rewards/build_rewards.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
 #include "screens/bubble/build_bubble.h"
@@ -97,6 +103,14 @@ void BuildGameScene() {
   shop::BuildExtraMoney(scene);
   shop::BuildTrailShop(scene);
   shop::BuildBundleOffer(scene);
+
+  // The meta game.
+  liveops::BuildRewards(scene);
+  liveops::BuildNotifications(scene);
+  liveops::BuildDailyRewards(scene);
+  liveops::BuildFirstDailyRewards(scene);
+  liveops::BuildRestingBonus(scene);
+  liveops::BuildGiftbox(scene);
 
   screens::BuildSettings(scene);
 

@@ -89,6 +89,8 @@ class FlyingChestService : public Service {
 class FlyingBossService : public Service {
  public:
   virtual bool IsBossKilled() const = 0;
+  /// Whether the boss may come in that level, which then carries no gift.
+  virtual bool IsPossibleToShowBoss(int /*level*/) const { return false; }
   /// Resolved when the reward's screens have closed; at once if the boss lives.
   virtual Promise TryToGetBossReward() = 0;
 };

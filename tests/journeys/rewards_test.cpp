@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
 #include "platform/temporary_folder.h"
+#include "screens/multipliers/meeter_multiplier_worker.h"
 #include "screens/win/end_screen_feature.h"
 #include "screens/win/end_screen_manager.h"
 
@@ -59,11 +60,16 @@ struct Offer {
 
 const std::map<std::string, Offer> kOffers = {
     {"default", {"", {2, 3, 5}}},
+    {"daily_panel", {"", {2, 3, 5}}},
     {"classic", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"classic_giftbox", {"Finish RV Multiplier", {2, 3, 4}}},
     {"gamified_bar", {"rv_gamified_multiplier", {1.5f, 2, 5}}},
     {"needle_meter", {"meterRW", {3, 4, 5}}},
     {"knife_fill", {"DoubleMoney", {4}}},
 };
+
+/// What a cohort pays on the way back to the menu after the first win: the first day's reward.
+const std::map<std::string, int> kMenuGifts = {{"classic_daily", 500}, {"daily_panel", 500}};
 
 class EveryCohort : public Rewards,
                     public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
@@ -82,7 +88,7 @@ TEST_P(EveryCohort, LongWinsLosesTakesItsVideoAndReachesTheNextMenu) {
   ASSERT_TRUE(SeesButton(kWatch) || !videoPlays);
   Do("events");
   if (SeesButton(kWatch)) Do(fmt::format("click {}; wait 2.5", kWatch));
-  Do("play 0");
+  Do("play 0; wait 3");
 
   std::vector<int> rightRewards{reward};
   if (videoPlays) {
@@ -95,6 +101,11 @@ TEST_P(EveryCohort, LongWinsLosesTakesItsVideoAndReachesTheNextMenu) {
     for (const float multiplier : offer->second.multipliers) {
       rightRewards.push_back(RoundToInt(multiplier * static_cast<float>(reward)));
     }
+  }
+  const auto gift = kMenuGifts.find(cohort);
+  if (gift != kMenuGifts.end()) {
+    for (int& right : rightRewards)
+      right += gift->second;
   }
   EXPECT_THAT(State("coins") - before, testing::AnyOfArray(rightRewards));
   EXPECT_EQ(State("level"), 1);
@@ -147,6 +158,61 @@ TEST_F(Rewards, TheNeedleMeterCanBeLeftWhenItsVideoVanishes) {
   Launch({.cohort = "needle_meter"});
   WinAndWaitForTheOffer();
   Do("sdk rewarded none; click WatchMultiplier; wait 0.5; click Continue; until menu");
+}
+
+/// The multiplier written in the zone of the dial that the needle points into.
+int MultiplierUnderTheNeedle(const screens::MeeterMultiplierWorker& meter) {
+  const Object& needle = *meter.rotatingNeedle;
+  const Vec3 pointing = needle.localRotation() * kUp;
+  float nearest = -2;
+  int multiplier = 0;
+  for (const Object* label : needle.parent()->children()) {
+    if (label->name() != "Multiplier") continue;
+    const float along = glm::dot(glm::normalize(label->localPosition()), pointing);
+    if (along < nearest) continue;
+    nearest = along;
+    multiplier = NumberIn(label->GetComponent<ui::Text>()->text());
+  }
+  return multiplier;
+}
+
+TEST_F(Rewards, TheNeedleMeterSaysAndPaysWhatItsNeedlePointsAt) {
+  struct Moment {
+    std::string_view name;
+    std::function<bool(float angle, float last)> isIt;
+  };
+  // The needle swings from +90 (left) to -90 (right) and dwells at either end, where the
+  // amount on the button has long caught up with it; in the middle it is caught in passing.
+  const std::vector<Moment> moments{
+      {"left end", [](float angle, float last) { return angle > 80 && angle < last; }},
+      {"right end", [](float angle, float last) { return angle < -80 && angle > last; }},
+      {"just past the right zone",
+       [](float angle, float last) { return angle > -51 && angle < -45 && angle > last; }}};
+  for (const Moment& moment : moments) {
+    Launch({.cohort = "needle_meter"});
+    WinAndWaitForTheOffer();
+    const auto meter = Find<screens::MeeterMultiplierWorker>();
+    ASSERT_TRUE(meter && SeesButton(kWatch)) << moment.name;
+    const int reward = Values().extraScore.Value;
+    const int coins = State("coins");
+    const auto angle = [&] {
+      const float turned = EulerAngles(meter->rotatingNeedle->localRotation()).z;
+      return turned > 180 ? turned - 360 : turned;
+    };
+    float last = angle();
+    driver->session().WaitUntil([&] { return moment.isIt(angle(), std::exchange(last, angle())); },
+                                10);
+    const int pointedAt = MultiplierUnderTheNeedle(*meter);
+    if (moment.name != moments.back().name) {
+      EXPECT_EQ(NumberIn(meter->scoreText->text()), pointedAt * reward) << moment.name;
+    }
+
+    const int offered = ClickAndReadOffer();
+    EXPECT_EQ(MultiplierUnderTheNeedle(*meter), pointedAt) << moment.name;
+    EXPECT_EQ(offered, pointedAt * reward) << moment.name;
+    Do("wait 2.5; play 0");
+    EXPECT_EQ(State("coins") - coins, reward + offered) << moment.name;
+  }
 }
 
 TEST_F(Rewards, ALoopOfNoLengthAndAnEmptyTableDoNoHarm) {

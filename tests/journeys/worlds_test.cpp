@@ -1,5 +1,7 @@
 #include "core/events/game_events.h"
 #include "drive/navigator.h"
+#include "engine/audio/audio_blender.h"
+#include "engine/audio/sound_library.h"
 #include "engine/render/environment.h"
 #include "engine/scene/device.h"
 #include "engine/ui/button.h"
@@ -58,6 +60,35 @@ TEST_F(Worlds, ChangeEveryFifthLevelAndTheirGroundKills) {
     Do("wait 0.05");
   EXPECT_THAT(Phase(), testing::AnyOf("dead", "failed"));
   EXPECT_GT(FindWithTag("Player")->position().y, -gameplay::kGroundDepth - 1);
+}
+
+/// The clip that leads the music, and so is heard once a cross-fade is over.
+std::string LeadingMusic() {
+  const auto music = Find<AudioBlender>();
+  if (!music || !music->leading || !music->leading->IsPlaying()) return "silence";
+  return music->leading->clip.value().name;
+}
+
+TEST_F(Worlds, EachPlaysItsOwnMusicAndTheNextFadesInOverTheLast) {
+  const std::vector<std::string_view> worlds{"meadow", "desert", "lagoon", "autumn", "snow"};
+  for (std::size_t index = 0; index < worlds.size(); ++index) {
+    Launch({.level = static_cast<int>(5 * index)});
+    EXPECT_EQ(LeadingMusic(), MusicClipName(LoadWorld(worlds[index]).music)) << worlds[index];
+  }
+  EXPECT_NE(LoadWorld("meadow").music, LoadWorld("desert").music);
+
+  // Into the next world within one run: the music goes on, and changes over.
+  Launch({.level = 4});
+  Do("wait 6");
+  const auto music = Find<AudioBlender>();
+  const Handle<AudioSource> meadow = music->leading;
+  Do("play 1");
+  EXPECT_TRUE(HasSkyOf("desert"));
+  EXPECT_EQ(LeadingMusic(), MusicClipName(LoadWorld("desert").music));
+  EXPECT_EQ(Find<AudioBlender>().get(), music.get()) << "one music object for the run";
+  Do("wait 6");
+  EXPECT_EQ(LeadingMusic(), MusicClipName(LoadWorld("desert").music)) << "it keeps to its own";
+  EXPECT_FALSE(meadow->IsPlaying());
 }
 
 TEST_F(Worlds, AFreeWorldIsUnlockedOnceByADoubleTapAndKept) {

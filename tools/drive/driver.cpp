@@ -116,9 +116,26 @@ void SetNetwork(Call& call) {
   TheDevice().simulatedNetwork().online = call.OneOf<bool>({{"on", true}, {"off", false}});
 }
 
+/// "+05:30", "-08:00" or "Z".
+std::chrono::minutes ParseOffset(std::string_view word) {
+  if (word == "Z") return {};
+  const bool valid = word.size() == 6 && (word[0] == '+' || word[0] == '-') && word[3] == ':';
+  const auto hours = valid ? app::ParseNumber<int>(word.substr(1, 2)) : std::nullopt;
+  const auto minutes = valid ? app::ParseNumber<int>(word.substr(4, 2)) : std::nullopt;
+  if (!hours || !minutes || *hours > 14 || *minutes > 59) {
+    throw Failure(fmt::format("expected an offset such as +05:30, -08:00 or Z, not \"{}\"", word));
+  }
+  const std::chrono::minutes offset = std::chrono::hours(*hours) + std::chrono::minutes(*minutes);
+  return word[0] == '-' ? -offset : offset;
+}
+
+/// Moves the wall clock, and with an offset also moves the local zone, as a flight would.
 void JumpClock(Call& call) {
   const double seconds = call.Number(-kLongestClockJump, kLongestClockJump);
-  TheDevice().simulatedClock().Advance(platform::SpanOfSeconds(seconds));
+  auto& clock = TheDevice().simulatedClock();
+  clock.Advance(platform::SpanOfSeconds(seconds));
+  if (!call.arguments.empty()) clock.Set(clock.Now().WithOffset(ParseOffset(call.Word())));
+  call.answer.Set("time", clock.Now().ToRoundTripText());
 }
 
 template <bool InForeground>
@@ -167,6 +184,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands = {
     {"ui", [](Call& call) { call.answer = ReportInterface(); }},
     {"events", [](Call& call) { call.answer.Set("events", call.session.events().Take()); }},
     {"prefs", [](Call& call) { call.answer = ReportPreferences(); }},
+    {"notifications", [](Call& call) { call.answer = ReportNotifications(); }},
     {"stats", [](Call& call) { call.answer = call.session.stats().Take(); }},
     {"shot", Shoot},
     {"sheet", WriteSheet},

@@ -11,8 +11,9 @@
 namespace dorvent::drive {
 namespace {
 
-constexpr std::array<std::string_view, 7> kWaysOut{"Close",    "Cancel",  "NoThanks", "Decline",
-                                                   "Continue", "Restart", "TabHome"};
+// A free reward that must be taken before anything else is "Collect".
+constexpr std::array<std::string_view, 8> kWaysOut{"Close",    "Cancel",  "NoThanks", "Decline",
+                                                   "Continue", "Restart", "TabHome",  "Collect"};
 constexpr double kPatienceSeconds = 90;
 constexpr double kGlanceSeconds = 0.2;
 constexpr int kAttemptsPerLevel = 8;

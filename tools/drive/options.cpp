@@ -30,8 +30,15 @@ void Options::AddTo(app::CommandLine& line) {
               [this](int value) { seed = value; });
   line.Option("--clock", "YYYY-MM-DDThh:mm:ss", "Local wall clock at launch",
               [this](const std::string& text) {
-                clock = platform::SimulatedClock().ParseRoundTrip(text);
-                return clock.has_value();
+                const platform::SimulatedClock utc;
+                clock = utc.ParseRoundTrip(text);
+                if (!clock) return false;
+                // Kept in the zone that the text was written in, which is UTC without one.
+                const auto shown = utc.ParseRoundTrip(text.substr(0, 19));
+                if (shown)
+                  clock =
+                      clock->WithOffset(std::chrono::round<std::chrono::minutes>(*shown - *clock));
+                return true;
               });
   line.Text("--language", "CODE", "System language, as nl or ja (default: en)", language);
   line.Size("--size", "Screen (default: 540x960)", size);

@@ -116,4 +116,27 @@ Json ReportPreferences() {
   return Json::Object({{"prefs", preferences}});
 }
 
+Json ReportNotifications() {
+  const DateTime now = LocalNow();
+  Json pending = Json::Array();
+  for (const platform::Notification& notification : TheDevice().notifications().scheduled()) {
+    DateTime next = notification.fireTime;
+    const TimeSpan interval = notification.repeatInterval;
+    if (next <= now) {
+      if (interval <= TimeSpan::zero()) continue;  // It has been shown.
+      next = next + interval * ((now - next) / interval + 1);
+    }
+    pending.Append(Json::Object({
+        {"channel", notification.channel},
+        {"title", notification.title},
+        {"body", notification.body},
+        {"fire_time", notification.fireTime.ToRoundTripText()},
+        {"repeat_seconds", platform::TotalSeconds(interval)},
+        {"next_fire_time", next.WithOffset(now.offset()).ToRoundTripText()},
+        {"seconds_to_next", platform::TotalSeconds(next - now)},
+    }));
+  }
+  return Json::Object({{"notifications", pending}});
+}
+
 }  // namespace dorvent::drive

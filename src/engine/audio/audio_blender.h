@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -10,6 +11,10 @@ namespace dorvent::engine {
 /// it starts again under the opening of the next, which takes over in a cross-fade.
 class AudioBlender final : public Component {
  public:
+  /// From now on only the clip of that name plays, cross-fading in from where the playing one is,
+  /// so that their beats coincide. False, and no change, if there is no such clip.
+  bool Choose(std::string_view clipName);
+
   std::vector<AudioClip> clips;
   /// The two swap roles with each piece.
   Handle<AudioSource> leading;
@@ -26,8 +31,10 @@ class AudioBlender final : public Component {
   void StartClip(float position);
 
   std::size_t current_ = 0;
+  bool chosen_ = false;
   int loops_ = 0;
   float lastPosition_ = 0;
+  float played_ = 0;  ///< Seconds of the leading clip since it started, for its fade.
 };
 
 }  // namespace dorvent::engine

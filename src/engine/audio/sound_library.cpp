@@ -1,5 +1,9 @@
 #include "engine/audio/sound_library.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/audio/recipe.h"
 #include "engine/data/json.h"
 #include "platform/paths.h"
@@ -8,6 +12,7 @@ namespace dorvent::engine {
 namespace {
 
 constexpr std::string_view kInstruments = "sounds/instruments.json";
+constexpr std::string_view kMusicFolder = "sounds/music";
 
 }  // namespace
 
@@ -29,12 +34,21 @@ std::vector<AudioClip> LoadSoundEffects() {
 std::vector<AudioClip> LoadMusic() {
   const Json instruments = Json::LoadAsset(kInstruments);
   std::vector<AudioClip> clips;
-  for (const std::string& name : platform::ListAssets("sounds/music", ".json")) {
-    const Json piece = Json::LoadAsset("sounds/music/" + name + ".json");
+  for (const std::string& name : platform::ListAssets(kMusicFolder, ".json")) {
+    const Json piece = Json::LoadAsset(fmt::format("{}/{}.json", kMusicFolder, name));
     clips.push_back(
-        {"music/" + name, std::make_shared<const Score>(ReadMusic(piece, instruments))});
+        {MusicClipName(name), std::make_shared<const Score>(ReadMusic(piece, instruments))});
   }
   return clips;
+}
+
+std::string MusicClipName(std::string_view piece) {
+  return fmt::format("music/{}", piece);
+}
+
+bool HasMusic(std::string_view piece) {
+  const std::vector<std::string> pieces = platform::ListAssets(kMusicFolder, ".json");
+  return std::ranges::find(pieces, piece) != pieces.end();
 }
 
 }  // namespace dorvent::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -14,5 +16,9 @@ std::vector<AudioClip> LoadSoundEffects();
 
 /// Everything in assets/sounds/music/, sorted by file.
 std::vector<AudioClip> LoadMusic();
+/// The name of the clip that LoadMusic makes of assets/sounds/music/<piece>.json.
+std::string MusicClipName(std::string_view piece);
+/// Whether assets/sounds/music/ holds that piece.
+bool HasMusic(std::string_view piece);
 
 }  // namespace dorvent::engine

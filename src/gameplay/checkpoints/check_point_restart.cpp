@@ -5,7 +5,11 @@
 #include "core/values/game_values.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/find.h"
+#include "gameplay/cutting/cut_pieces.h"
+#include "gameplay/knife/death_jolt.h"
+#include "gameplay/knife/fall_shot.h"
 #include "gameplay/knife/knife_mover.h"
+#include "gameplay/worlds/ground_controller.h"
 #include "services/screen_services.h"
 
 namespace dorvent::gameplay {
@@ -36,9 +40,9 @@ void CheckPointRestart::RestartTOCheckPoint() {
   if (revive && IsReviveMakeoverOn()) {
     revive->OnGameRestartRequest();
   } else if (hasSave && !Values().useRewardAdds.Value) {
-    CallAfter(kFreeRestartDelay, [this] { InvokedRestart(); });
+    StartRoutine(DelayRestart(kFreeRestartDelay));
   } else if (hasSave && requestedExtraLife) {
-    StartRoutine(DelayRestart());
+    StartRoutine(DelayRestart(kPaidRestartDelay));
   } else if (hasSave && IsVideoAvailable()) {
     used = requestedExtraLife = true;
     Events().OnExtraLifeRequest.RaiseEmpty();
@@ -58,11 +62,24 @@ void CheckPointRestart::PutKnifeAt(Vec3 position, Quat rotation) {
   Values().gameOver.SetMyValue(false);
   mover->myRigid->SetConstraints(kFlightConstraints).SetAngularVelocity({}).SetVelocity({});
   mover->Stop();
+  Object& knife = mover->object();
+  if (const auto jolt = knife.GetComponent<DeathJolt>()) jolt->Stop();
+  if (const auto fall = knife.GetComponent<KnifeFallShot>()) fall->Stand();
+  ClearAwayPieces();
   Time::SetScale(1);
   // The shot cuts to the knife where it stands again, rather than flying back along the course
   // with the knife out of the picture.
   for (const auto& camera : FindAll<VirtualCamera>()) {
     if (camera->follow == &mover->object()) camera->Snap();
+  }
+}
+
+void CheckPointRestart::ClearAwayPieces() {
+  for (const auto& pieces : FindAll<CutPieces>()) {
+    pieces->Clear();
+  }
+  for (const auto& ground : FindAll<GroundController>()) {
+    ground->Clear();
   }
 }
 
@@ -72,8 +89,9 @@ void CheckPointRestart::OnCreate() {
   Values().useRewardAdds.SetMyValue(false);
 }
 
-Routine CheckPointRestart::DelayRestart() {
-  co_await Seconds(kPaidRestartDelay);
+/// In real time, since a death slows the game down for a moment.
+Routine CheckPointRestart::DelayRestart(float seconds) {
+  co_await RealSeconds(seconds);
   InvokedRestart();
 }
 

@@ -26,7 +26,9 @@ class CheckPointRestart final : public Component {
  private:
   void OnCreate() override;
 
-  Routine DelayRestart();
+  Routine DelayRestart(float seconds);
+  /// What was cut before the death, on the track and on the ground, is gone when the knife is back.
+  static void ClearAwayPieces();
 
   Handle<KnifeMover> mover;
   bool used = false;  ///< An extra life was offered: no further checkpoint is stored.

@@ -83,6 +83,13 @@ bool CutPieces::Release(const RigidBody& body) {
   return std::erase_if(pieces_, [&](const Piece& piece) { return piece.body.get() == &body; }) > 0;
 }
 
+void CutPieces::Clear() {
+  pieces_.clear();
+  for (Object* piece : object().children()) {
+    piece->Destroy();
+  }
+}
+
 void CutPieces::Update() {
   while (!pieces_.empty() &&
          (pieces_.front().expiry < Time::Now() || std::ssize(pieces_) > kMaxPieces)) {

@@ -30,6 +30,8 @@ class CutPieces final : public Component {
   bool Release(const RigidBody& body);
 
   int count() const { return object().childCount(); }
+  /// Every piece goes at once, also those that the ground has taken over.
+  void Clear();
 
  private:
   struct Piece {

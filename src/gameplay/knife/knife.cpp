@@ -9,9 +9,12 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/spawn_model.h"
+#include "engine/ui/kit.h"
 #include "gameplay/cutting/debris.h"
 #include "gameplay/game_scene.h"
 #include "gameplay/knife/blade_cut_trigger_reporter.h"
+#include "gameplay/knife/death_jolt.h"
+#include "gameplay/knife/fall_shot.h"
 #include "gameplay/knife/knife_collision_checker.h"
 #include "gameplay/knife/knife_effects.h"
 #include "gameplay/knife/knife_mover.h"
@@ -35,6 +38,16 @@ constexpr float kMassSpread = 2.5f;
 /// The handle glides along walls and ceilings instead of catching on them.
 constexpr float kHandleFriction = 0.05f;
 const Color kPlainInside = Color::Hex(0xfff0cf);
+
+/// The shot of a fall: higher and further to the side than the follow camera, so that it sees down
+/// into a gap past the near edge, and quick to keep up with the drop.
+const Vec3 kFallAngles(44, -74, 0);
+constexpr float kFallDistance = 17;
+constexpr float kFallBlendSeconds = 0.35f;
+const VirtualCamera::Framing kFallFraming{.screen = {0.42f, 0.5f},
+                                          .distance = kFallDistance,
+                                          .damping = {0.15f, 0.2f, 0.15f},
+                                          .leash = {0.1f, 0.1f}};
 
 void SetUpPhysics(const KnifeTuning& tuning) {
   Physics& physics = Shared<Physics>();
@@ -123,6 +136,32 @@ void AddCamera(Knife& knife, const KnifeTuning& tuning) {
   knife.followCamera = camera;
 }
 
+void AddDeathShots(Knife& knife, const KnifeTuning& tuning) {
+  auto& fall = NewObject("FallCamera").SetRotation(Euler(kFallAngles)).Add<VirtualCamera>();
+  fall.follow = knife.holder;
+  fall.priority = knife.followCamera->priority + 1;
+  fall.fieldOfView = tuning.fieldOfView;
+  fall.narrowestAspect = tuning.narrowestAspect;
+  fall.framing = kFallFraming;
+  fall.blendSeconds = kFallBlendSeconds;
+  fall.SetEnabled(false);
+  auto& shot = knife.holder->Add<KnifeFallShot>();
+  shot.body = knife.body;
+  shot.shot = fall;
+
+  // Over the world and under the counters, and never in the way of a finger.
+  const auto canvas = ui::ScreenCanvas(*knife.holder, "DeathFlash", order::kHud);
+  const auto flash = ui::Box(canvas, "Flash", ui::kRed, 0).Stretched();
+  flash->bleeds = true;
+  flash->SetEnabled(false);
+
+  auto& jolt = knife.holder->Add<DeathJolt>();
+  jolt.shots = {knife.followCamera, fall};
+  jolt.flash = flash;
+  knife.checker->OnKnifeDied.Add(jolt, &DeathJolt::Play);
+  core::Listen(Events().OnGameSuccess, jolt, &DeathJolt::Stop);
+}
+
 }  // namespace
 
 Knife SpawnKnife() {
@@ -142,6 +181,7 @@ Knife SpawnKnife() {
   AddContacts(knife, tuning);
   AddKnifeEffects(knife);
   AddCamera(knife, tuning);
+  AddDeathShots(knife, tuning);
   AddDebrisPool(NewObject("ObjectPooler"));
   return knife;
 }

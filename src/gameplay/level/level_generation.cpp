@@ -8,6 +8,7 @@
 #include "core/features/ab_test_controller.h"
 #include "core/features/feature_manager.h"
 #include "core/lists/lists.h"
+#include "core/sound/background_music.h"
 #include "gameplay/course/transform_connections_handler.h"
 #include "gameplay/level/build_chunk.h"
 #include "gameplay/level/course_plan.h"
@@ -153,6 +154,7 @@ void LevelGeneration::EnterWorld(const WorldHolder& world) {
   currentWorldHolder = &world;
   loadedWorld = world.assetName;
   Shared<Environment>().fog.enabled = world.UseFog;
+  core::ChooseMusic(world.music);
 }
 
 CourseSite LevelGeneration::NewSite() const {

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/sound_library.h"
+
 namespace dorvent::gameplay {
 namespace {
 
@@ -47,13 +49,15 @@ void ReadAir(const Json& json, WorldHolder& world) {
 
 WorldHolder ReadWorld(std::string_view assetName) {
   const Json json = Json::LoadAsset(fmt::format("worlds/{}.json", assetName));
-  json.AllowOnly({"id", "name", "icon", "track", "checkpoint", "finishCheckpoint", "chunks", "sky",
-                  "fog", "scenery"});
+  json.AllowOnly({"id", "name", "icon", "music", "track", "checkpoint", "finishCheckpoint",
+                  "chunks", "sky", "fog", "scenery"});
   WorldHolder world;
   world.assetName = assetName;
   world.world_ID = json["id"].As<int>();
   world.worldName = json["name"].As<std::string>();
   world.Icon = json["icon"].As<std::string>();
+  world.music = json["music"].As<std::string>();
+  if (!HasMusic(world.music)) json["music"].Fail("no such piece in sounds/music");
   world.track = ReadTrack(json["track"]);
   world.checkPoint = json.Get("checkpoint", world.checkPoint);
   world.finishCheckPointRef = json.Get("finishCheckpoint", world.finishCheckPointRef);

@@ -30,6 +30,8 @@ struct WorldHolder {
   int world_ID = 0;
   std::string worldName;
   ui::Sprite Icon;
+  /// A file of assets/sounds/music/, without its extension: the piece that plays in this world.
+  std::string music;
 
   TrackColors track;
   ChunkRef checkPoint = "pieces/checkpoint";

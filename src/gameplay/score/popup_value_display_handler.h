@@ -27,13 +27,21 @@ class PopupValueDisplayHandler final : public Component {
 
   /// Where it is.
   void SetPopup(int value);
-  /// Over a point of the world, which it follows as the camera moves.
-  void SetPopup(int value, Vec3 worldPosition);
+  /// Over a point of the world, which it follows as the camera moves, moved by `offset` on the
+  /// screen. It is one of a series whose offsets reach from `span.x` to `span.y` across: near a
+  /// side of the screen the whole series moves in by as much as it takes for all of it to be seen.
+  void SetPopup(int value, Vec3 worldPosition, Vec2 offset = {}, Vec2 span = {});
   /// Plays the scale curve in place.
   Routine PopupScale();
 
  private:
-  Routine Play(std::optional<Vec3> followed, float scale);
+  struct Placing {
+    Vec3 followed;
+    Vec2 offset;
+    Vec2 span;
+  };
+
+  Routine Play(std::optional<Placing> placing, float scale);
 };
 
 }  // namespace dorvent::gameplay

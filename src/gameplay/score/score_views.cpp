@@ -23,10 +23,10 @@ namespace {
 
 const Vec2 kBarPlace{0, -232};
 const Vec2 kMultiplierPlace{0, -410};
-constexpr int kPooledPopups = 12;
-/// Popups fly out these ways in turn, so that those of a stack cover neither each other nor the
-/// knife.
-const std::array<Vec2, 4> kPopupWays{{{150, 120}, {-130, 170}, {270, 150}, {40, 230}}};
+/// As many as the places of a series, so that none is taken over while it is shown.
+constexpr int kPooledPopups = PopValue::kColumns * PopValue::kRows;
+/// Each drifts up a little from its place.
+const Vec2 kPopupRise{0, 40};
 
 /// A bar with a round badge over its left end.
 ui::MeterWidget AddBadgedBar(Object& display, std::string name, Color color, ui::Sprite goal) {
@@ -66,16 +66,15 @@ void AddComboSteps(Object& body, ComboDisplay& combo) {
   }
 }
 
-void AddPooledPopup(Object& pool, Vec2 way) {
+void AddPooledPopup(Object& pool) {
   const auto popup = ui::Node(pool, "Popup").Centered({}).Hidden();
   auto& handler = popup.Add<PopupValueDisplayHandler>();
   handler.myRect = popup;
-  handler.popupValueText =
-      ui::Label(popup, "Value", "", 70).Sized({400, 100}).At(way * 0.55f).Colored(ui::kGold);
+  handler.popupValueText = ui::Label(popup, "Value", "", 70).Sized({400, 100}).Colored(ui::kGold);
   handler.popupAnimator = popup.Add<Animator>(AnimatorController().State(
-      "Rise",
-      AnimationClip(handler.popupDuration)
-          .Slide("Value", Vec3(way, 0), {{0, 0}, {handler.popupDuration, 0.6f, Ease::OutCubic}})));
+      "Rise", AnimationClip(handler.popupDuration)
+                  .Slide("Value", Vec3(kPopupRise, 0),
+                         {{0, 0}, {handler.popupDuration, 1, Ease::OutCubic}})));
   handler.scaleCurve = {{0, 0.4f},
                         {0.15f, 1.15f, Ease::OutQuad},
                         {0.3f, 1, Ease::InOutSine},
@@ -186,7 +185,7 @@ void AddPraise(Object& display) {
 void AddScorePopups(Object& display) {
   Object& pool = ui::Node(display, "ScorePopups");
   for (int i = 0; i < kPooledPopups; ++i) {
-    AddPooledPopup(pool, kPopupWays[i % kPopupWays.size()]);
+    AddPooledPopup(pool);
   }
 
   auto& popups = pool.Add<PopValue>();

@@ -25,6 +25,15 @@ void GroundController::OnCollisionEnter(Collider& other) {
   rigidbodies.push_back(body);
 }
 
+void GroundController::Clear() {
+  for (const Handle<RigidBody>& body : rigidbodies) {
+    if (body) body->object().Destroy();
+  }
+  rigidbodies.clear();
+  OnDestroy();
+  stretches_.clear();
+}
+
 void GroundController::OnDestroy() {
   for (auto& [index, stretch] : stretches_)
     stretch.meshCombineController.Destroy();

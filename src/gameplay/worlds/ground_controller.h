@@ -25,6 +25,8 @@ class GroundController final : public Component, public ContactListener {
   static constexpr int kPiecesPerStretch = 48;
 
   void OnCollisionEnter(Collider& other) override;
+  /// The pieces that lie on the ground, merged or not yet, are gone.
+  void Clear();
 
  private:
   struct Stretch {

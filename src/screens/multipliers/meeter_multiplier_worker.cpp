@@ -1,6 +1,8 @@
 #include "screens/multipliers/meeter_multiplier_worker.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/boot/scene_index.h"
 #include "core/levels/restart_scriptable_object.h"
@@ -19,25 +21,34 @@ Routine MeeterMultiplierWorker::Swing() {
   while (!stop) {
     rotatingNeedle->SetLocalRotation(Euler(0, 0, zRotation));
     zRotation = Lerp(minAngle, maxAngle, (std::sin(Time::Now() * needleSpeed) + 1) / 2);
-    const int target = ScoreAtNeedle(static_cast<int>(multipliers.size()) - 1);
-    possibleScore = TruncateToInt(Lerp(static_cast<float>(possibleScore),
-                                       static_cast<float>(target), Time::Delta() * kLabelCatchUp));
+    possibleScore = CatchUp(possibleScore, ScoreAtNeedle());
     scoreText->SetText(ui::WithCoin(fmt::format("${}", possibleScore)));
     co_await NextFrame();
   }
 }
 
-int MeeterMultiplierWorker::ScoreAtNeedle(int steps) const {
+/// The dial is drawn in equal zones, one for each multiplier, and the amount shown while it swings
+/// is the amount that a tap would choose.
+int MeeterMultiplierWorker::ScoreAtNeedle() const {
   const float share = InverseLerp(minAngle, maxAngle, zRotation);
-  const int last = static_cast<int>(multipliers.size()) - 1;
-  const int zone = std::min(TruncateToInt(share * static_cast<float>(steps)), last);
+  const int count = static_cast<int>(multipliers.size());
+  const int zone = std::clamp(TruncateToInt(share * static_cast<float>(count)), 0, count - 1);
   return SafeMultiply(multipliers.at(zone), inGameScore.Value);
+}
+
+/// A step of the way toward the target, and at least one coin, so that it always arrives.
+int MeeterMultiplierWorker::CatchUp(int shown, int target) {
+  const float share = Clamp01(Time::Delta() * kLabelCatchUp);
+  const auto gap = static_cast<float>(static_cast<std::int64_t>(target) - shown);
+  int step = TruncateToInt(gap * share);
+  if (step == 0 && target != shown) step = target > shown ? 1 : -1;
+  return SafeAdd(shown, step);
 }
 
 void MeeterMultiplierWorker::OnMultiplierChoosen() {
   if (std::exchange(stop, true)) return;
   rotatingNeedle->SetLocalRotation(Euler(0, 0, zRotation));
-  resultScore = ScoreAtNeedle(static_cast<int>(multipliers.size()));
+  resultScore = ScoreAtNeedle();
   scoreText->SetText(std::to_string(resultScore));
 
   AddsManager& addsManager = *AddsManager::Instance();

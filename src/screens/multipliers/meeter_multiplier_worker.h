@@ -30,8 +30,9 @@ class MeeterMultiplierWorker final : public Component {
   void OnEnable() override { StartRoutine(Swing()); }
 
   Routine Swing();
-  /// The score times the multiplier at the needle, with the dial split into that many steps.
-  int ScoreAtNeedle(int steps) const;
+  /// The score times the multiplier at the needle.
+  int ScoreAtNeedle() const;
+  static int CatchUp(int shown, int target);
   void OnAddFinished(bool vlue);
 
   core::IntValue& inGameScore = Values().inGameScore;

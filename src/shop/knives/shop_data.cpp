@@ -124,7 +124,9 @@ PageSetupModel ShopData::ChoosePages() const {
 
 void ShopData::LoadExtraRewards(PageScriptableObject& rewards, bool withOwned) const {
   const std::pair<const PageScriptableObject*, bool> extras[] = {
-      {DailyRewardKnives, FeatureManager::Config().DailyRewards.IsEnabled()},
+      // Both daily rewards give these away, the panel and the calendar.
+      {DailyRewardKnives,
+       FeatureManager::Config().DailyRewards.IsEnabled() || AbTestController::DailyRewards()},
       {WheelOfFortuneKnives, AwardsWheelKnives()},
       {IAPPromptOfferKnife, core::IsPromptOfferActive()},
   };

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -59,6 +60,42 @@ TEST_F(AudioTest, PiecesTakeTurnsAndCrossFadeInStepEvenWhileTheGameIsPaused) {
   RunSeconds(2.7);
   EXPECT_TRUE(first.IsPlaying());
   EXPECT_EQ(first.clip.value().name, "a");
+}
+
+TEST_F(AudioTest, AChosenPieceFadesInFromWhereTheOtherIsAndKeepsPlaying) {
+  Object& object = NewObject("Music").SetActive(false);
+  auto& first = object.Add<AudioSource>();
+  auto& second = object.Add<AudioSource>();
+  auto& blender = object.Add<AudioBlender>();
+  blender.clips = {Hum("a", 3), Hum("b", 4), Hum("c", 2)};
+  blender.leading = first;
+  blender.fading = second;
+  blender.fadeSeconds = 1;
+  EXPECT_FALSE(blender.Choose("none"));
+  EXPECT_TRUE(blender.Choose("b"));
+  object.SetActive(true);
+  RunSeconds(3.2);
+  EXPECT_EQ(first.clip.value().name, "b");
+  EXPECT_FALSE(second.IsPlaying());
+
+  // Mid-piece, further into it than the next piece is long, which comes round within the fade.
+  EXPECT_TRUE(blender.Choose("c"));
+  RunSeconds(0.5);
+  EXPECT_EQ(second.clip.value().name, "c");
+  EXPECT_NEAR(first.volume, 0.7f, 0.05f);
+  EXPECT_NEAR(second.volume, 0.7f, 0.05f);
+  EXPECT_NEAR(std::fmod(first.position(), 2.0f), second.position(), 0.001f);
+  RunSeconds(0.4);
+  EXPECT_LT(second.position(), 0.2f);
+  EXPECT_NEAR(first.volume, 0.32f, 0.05f);
+
+  RunSeconds(0.2);
+  EXPECT_FALSE(first.IsPlaying());
+  EXPECT_EQ(second.volume, 1);
+  EXPECT_TRUE(blender.Choose("c")) << "the same again changes nothing";
+  RunSeconds(6);
+  EXPECT_EQ(second.clip.value().name, "c");
+  EXPECT_FALSE(first.IsPlaying());
 }
 
 // The sound library reads its settings once in a process, so only this test may open a device.

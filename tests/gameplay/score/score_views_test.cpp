@@ -3,8 +3,10 @@
 #include "core/config/remote_configuration.h"
 #include "core/events/game_events.h"
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/kit.h"
+#include "engine/ui/sight.h"
 #include "gameplay/score/bonus_cut_progression.h"
 #include "gameplay/score/combo_display.h"
 #include "gameplay/score/combo_tracker.h"
@@ -108,6 +110,57 @@ TEST_F(ScoreViews, PopupsAreReusedInTurnAndEmptiedWhenTheirTimeIsUp) {
   EXPECT_EQ(first->text(), "+99");
   RunSeconds(0.5);
   EXPECT_EQ(first->text(), "");
+}
+
+TEST_F(ScoreViews, APopupOfAQuickSeriesCoversNoneOfTheOthersAndStaysOnTheScreen) {
+  NewObject("Camera").SetPosition({0, 0, -10}).Add<Camera>();
+  Assemble([&] { AddScorePopups(display); });
+  // Down a stack: a cut every 0.05 s, each a little lower than the last, as slowly or as quickly
+  // as the knife drops; in the middle of the screen and close to either side of it.
+  struct Stack {
+    float x;
+    float step;
+  };
+  const std::vector<Stack> stacks{{0, 0}, {0, 0.15f}, {0, 0.4f}, {2.6f, 0.15f}, {-2.6f, 0.15f}};
+  constexpr int kCuts = 12;
+  int worst = 0;
+  int unseen = 0;
+  float outside = 0;
+  const Object& pool = Require<PopValue>().object();
+  for (const Stack& stack : stacks) {
+    RunSeconds(1.5);
+    for (int cut = 0; cut < kCuts; ++cut) {
+      const float drop = stack.step * static_cast<float>(cut);
+      Events().OnPopValueRequest.RaiseIntVector3(cut + 1, {stack.x, -drop, 0});
+      for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        std::vector<ui::Area> popups;
+        for (const ui::SeenText& seen : ui::Look().texts) {
+          if (!seen.text.starts_with("+")) continue;
+          popups.push_back(seen.area);
+          outside = std::max(
+              {outside, -seen.area.min.x, seen.area.max.x - static_cast<float>(Screen::Size().x)});
+        }
+        const auto shown = std::ranges::count_if(pool.children(), [](const Object* popup) {
+          return !popup->GetComponentInChildren<ui::Text>()->text().empty();
+        });
+        unseen = std::max(unseen, static_cast<int>(shown - std::ssize(popups)));
+        for (std::size_t a = 0; a < popups.size(); ++a) {
+          for (std::size_t b = 0; b < a; ++b) {
+            const ui::Area both = popups[a].Intersection(popups[b]);
+            if (both.empty()) continue;
+            const Vec2 smaller = glm::min(popups[a].size(), popups[b].size());
+            const int share =
+                RoundToInt(100 * both.size().x * both.size().y / (smaller.x * smaller.y));
+            worst = std::max(worst, share);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_LE(worst, 2) << "per cent of a popup covered by another";
+  EXPECT_EQ(unseen, 0) << "popups hidden under others";
+  EXPECT_LE(outside, 0) << "screen points of a popup off the side of the screen";
 }
 
 TEST_F(ScoreViews, TheBonusCounterWinsOnceAndOnlyWhileItIsActive) {

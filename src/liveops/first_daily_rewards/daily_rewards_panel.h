@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace dorvent::engine::ui {
+class Text;
+}
+
+namespace dorvent::liveops {
+
+class DailyRewards;
+class DayIcon;
+class RewardPanel;
+struct Reward;
+
+/// The older daily rewards' screen: the strip of five days with the time left until midnight,
+/// and the panel that pays the day's reward. It opens by itself once a scene when a reward is due
+/// past the first level, and from the menu's button.
+class DailyRewardsPanel final : public Component {
+ public:
+  void Initialize();
+  void HomeMenuBtnClick() { Initialize(); }
+  void InitializeDailyRewardsUI();
+  void ActivateDaysPanel();
+  void UpdateUI();
+  void ShowDaysPanel();
+  void ResetStreak();
+  void GiveDayReward();
+  void ClosePanel();
+  DayIcon* CurrentDayIcon() const { return currentDayIcon; }
+  bool IsShowing() const { return isShowing; }
+
+  Action OnClosing;
+  std::vector<Handle<DayIcon>> days;
+  Handle<Object> closeButton;
+  Handle<ui::Text> TimeButton;  ///< On the menu's button.
+  Handle<DailyRewards> dailyRewards;
+  Handle<Object> screen;  ///< The dimmer and what lies on it.
+  Handle<Object> daysPanel;
+  Handle<RewardPanel> rewardPanel;
+  Handle<ui::Text> TimeTitle;
+  bool stillNeedToAwardToday = false;
+
+ private:
+  void OnStart() override;
+  void Update() override;
+
+  Reward* CurrentReward() const;
+
+  DayIcon* currentDayIcon = nullptr;
+  bool isShowing = false;
+};
+
+/// The menu's way into the strip.
+class DailyHomeScreenBtn final : public Component {
+ public:
+  Handle<DailyRewardsPanel> panel;
+  Handle<Object> dot;  ///< While a reward waits.
+
+ private:
+  void OnStart() override;
+  void RevealDailyPanel();
+};
+
+}  // namespace dorvent::liveops
