@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/window_host.h"
+#include "core/save/data_center.h"
 
 int main(int argc, char** argv) {
   using namespace dorvent;
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     if (!std::getenv("SDL_VIDEODRIVER") && !platform::HasDisplay()) {
       throw platform::WindowError("there is no display; dorvent-drive plays without one");
     }
-    options.device = std::make_shared<platform::Device>(platform::Device::Kind::Real, dataFolder);
+    options.device = std::make_shared<platform::Device>(platform::Device::Kind::Real, dataFolder,
+                                                        core::DataCenter::WhyStoreCannotBeLoaded);
     return app::WindowHost(options, reportLaunch).Play();
   } catch (const std::exception& failure) {
     fmt::print(stderr, "dorvent: {}\n", failure.what());

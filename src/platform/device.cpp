@@ -4,11 +4,12 @@
 
 namespace dorvent::platform {
 
-Device::Device(Kind kind, const std::filesystem::path& dataFolder)
+Device::Device(Kind kind, const std::filesystem::path& dataFolder, PreferenceCheck check)
     : kind_(kind),
       files_(dataFolder),
-      preferences_(dataFolder.empty() ? std::make_unique<Preferences>()
-                                      : std::make_unique<Preferences>(dataFolder)),
+      preferences_(dataFolder.empty()
+                       ? std::make_unique<Preferences>()
+                       : std::make_unique<Preferences>(dataFolder, std::move(check))),
       haptics_(kind == Kind::Real) {
   if (kind == Kind::Real) {
     clock_ = std::make_unique<SystemClock>();

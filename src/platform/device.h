@@ -21,8 +21,10 @@ class Device final {
     Simulated,  ///< Its clock, network and facts are the caller's to set.
   };
 
-  /// With no folder, everything is kept in memory. Throws DataFolderInUse.
-  explicit Device(Kind kind = Kind::Simulated, const std::filesystem::path& dataFolder = {});
+  /// With no folder, everything is kept in memory. Throws DataFolderInUse. See Preferences for
+  /// the check.
+  explicit Device(Kind kind = Kind::Simulated, const std::filesystem::path& dataFolder = {},
+                  PreferenceCheck check = {});
 
   Preferences& preferences() { return *preferences_; }
   DataFolder& files() { return files_; }

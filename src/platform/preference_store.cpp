@@ -41,16 +41,20 @@ void WriteWhole(const fs::path& file, const PreferenceMap& values) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const fs::path& folder)
-    : file_(folder / "preferences.db"), copy_(folder / "preferences.last-good.db") {
+PreferenceStore::PreferenceStore(const fs::path& folder, PreferenceCheck check)
+    : file_(folder / "preferences.db"),
+      copy_(folder / "preferences.last-good.db"),
+      check_(std::move(check)) {
   Load();
 }
 
 void PreferenceStore::Load() {
   std::error_code unknown;
+  copyMayBeGood_ = Exists(copy_);
   if (fs::exists(file_, unknown) || unknown) {
     try {
       values_ = ReadStore();
+      if (const auto problem = Check(values_)) UseGoodCopyInstead(*problem);
       return;
     } catch (const DatabaseError& error) {
       mayWrite_ = error.damaged() && SetAside(file_, error.what());
@@ -73,10 +77,49 @@ void PreferenceStore::LoadCopy() {
   if (!Exists(copy_)) return;
   try {
     values_ = PreferenceDatabase(copy_, Access::Frozen).ReadAll();
+    copyMayBeGood_ = !Check(values_);
     problems_.push_back("Progress was restored from the last good copy");
   } catch (const DatabaseError& error) {
+    copyMayBeGood_ = false;
     if (!SetAside(copy_, error.what())) mayWrite_ = false;
   }
+}
+
+void PreferenceStore::UseGoodCopyInstead(std::string_view problem) {
+  if (!copyMayBeGood_) return;
+  PreferenceMap copy;
+  try {
+    copy = PreferenceDatabase(copy_, Access::Frozen).ReadAll();
+  } catch (const DatabaseError&) {
+    copyMayBeGood_ = false;  // It is set aside if it is ever needed.
+    return;
+  }
+  copyMayBeGood_ = !Check(copy);
+  // Nothing better exists, so the game makes what it can of the store.
+  if (!copyMayBeGood_) return;
+  // If it cannot be renamed, the store is replaced: it holds nothing that could be used.
+  SetAside(file_, problem);
+  values_ = std::move(copy);
+  problems_.push_back("Progress was restored from the last good copy");
+}
+
+std::optional<std::string> PreferenceStore::Check(const PreferenceMap& values) const {
+  return check_ ? check_(values) : std::nullopt;
+}
+
+bool PreferenceStore::MayRenewCopy(const PreferenceMap& values) {
+  const std::optional<std::string> problem = Check(values);
+  if (!problem) keepingCopy_ = false;
+  if (!problem || !copyMayBeGood_) {
+    copyMayBeGood_ = !problem;
+    return true;
+  }
+  if (!std::exchange(keepingCopy_, true)) {
+    problems_.push_back(fmt::format(
+        "The last good copy is kept, and is not replaced by values that could not be loaded ({})",
+        *problem));
+  }
+  return false;
 }
 
 bool PreferenceStore::SetAside(const fs::path& file, std::string_view reason) {
@@ -115,7 +158,7 @@ void PreferenceStore::Write(const PreferenceChanges& changes, bool secure) {
     if (secure) {
       database_->Checkpoint();
       // From memory, so that damage to the store cannot spread to its copy.
-      WriteWhole(copy_, values_);
+      if (MayRenewCopy(values_)) WriteWhole(copy_, values_);
       copyIsCurrent_ = true;
     }
     failing_ = false;
@@ -126,6 +169,10 @@ void PreferenceStore::Write(const PreferenceChanges& changes, bool secure) {
     problems_.push_back(
         fmt::format("Progress cannot be saved to {}: {}", file_.string(), error.what()));
   }
+}
+
+bool PreferenceStore::wantsSecuring() {
+  return mayWrite_ && !failing_ && !copyIsCurrent_ && MayRenewCopy(values_);
 }
 
 void PreferenceStore::Secure(const PreferenceMap& values) const {

@@ -10,8 +10,8 @@ namespace dorvent::platform {
 
 Preferences::Preferences() = default;
 
-Preferences::Preferences(const std::filesystem::path& folder) {
-  auto store = std::make_unique<PreferenceStore>(folder);
+Preferences::Preferences(const std::filesystem::path& folder, PreferenceCheck check) {
+  auto store = std::make_unique<PreferenceStore>(folder, std::move(check));
   values_ = store->values();
   writer_ = std::make_unique<PreferenceWriter>(std::move(store));
   writer_->LogProblems();

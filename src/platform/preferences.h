@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@ using Preference = std::variant<int, float, std::string>;
 using PreferenceMap = std::map<std::string, Preference, std::less<>>;
 /// No value stands for a deleted key.
 using PreferenceChanges = std::map<std::string, std::optional<Preference>, std::less<>>;
+/// Why the game could not load from these values, if it could not. SQLite may read a store that
+/// holds nothing usable, and a store that it reads is no better than its last good copy.
+using PreferenceCheck = std::function<std::optional<std::string>(const PreferenceMap&)>;
 
 /// Typed values that outlive the run. Reads and writes touch memory only; what a frame changed
 /// reaches the disk as one transaction. A disk that fails is logged, and play goes on.
@@ -24,8 +28,9 @@ class Preferences final {
  public:
   /// Kept in memory only.
   Preferences();
-  /// Kept in that folder, which nobody else may be using (see DataFolder).
-  explicit Preferences(const std::filesystem::path& folder);
+  /// Kept in that folder, which nobody else may be using (see DataFolder). A store that fails the
+  /// check gives way to a last good copy that passes it, and never replaces such a copy.
+  explicit Preferences(const std::filesystem::path& folder, PreferenceCheck check = {});
   /// Flushes.
   ~Preferences();
 

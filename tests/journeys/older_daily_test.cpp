@@ -3,6 +3,7 @@
 #include "core/values/game_values.h"
 #include "engine/scene/device.h"
 #include "journeys/journey.h"
+#include "liveops/first_daily_rewards/daily_rewards_panel.h"
 #include "liveops/rewards/reward_handler.h"
 #include "platform/preferences.h"
 #include "shop/knives/shop_data.h"
@@ -132,6 +133,29 @@ TEST_P(OlderDaily, TheSameDayPaysNothingMoreAndADoubledClaimPaysOnce) {
   ComeBackAfter(1);
   TakeBonus(1);
   EXPECT_EQ(Claim(), 1000);
+}
+
+TEST_P(OlderDaily, TheMissedDayPanelStartsTheStreakAgainAndGivesWayToTheStrip) {
+  Start(2027, 5, 1);
+  EXPECT_EQ(Claim(), 500);
+  ComeBackAfter(1);
+  TakeBonus(1);
+  ASSERT_EQ(StreakDay(), 2);
+  Do("click CollectDaily; wait 2.5");
+  ASSERT_EQ(StreakDay(), 3);
+
+  // Nothing in the game opens it: it is shown as the strip would show it.
+  auto& skipped = Require<liveops::SkippedDayPanel>(Inactive::Include);
+  skipped.Initialize(Require<liveops::DailyRewardsPanel>());
+  Do("wait 0.5");
+  EXPECT_TRUE(SeesText("YOU MISSED A DAY!"));
+  EXPECT_FALSE(SeesText("DAY 3")) << "the strip gives way to it";
+  Do("click RestartStreak; wait 1.2");
+  EXPECT_EQ(StreakDay(), 1);
+  EXPECT_FALSE(SeesText("YOU MISSED A DAY!"));
+  EXPECT_TRUE(SeesText("DAY 3"));
+  Do("relaunch kill; until menu");
+  EXPECT_EQ(StreakDay(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, OlderDaily, testing::Values("classic_daily", "daily_panel"));

@@ -12,6 +12,7 @@
 
 #include "platform/device.h"
 #include "platform/paths.h"
+#include "platform/preference_database.h"
 #include "platform/temporary_folder.h"
 #include "support/warning_log.h"
 
@@ -208,6 +209,72 @@ TEST_F(PreferencesTest, DamagedStoreIsSetAsideAndTheLastGoodCopyTakesOver) {
     EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("set aside"), HasSubstr("restored")));
     EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)) == damaged);
   }
+}
+
+/// Passes while "save" holds text that begins with "good".
+std::optional<std::string> CheckSave(const PreferenceMap& values) {
+  const auto found = values.find("save");
+  if (found == values.end()) return "there is no save";
+  const auto* text = std::get_if<std::string>(&found->second);
+  if (!text || !text->starts_with("good")) return "the save is unreadable";
+  return std::nullopt;
+}
+
+TEST_F(PreferencesTest, StoreThatFailsTheCheckGivesWayToTheLastGoodCopyAndNeverReplacesIt) {
+  const fs::path copy = folder.path() / "preferences.last-good.db";
+  const PreferenceMap good = {{"save", "good 1"}, {"receipt", "bought"}};
+  {
+    Preferences prefs(folder.path(), CheckSave);
+    for (const auto& [key, value] : good) {
+      prefs.Set(key, value);
+    }
+  }
+  const PreferenceChanges spoilings[] = {
+      {{"save", "unreadable"}},
+      {{"save", 3}},
+      {{"save", std::nullopt}, {"receipt", std::nullopt}},
+  };
+  int number = 0;
+  for (const PreferenceChanges& spoiling : spoilings) {
+    SCOPED_TRACE(++number);
+    warnings.lines.clear();
+    PreferenceDatabase(file, PreferenceDatabase::Access::Journalled).Apply(spoiling);
+    EXPECT_EQ(Preferences(folder.path(), CheckSave).all(), good);
+    EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("set aside"), HasSubstr("restored")));
+    EXPECT_TRUE(fs::exists(fmt::format("{}.damaged-{}", file.string(), number)));
+  }
+
+  // A worse state reaches the store, but not the copy.
+  warnings.lines.clear();
+  {
+    Preferences prefs(folder.path(), CheckSave);
+    prefs.SetString("save", "unreadable");
+    for (const int coins : {5, 6}) {
+      prefs.SetInt("coins", coins);
+      prefs.Save();
+      prefs.Commit();
+      prefs.Flush();
+    }
+  }
+  EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("last good copy is kept")));
+  EXPECT_EQ(PreferenceDatabase(copy, PreferenceDatabase::Access::Frozen).ReadAll(), good);
+
+  // Without a copy that passes, the store is taken as it is, and copied as it changes.
+  warnings.lines.clear();
+  fs::remove(copy);
+  {
+    Preferences prefs(folder.path(), CheckSave);
+    EXPECT_EQ(prefs.GetInt("coins"), 6);
+    for (const int coins : {7, 8}) {
+      prefs.SetInt("coins", coins);
+      prefs.Save();
+      prefs.Commit();
+      prefs.Flush();
+    }
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+  EXPECT_EQ(PreferenceDatabase(copy, PreferenceDatabase::Access::Frozen).ReadAll().at("coins"),
+            Preference(8));
 }
 
 TEST_F(PreferencesTest, WithTheCopyDamagedTooPlayStartsAfreshAndSavesAgain) {

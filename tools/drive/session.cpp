@@ -31,8 +31,9 @@ struct Session::Display {
 
 Session::Session(Options options)
     : options_(std::move(options)),
-      device_(
-          std::make_shared<platform::Device>(platform::Device::Kind::Simulated, options_.dataDir)) {
+      device_(std::make_shared<platform::Device>(platform::Device::Kind::Simulated,
+                                                 options_.dataDir,
+                                                 core::DataCenter::WhyStoreCannotBeLoaded)) {
   device_->facts().language = options_.language;
   if (options_.clock) device_->simulatedClock().Set(*options_.clock);
   for (const auto& [key, value] : options_.prefs) {

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <fstream>
+#include <utility>
+#include <variant>
 
 #include "core/config/remote_configuration.h"
 #include "core/save/data_center.h"
@@ -6,6 +9,7 @@
 #include "corvane/stand_in.h"
 #include "drive/reports.h"
 #include "engine/scene/device.h"
+#include "platform/preference_database.h"
 #include "shop/knives/equip/player_weapon_changer.h"
 #include "shop/knives/shop_data.h"
 #include "shop/trails/trail_shop_controller.h"
@@ -191,6 +195,55 @@ class Vandal final {
     RequireRestored(played);
   }
 
+  void SpoilStoreAlone(int way) {
+    const std::string key(core::DataCenter::kDocumentKey);
+    switch (way) {
+      case 0:
+        trial_.note = "the save cut short in the store, and not in its copy";
+        ChangeStoreAlone({{key, CutShort(original_.preferences[key].As<std::string>())}});
+        break;
+      case 1:
+        trial_.note = "the save gone from the store, and not from its copy";
+        ChangeStoreAlone({{key, std::nullopt}});
+        break;
+      default:
+        trial_.note = "the store emptied, and not its copy";
+        platform::PreferenceDatabase(store(), platform::PreferenceDatabase::Access::Journalled)
+            .ReplaceAll({});
+    }
+    RequireRestored(PlayWarned());
+    const fs::path copy = trial_.dataFolder() / "preferences.last-good.db";
+    const auto values =
+        platform::PreferenceDatabase(copy, platform::PreferenceDatabase::Access::Frozen).ReadAll();
+    if (const auto problem = core::DataCenter::WhyStoreCannotBeLoaded(values)) {
+      throw Fault("the last good copy was replaced by one whose save cannot be loaded: {}",
+                  *problem);
+    }
+  }
+
+  void DisarrangeSave(int way) {
+    const auto key = core::DataCenter::kDocumentKey;
+    const DisarrangedSave save =
+        soak::DisarrangeSave(original_.preferences[key].As<std::string>(), way, random_);
+    trial_.note = save.note;
+    Store(Json::Object({{key, save.document}}));
+    // Before a level changes anything.
+    const Script script = std::exchange(trial_.script, {});
+    Play(trial_);
+    RequireEntriesKept(save.mayLose);
+    trial_.script = script;
+    RequireRestored(save.isPlain ? PlayWarned() : Play(trial_));
+  }
+
+  void SpoilFirstRunFlag(int way) {
+    const std::pair<std::string_view, std::optional<platform::Preference>> flags[] = {
+        {"gone", std::nullopt}, {"0", 0}, {"a text", "1"}, {"a float", 1.0f}};
+    const auto& [name, flag] = flags[way];
+    trial_.note = fmt::format("the first-run flag {}", name);
+    ChangeStoreAlone({{std::string(core::DataCenter::kFirstRunDoneKey), flag}});
+    RequireRestored(PlayWarned());
+  }
+
  private:
   /// Launches the start folder itself in that cohort and quits. With `grant`, every knife of the
   /// page of rewards is granted, the last one selected. Answers KnivesInHand, with "holdings".
@@ -270,10 +323,48 @@ class Vandal final {
     if (const auto loss = played.atLaunch.LossSince(original_.holdings)) throw Fault("{}", *loss);
   }
 
+  /// Each entry of the save that the game wrote holds what the original's did, but the one that
+  /// may be lost. Entries loaded by position would carry one another's values.
+  void RequireEntriesKept(std::string_view mayLose) const {
+    const std::string key(core::DataCenter::kDocumentKey);
+    const auto values =
+        platform::PreferenceDatabase(trial_.dataFolder() / "preferences.db",
+                                     platform::PreferenceDatabase::Access::Journalled)
+            .ReadAll();
+    const auto found = values.find(key);
+    if (found == values.end()) throw Fault("the game wrote no save");
+    const Json saved = Json::Parse(std::get<std::string>(found->second), "the save");
+    const Json original = Json::Parse(original_.preferences[key].As<std::string>(), "the save");
+    const std::vector<Json>& before = original["saveDataHolders"].items();
+    const std::vector<Json>& after = saved["saveDataHolders"].items();
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+      const std::string name = before[i]["name"].As<std::string>();
+      const std::string was = before[i]["jsondata"].As<std::string>();
+      const std::string is = after[i]["jsondata"].As<std::string>();
+      if (name != mayLose && is != was) {
+        throw Fault("the save's \"{}\" at {} came back as {}, not {}", name, i + 1, is, was);
+      }
+    }
+  }
+
+  /// Leaves the last good copy as it was.
+  void ChangeStoreAlone(const platform::PreferenceChanges& changes) const {
+    platform::PreferenceDatabase(store(), platform::PreferenceDatabase::Access::Journalled)
+        .Apply(changes);
+  }
+
   const Original& original_;
   Trial& trial_;
   Random& random_;
 };
+
+/// One damage for each of the ways in which that one can be done.
+void AddEveryWay(std::vector<std::function<void(Vandal&)>>& damages, void (Vandal::*damage)(int),
+                 int ways) {
+  for (int way = 0; way < ways; ++way) {
+    damages.emplace_back([=](Vandal& vandal) { (vandal.*damage)(way); });
+  }
+}
 
 std::vector<std::function<void(Vandal&)>> EveryDamage() {
   std::vector<std::function<void(Vandal&)>> damages{&Vandal::CutStoreShort, &Vandal::OverwriteStore,
@@ -287,6 +378,9 @@ std::vector<std::function<void(Vandal&)>> EveryDamage() {
   }
   damages.emplace_back(&Vandal::BringKnivesFromOtherCohorts);
   damages.emplace_back(&Vandal::WearATrailThatIsNotOwned);
+  AddEveryWay(damages, &Vandal::SpoilStoreAlone, 3);
+  AddEveryWay(damages, &Vandal::DisarrangeSave, kWaysToDisarrangeASave);
+  AddEveryWay(damages, &Vandal::SpoilFirstRunFlag, 4);
   return damages;
 }
 

@@ -65,4 +65,53 @@ Json Spoil(const Json& document, const Spoiling& spoiling, float share, Random& 
   return Spoil(*held, spoiling, share, random).Dump();
 }
 
+DisarrangedSave DisarrangeSave(std::string_view document, int way, Random& random) {
+  const Json save = Json::Parse(document, "the save");
+  std::vector<Json> entries = save["saveDataHolders"].items();
+  // Each with the key of its value.
+  std::vector<std::pair<std::size_t, std::string_view>> candidates;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string name = entries[i]["name"].As<std::string>();
+    const Json data = Json::Parse(entries[i]["jsondata"].As<std::string>(), name);
+    if (data.IsArray()) break;  // The knives' list, whose IDs must survive.
+    if (name == "MainScore" || name == "PlayerLevel" || !data.IsObject()) continue;
+    for (const std::string_view key : {"Value", "value"}) {
+      if (data.Find(key)) candidates.emplace_back(i, key);
+    }
+  }
+  if (candidates.empty()) throw DataError("the save has no entry to disarrange");
+  const auto [chosen, valueKey] = candidates[random.Range(0, static_cast<int>(candidates.size()))];
+  const std::string name = entries[chosen]["name"].As<std::string>();
+  const auto entry = [](std::string_view entryName, const std::string& data) {
+    return Json::Object({{"name", entryName}, {"jsondata", data}});
+  };
+  DisarrangedSave disarranged{.mayLose = name};
+  switch (way) {
+    case 0:
+      disarranged.note = fmt::format("the save's \"{}\" removed", name);
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(chosen));
+      break;
+    case 1:
+      disarranged.note = fmt::format("the save's \"{}\" renamed", name);
+      entries[chosen] = entry(name + "Renamed", entries[chosen]["jsondata"].As<std::string>());
+      break;
+    case 2:
+      disarranged.note = fmt::format("the save's \"{}\" swapped with the next", name);
+      disarranged.isPlain = false;
+      disarranged.mayLose.clear();
+      std::swap(entries[chosen], entries[chosen + 1]);
+      break;
+    default: {
+      const bool null = way == 3;
+      disarranged.note =
+          fmt::format("the save's \"{}\" with {}", name, null ? "a null" : "no value");
+      Json data = Json::Object({{"Name", name}});
+      if (null) data.Set(valueKey, Json());
+      entries[chosen] = entry(name, data.Dump());
+    }
+  }
+  disarranged.document = Json::Object({{"saveDataHolders", Json::Array(entries)}}).Dump();
+  return disarranged;
+}
+
 }  // namespace dorvent::soak

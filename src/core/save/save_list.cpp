@@ -5,8 +5,9 @@
 
 namespace dorvent::core {
 
-// An older save is loaded by position, so this order is the format: append, and never move or
-// remove an entry. A store of a higher layer takes its place through a SaveSlot.
+// Entries are matched by name and in this order, which tells the two "UnlockedItems" apart: append,
+// and never rename, move or remove an entry. A store of a higher layer takes its place through a
+// SaveSlot.
 SaveList GameSaveList() {
   GameValues& values = Values();
   SaveList list;

@@ -34,7 +34,11 @@ void SavableValue<T>::SetMyData(const SaveDataHolder& loadedData) {
   const Json record = Json::Parse(loadedData.jsondata, loadedData.name);
   if (!record.IsObject()) record.Fail("expected an object");
   const Json* value = record.Find(kValueKey<T>);
-  const T loaded = value && !value->IsNull() ? value->As<T>() : T{};
+  // Zero would pass for a value, and a lost level or balance would go unnoticed.
+  if (!value || value->IsNull()) {
+    record.Fail(fmt::format("\"{}\" is {}", kValueKey<T>, value ? "null" : "missing"));
+  }
+  const T loaded = value->As<T>();
   if (isCount_ && loaded < T{}) record.Fail("expected 0 or more");
   this->Value = loaded;
 }

@@ -84,10 +84,15 @@ std::vector<Area> Layout::GridCells(const std::vector<Rect*>& children) const {
   const Vec2 step = rules_.cellSize + rules_.spacing;
   // There is a cell for each column at least, so that a short first row starts at the left.
   const int count = children.empty() ? 0 : std::max(static_cast<int>(children.size()), columns);
+  const int lastRow = (count - 1) / columns;
+  const int inLastRow = count - lastRow * columns;
+  const float lastRowShift =
+      rules_.centerLastRow && lastRow > 0 ? (columns - inLastRow) * step.x / 2 : 0;
   std::vector<Area> cells;
   for (int i = 0; i < count; ++i) {
     const auto row = i / columns;
-    const Vec2 corner(i % columns * step.x, -row * step.y - rules_.cellSize.y);
+    Vec2 corner(i % columns * step.x, -row * step.y - rules_.cellSize.y);
+    if (row == lastRow) corner.x += lastRowShift;
     cells.push_back({corner, corner + rules_.cellSize});
   }
   for (Rect* child : children) {

@@ -16,6 +16,8 @@ struct LayoutRules {
   Vec2 alignment = kCenter;
   int columns = 1;  ///< Of a grid.
   Vec2 cellSize;    ///< Given to a grid's children.
+  /// A grid's last row, if it is short, sits in the middle under the full ones.
+  bool centerLastRow = false;
   /// The children of a row or a column are resized to share its length equally.
   bool shareSpace = false;
   /// The rectangle takes the length of its content: a row's width, else its height.

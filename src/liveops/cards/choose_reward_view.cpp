@@ -105,6 +105,7 @@ void ChooseRewardView::LayOutGrid() {
   const int columns = count == 4 ? 2 : std::clamp(count, 1, kMostColumns);
   ui::LayoutRules& rules = gridLayout->EditRules();
   rules.columns = columns;
+  rules.centerLastRow = true;
   const int rows = (count + columns - 1) / std::max(columns, 1);
   // The grid is as large as its cells, so that it sits in the middle of its place.
   const Vec2 cell = rules.cellSize * cardScale;

@@ -106,6 +106,20 @@ void AddRewardPanel(Object& screen, DailyRewardsPanel& panel, const DailyStreakS
           .OnClick(reward, &RewardPanel::HidePanel);
 }
 
+void AddSkippedDayPanel(Object& screen, DailyRewardsPanel& panel) {
+  Object& card = ui::Panel(screen, "SkippedDay").Centered({860, 760}).At({0, 60});
+  auto& skipped = card.Add<SkippedDayPanel>();
+  panel.skippedPanel = skipped;
+  skipped.hiddenElements = {panel.daysPanel};
+  ui::Title(card, Localized("daily.title"));
+  ui::Picture(card, "Clock", "⏰", 200).At({0, 150}).Wiggling(6);
+  skipped.label = ui::Label(card, "Label", Localized("daily.missed"), 60).Plain().At({0, -50});
+  ui::TextButton(card, "RestartStreak", Localized("daily.start_again"), ui::kGreen)
+      .Sized({560, 150})
+      .At(ui::kBottom, {0, 130})
+      .OnClick(skipped, &SkippedDayPanel::RevertToInitialStreak);
+}
+
 void AddBadge(GameScene& scene, DailyRewardsPanel& panel) {
   const auto badge = ui::Badge(scene.leftBadges, "DailyButton", "🎁", Localized("daily.badge"));
   auto& button = badge.Add<DailyHomeScreenBtn>();
@@ -131,6 +145,7 @@ void BuildFirstDailyRewards(GameScene& scene) {
   ui::Dimmer(screen);
   AddStrip(screen, panel);
   AddRewardPanel(screen, panel, settings);
+  AddSkippedDayPanel(screen, panel);
   AddBadge(scene, panel);
 }
 

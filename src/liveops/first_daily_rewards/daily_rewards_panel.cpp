@@ -40,6 +40,7 @@ void DailyRewardsPanel::OnStart() {
     return;
   }
   rewardPanel->object().SetActive(false);
+  if (skippedPanel) skippedPanel->object().SetActive(false);
   daysPanel->SetActive(false);
   screen->SetActive(false);
   if (Values().playerLevel.Value > 0 && dailyRewards->IsRewardAvailable()) Initialize();
@@ -112,6 +113,26 @@ void DailyRewardsPanel::ShowDaysPanel() {
 void DailyRewardsPanel::ResetStreak() {
   dailyRewards->ResetStreak();
   InitializeDailyRewardsUI();
+}
+
+void SkippedDayPanel::Initialize(DailyRewardsPanel& panel) {
+  rewardsPanel = panel;
+  object().SetActive(true);
+  for (const Handle<Object>& element : hiddenElements) {
+    if (element) element->SetActive(false);
+  }
+}
+
+void SkippedDayPanel::RevertToInitialStreak() {
+  if (rewardsPanel) rewardsPanel->ResetStreak();
+  CloseScreen();
+}
+
+void SkippedDayPanel::CloseScreen() {
+  for (const Handle<Object>& element : hiddenElements) {
+    if (element) element->SetActive(true);
+  }
+  object().SetActive(false);
 }
 
 void DailyRewardsPanel::GiveDayReward() {

@@ -14,6 +14,7 @@ class DailyRewards;
 class DayIcon;
 class RewardPanel;
 struct Reward;
+class SkippedDayPanel;
 
 /// The older daily rewards' screen: the strip of five days with the time left until midnight,
 /// and the panel that pays the day's reward. It opens by itself once a scene when a reward is due
@@ -40,6 +41,7 @@ class DailyRewardsPanel final : public Component {
   Handle<Object> screen;  ///< The dimmer and what lies on it.
   Handle<Object> daysPanel;
   Handle<RewardPanel> rewardPanel;
+  Handle<SkippedDayPanel> skippedPanel;
   Handle<ui::Text> TimeTitle;
   bool stillNeedToAwardToday = false;
 
@@ -51,6 +53,20 @@ class DailyRewardsPanel final : public Component {
 
   DayIcon* currentDayIcon = nullptr;
   bool isShowing = false;
+};
+
+/// Tells the player that a day was missed, and lets the streak begin again. Nothing in the game
+/// opens it yet.
+class SkippedDayPanel final : public Component {
+ public:
+  /// Shows itself in place of `hiddenElements`.
+  void Initialize(DailyRewardsPanel& panel);
+  void RevertToInitialStreak();
+  void CloseScreen();
+
+  Handle<ui::Text> label;
+  std::vector<Handle<Object>> hiddenElements;
+  Handle<DailyRewardsPanel> rewardsPanel;
 };
 
 /// The menu's way into the strip.

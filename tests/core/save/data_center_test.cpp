@@ -3,6 +3,9 @@
 #include "core/save/saving_test.h"
 #include "core/values/game_values.h"
 #include "engine/data/json.h"
+#include "platform/preference_database.h"
+#include "platform/temporary_folder.h"
+#include "support/warning_log.h"
 
 namespace dorvent::core {
 namespace {
@@ -45,26 +48,84 @@ TEST_F(DataCenterTest, TheFirstRunResetsAndWritesTheDocumentInItsExactForm) {
             R"({"name":"UnlockedItems","jsondata":"[]"}]})");
 }
 
-TEST_F(DataCenterTest, LoadsByPositionAndComparesNamesOnlyAtEqualLengths) {
-  const std::string one = R"({"Value":1})";
-  const std::string two = R"({"Value":2})";
+TEST_F(DataCenterTest, EntriesAreMatchedByNameWhereTheirPositionsDisagree) {
+  const auto value = [](int number) { return fmt::format(R"({{"Value":{}}})", number); };
+  const std::string knives = "[1,3]";
+  const std::string parts = "[101]";
   const struct {
     std::string document;
-    int first, second;
+    std::vector<int> numbers;  // A to D
+    std::string knives, parts;
+    std::vector<std::string> warnings;
   } cases[] = {
-      {Document({{"a", one}, {"B", two}}), -1, 2},
-      {Document({{"B", one}}), 1, -1},
-      {Document({{"X", one}, {"Y", two}, {"Z", "surplus"}}), 1, 2},
+      // An older document, shorter and in the same order.
+      {Document({{"A", value(1)}, {"B", value(2)}}), {1, 2, -1, -1}, "[]", "[]", {}},
+      {Document({{"A", value(1)},
+                 {"C", value(3)},
+                 {"UnlockedItems", knives},
+                 {"D", value(4)},
+                 {"UnlockedItems", parts}}),
+       {1, -1, 3, 4},
+       knives,
+       parts,
+       {R"("B" is missing)"}},
+      {Document({{"A", value(1)},
+                 {"B", value(2)},
+                 {"C", value(3)},
+                 {"D", value(4)},
+                 {"UnlockedItems", parts}}),
+       {1, 2, 3, 4},
+       "[]",
+       parts,
+       {R"(the first "UnlockedItems" is missing)"}},
+      {Document({{"C", value(3)}, {"B", value(2)}, {"A", value(1)}}),
+       {1, 2, 3, -1},
+       "[]",
+       "[]",
+       {}},
+      {Document({{"A", value(1)},
+                 {"Bee", value(2)},
+                 {"C", value(3)},
+                 {"UnlockedItems", knives},
+                 {"D", value(4)},
+                 {"UnlockedItems", parts},
+                 {"UnlockedItems", "[7]"}}),
+       {1, -1, 3, 4},
+       knives,
+       parts,
+       {R"("Bee", at 2 of 7, matches nothing)", R"("UnlockedItems", at 7 of 7, matches nothing)",
+        R"("B" is missing)"}},
+      {Document({{"A", R"({"Value":null})"}, {"B", "{}"}, {"C", R"({"Value":"3"})"}}),
+       {-1, -1, -1, -1},
+       "[]",
+       "[]",
+       {R"("A" cannot be read)", R"("B" cannot be read)", R"("C" cannot be read)"}},
   };
-  for (const auto& [document, first, second] : cases) {
+  for (const auto& [document, numbers, knivesLoaded, partsLoaded, warned] : cases) {
     SCOPED_TRACE(document);
+    Relaunch();
     StartFrom(document);
     IntValue a("A", -1);
     IntValue b("B", -1);
-    NewObject("DataCenter").Add<DataCenter>(SaveList{&a, &b}).object().DestroyNow();
-    EXPECT_EQ(a.Value, first);
-    EXPECT_EQ(b.Value, second);
-    EXPECT_EQ(Prefs().GetString("JsonData"), document);
+    IntValue c("C", -1);
+    IntValue d("D", -1);
+    SaveSlot knivesSlot("UnlockedItems", "[]");
+    SaveSlot partsSlot("UnlockedItems", "[]");
+    const test::WarningLog warnings;
+    NewObject("DataCenter")
+        .Add<DataCenter>(SaveList{&a, &b, &c, &knivesSlot, &d, &partsSlot})
+        .object()
+        .DestroyNow();
+    EXPECT_THAT((std::vector{a.Value, b.Value, c.Value, d.Value}),
+                testing::ElementsAreArray(numbers));
+    EXPECT_EQ(knivesSlot.GetMyData().jsondata, knivesLoaded);
+    EXPECT_EQ(partsSlot.GetMyData().jsondata, partsLoaded);
+    std::vector<testing::Matcher<std::string>> lines;
+    for (const std::string& line : warned) {
+      lines.push_back(testing::HasSubstr(line));
+    }
+    if (!lines.empty()) lines.push_back(testing::HasSubstr("kept under \"JsonData_Damaged"));
+    EXPECT_THAT(warnings.lines, testing::ElementsAreArray(lines));
   }
 }
 
@@ -121,12 +182,77 @@ TEST_F(DataCenterTest, EveryDamagedTextIsKeptBeforeTheNextSaveReplacesIt) {
   EXPECT_EQ(Values().playerLevel.Value, 12);
 }
 
-TEST_F(DataCenterTest, ASaveWhoseFirstRunFlagIsLostIsKeptBeforeTheReset) {
-  const std::string text = Document({{"MainScore", R"({"Value":900})"}});
-  Prefs().SetString("JsonData", text);
+TEST_F(DataCenterTest, ASaveThatLoadsIsLoadedWhateverItsFirstRunFlagSays) {
+  const std::optional<platform::Preference> flags[] = {std::nullopt, 0, "1", 1.5f, 2};
+  int coins = 900;
+  for (const auto& flag : flags) {
+    SCOPED_TRACE(coins);
+    Relaunch();
+    Prefs().DeleteAll();
+    if (flag) Prefs().Set("FRESHBUILD", *flag);
+    Prefs().SetString("JsonData",
+                      Document({{"MainScore", fmt::format(R"({{"Value":{}}})", ++coins)}}));
+    const test::WarningLog warnings;
+    LoadGameScene();
+    EXPECT_EQ(Values().mainScore.Value, coins);
+    EXPECT_THAT(warnings.lines, testing::ElementsAre(testing::HasSubstr("FRESHBUILD")));
+    EXPECT_FALSE(Prefs().HasKey("JsonData_Damaged"));
+    EXPECT_EQ(Prefs().all().at("FRESHBUILD"), platform::Preference(1));
+  }
+
+  // A first run that finds text it cannot read keeps it, and starts afresh.
+  Relaunch();
+  Prefs().DeleteAll();
+  Prefs().SetString("JsonData", R"({"saveDataHolders":[{"na)");
   LoadGameScene();
   EXPECT_EQ(Values().mainScore.Value, 0);
-  EXPECT_EQ(Prefs().GetString("JsonData_Damaged"), text);
+  EXPECT_EQ(Prefs().GetString("JsonData_Damaged"), R"({"saveDataHolders":[{"na)");
+  EXPECT_EQ(Prefs().GetInt("FRESHBUILD"), 1);
+}
+
+TEST_F(DataCenterTest, AStoreWhoseSaveCannotBeLoadedGivesWayToTheLastGoodCopy) {
+  const platform::TemporaryFolder folder;
+  const auto reopen = [&] {
+    engine.reset();
+    device = std::make_shared<platform::Device>(platform::Device::Kind::Simulated, folder.path(),
+                                                DataCenter::WhyStoreCannotBeLoaded);
+    engine.emplace();
+    UseDevice(device);
+  };
+  reopen();
+  LoadGameScene();
+  Values().playerLevel.SetMyValue(7);
+  Prefs().SetString("Corvane_Receipts", "bundle");
+  Events().OnTriggerSave.RaiseEmpty();
+  engine.reset();
+  device.reset();
+
+  using platform::PreferenceChanges;
+  const PreferenceChanges spoilings[] = {
+      {{"JsonData", R"({"saveDataHolders":[{"na)"}},
+      {{"JsonData", 5}},
+      {{"JsonData", std::nullopt}},
+      {{"JsonData", std::nullopt},
+       {"FRESHBUILD", std::nullopt},
+       {"Corvane_Receipts", std::nullopt}},
+  };
+  for (const PreferenceChanges& spoiling : spoilings) {
+    SCOPED_TRACE(spoiling.size());
+    platform::PreferenceDatabase(folder.path() / "preferences.db",
+                                 platform::PreferenceDatabase::Access::Journalled)
+        .Apply(spoiling);
+    const test::WarningLog warnings;
+    reopen();
+    LoadGameScene();
+    EXPECT_EQ(Values().playerLevel.Value, 7);
+    EXPECT_EQ(Prefs().GetString("Corvane_Receipts"), "bundle");
+    EXPECT_THAT(warnings.lines, testing::ElementsAre(testing::HasSubstr("set aside"),
+                                                     testing::HasSubstr("restored")));
+    Values().playerLevel.SetMyValue(7);
+    Events().OnTriggerSave.RaiseEmpty();
+    engine.reset();
+    device.reset();
+  }
 }
 
 TEST_F(DataCenterTest, ASlotCarriesItsTextUntilAStoreIsBound) {

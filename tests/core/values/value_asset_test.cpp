@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/data/json.h"
+
 namespace dorvent::core {
 namespace {
 
@@ -30,13 +32,18 @@ TEST(ValueAsset, OnlyASavableBoolOrFloatStartsAtItsDefault) {
   EXPECT_EQ(FloatValue("", 3, Savable::Yes).Value, 3);
 }
 
-TEST(ValueAsset, AMissingKeyLoadsAsZeroAndBoolsReadOnlyTheLowerCaseOne) {
+TEST(ValueAsset, AMissingOrNullValueIsRefusedAndBoolsReadOnlyTheLowerCaseOne) {
   BoolValue flag("Flag", true, Savable::Yes);
-  flag.SetMyData({"Flag", R"({"Name":"Flag","Value":true})"});
+  flag.SetMyData({"Flag", R"({"Name":"Flag","value":false})"});
+  EXPECT_FALSE(flag.Value);
+  EXPECT_THROW(flag.SetMyData({"Flag", R"({"Name":"Flag","Value":true})"}), DataError);
   EXPECT_FALSE(flag.Value);
   IntValue number("Number", 5);
-  number.SetMyData({"Number", "{}"});
-  EXPECT_EQ(number.Value, 0);
+  number.Value = 7;
+  for (const char* stored : {"{}", R"({"Value":null})"}) {
+    EXPECT_THROW(number.SetMyData({"Number", stored}), DataError) << stored;
+    EXPECT_EQ(number.Value, 7) << stored;
+  }
 }
 
 TEST(ReferenceValue, WritesThroughToItsVariableUnlessItIsAConstant) {

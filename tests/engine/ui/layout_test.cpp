@@ -154,6 +154,14 @@ TEST_F(UiLayout, NestedLayoutsGrowWithTheirContent) {
   EXPECT_THAT(column.rect().size(), IsAt(400, 220));
   EXPECT_THAT(footer.rect().anchoredPosition(), IsAt(0, -60));
   EXPECT_THAT(grid.object().child(3).localPosition(), IsAt(-110, -30));
+
+  grid->EditRules().centerLastRow = true;
+  EXPECT_THAT(column.rect().size(), IsAt(400, 220));
+  EXPECT_THAT(grid.object().child(3).localPosition(), IsAt(0, -30)) << "under the middle one";
+  EXPECT_THAT(grid.object().child(0).localPosition(), IsAt(-110, 30));
+  ui::Box(grid, "Cell");
+  EXPECT_THAT(column.rect().size(), IsAt(400, 220));
+  EXPECT_THAT(grid.object().child(3).localPosition(), IsAt(-55, -30));
 }
 
 TEST_F(UiLayout, ASlidersHandleCanBeReadAsSoonAsItsValueIsSet) {
