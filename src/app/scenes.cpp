@@ -22,6 +22,9 @@
 #include "liveops/notifications/notification_controller.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
+#include "progression/mission/build_singular_mission.h"
+#include "progression/world_progression/build_world_progression.h"
+#include "progression/world_rank/build_world_rank.h"
 #include "screens/adverts/build_adverts.h"
 #include "screens/analytics/build_analytics.h"
 #include "screens/bubble/build_bubble.h"
@@ -111,6 +114,9 @@ void BuildGameScene() {
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  progression::BuildSingularMission(scene);
+  progression::BuildWorldProgression(scene);
+  progression::BuildWorldRank(scene);
 
   screens::BuildSettings(scene);
 

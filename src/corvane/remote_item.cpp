@@ -23,6 +23,14 @@ void FieldVisitor::ReportSkipped(const Json& field, std::string_view problem) {
   }
 }
 
+void FieldVisitor::ReportClamped(const Json& field, std::string_view problem) {
+  try {
+    field.Fail(problem);
+  } catch (const DataError& error) {
+    LogWarning("{} (clamped)", error.what());
+  }
+}
+
 void FieldVisitor::ReportSkipped(const DataError& error) {
   LogWarning("{} (skipped)", error.what());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <optional>
 #include <string>
@@ -7,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "engine/data/json.h"
 
@@ -70,14 +73,47 @@ class FieldVisitor final {
     }
   }
 
-  /// For a time that the player has to sit through: more than a minute is skipped as a mistake.
+  /// For a time that the player has to sit through: more than a minute is skipped as a mistake,
+  /// and less than nothing is none.
   template <class T>
   void Wait(std::string_view name, T& seconds) {
     const T before = seconds;
     (*this)(name, seconds);
-    if (seconds <= 60) return;
-    seconds = before;
-    ReportSkipped(source_[name], "expected at most 60 seconds");
+    if (seconds > 60) {
+      seconds = before;
+      ReportSkipped(source_[name], "expected at most 60 seconds");
+    }
+    if (seconds < 0) {
+      seconds = 0;
+      ReportClamped(source_[name], "expected no less than 0 seconds");
+    }
+  }
+
+  /// For a number that would break the game outside that range (a delay that comes round in every
+  /// frame, a reward that overflows, a count below 0): one outside it is taken to the nearer end of
+  /// the range, and logged. Of a list, each item is.
+  template <class T>
+  void Within(std::string_view name, T& value, std::type_identity_t<T> least,
+              std::type_identity_t<T> most) {
+    (*this)(name, value);
+    if (least <= value && value <= most) return;
+    value = std::clamp(value, least, most);
+    ReportClamped(source_[name], fmt::format("expected from {} to {}", least, most));
+  }
+
+  template <class T>
+  void Within(std::string_view name, std::vector<T>& list, std::type_identity_t<T> least,
+              std::type_identity_t<T> most) {
+    (*this)(name, list);
+    int outside = 0;
+    for (T& value : list) {
+      if (least <= value && value <= most) continue;
+      value = std::clamp(value, least, most);
+      ++outside;
+    }
+    if (outside == 0) return;
+    ReportClamped(source_[name], fmt::format("expected items from {} to {}, of which {} were not",
+                                             least, most, outside));
   }
 
   static void ReportSkipped(const engine::DataError& error);
@@ -128,6 +164,7 @@ class FieldVisitor final {
   }
 
   static void ReportSkipped(const engine::Json& field, std::string_view problem);
+  static void ReportClamped(const engine::Json& field, std::string_view problem);
   const engine::Json* Claim(std::string_view name);
   void ReportUnknownFields() const;
 

@@ -8,6 +8,11 @@
 namespace dorvent::platform {
 namespace {
 
+/// The journal is moved into the file once it holds this many pages, and is cut back to them. At
+/// the usual 4 KB a page that keeps it within some 150 KB, a few times the store, where SQLite's
+/// own figure would let it take 4 MB of a disk that may be nearly full.
+constexpr int kJournalPages = 32;
+
 std::string FrozenUri(const std::filesystem::path& file) {
   std::string uri = "file:";
   for (const unsigned char character : file.string()) {
@@ -61,7 +66,13 @@ PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file, Access
   // Closing would otherwise fold the journal into a file that may be about to be set aside.
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (access == Access::Plain) Execute("PRAGMA journal_mode = OFF");
-  if (access == Access::Journalled) Execute("PRAGMA synchronous = NORMAL");
+  if (access == Access::Journalled) {
+    Execute("PRAGMA synchronous = NORMAL");
+    Execute(fmt::format("PRAGMA wal_autocheckpoint = {}", kJournalPages).c_str());
+    const Statement pageSize = Prepare("PRAGMA page_size");
+    const int pageBytes = Step(pageSize) ? sqlite3_column_int(pageSize.get(), 0) : 4096;
+    Execute(fmt::format("PRAGMA journal_size_limit = {}", kJournalPages * pageBytes).c_str());
+  }
   journalled_ = access == Access::Journalled;
 }
 
@@ -140,7 +151,7 @@ void PreferenceDatabase::Check(int result) const {
   // Our statements are fixed, so a plain error means that the table is not what it should be.
   const bool damaged =
       result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-  throw DatabaseError(sqlite3_errmsg(database_.get()), damaged);
+  throw DatabaseError(sqlite3_errmsg(database_.get()), damaged, result == SQLITE_FULL);
 }
 
 }  // namespace dorvent::platform

@@ -14,21 +14,25 @@ namespace dorvent::platform {
 
 class DatabaseError final : public std::runtime_error {
  public:
-  DatabaseError(const std::string& message, bool damaged)
-      : std::runtime_error(message), damaged_(damaged) {}
+  DatabaseError(const std::string& message, bool damaged, bool full = false)
+      : std::runtime_error(message), damaged_(damaged), full_(full) {}
 
   /// The contents are at fault, not the disk.
   bool damaged() const { return damaged_; }
+  /// The disk has no room for what was written.
+  bool full() const { return full_; }
 
  private:
   bool damaged_;
+  bool full_;
 };
 
 /// One SQLite file of preferences. Everything throws DatabaseError.
 class PreferenceDatabase final {
  public:
   enum class Access {
-    Journalled,  ///< Quick transactions that survive a kill. Makes the file if it is missing.
+    Journalled,  ///< Quick transactions that survive a kill, and a journal that stays small. Makes
+                 ///< the file if it is missing.
     Plain,       ///< For a new file that is written once, synchronously, and then renamed.
     Frozen,      ///< Reads the file alone, touching nothing on the disk.
   };
@@ -40,7 +44,7 @@ class PreferenceDatabase final {
   /// Each is one transaction. After a failure the object must be dropped, which rolls back.
   void Apply(const PreferenceChanges& changes);
   void ReplaceAll(const PreferenceMap& values);
-  /// Moves the journal into the file, and waits until the disk has it.
+  /// Moves the journal into the file, waits until the disk has it, and empties the journal.
   void Checkpoint();
 
  private:

@@ -32,7 +32,8 @@ void WriteWhole(const fs::path& file, const PreferenceMap& values) {
   try {
     PreferenceDatabase(fresh, Access::Plain).ReplaceAll(values);
   } catch (const DatabaseError& failure) {
-    throw DatabaseError(failure.what(), false);
+    fs::remove(fresh, error);  // Its room may be all that the disk had.
+    throw DatabaseError(failure.what(), false, failure.full());
   }
   fs::remove(WithSuffix(file, "-wal"), error);  // It belonged to another file.
   fs::rename(fresh, file, error);
@@ -148,27 +149,51 @@ void PreferenceStore::Write(const PreferenceChanges& changes, bool secure) {
   }
   if (!mayWrite_ || copyIsCurrent_) return;
   try {
-    if (database_) {
-      database_->Apply(changes);
-    } else {
-      // A store that a kill had left half made would pass for a damaged one.
-      if (!Exists(file_)) WriteWhole(file_, values_);
-      database_.emplace(file_, Access::Journalled).ReplaceAll(values_);
-    }
-    if (secure) {
-      database_->Checkpoint();
-      // From memory, so that damage to the store cannot spread to its copy.
-      if (MayRenewCopy(values_)) WriteWhole(copy_, values_);
-      copyIsCurrent_ = true;
+    try {
+      WriteNow(changes, secure);
+    } catch (const DatabaseError& error) {
+      database_.reset();
+      // The journal of the transactions so far may hold the room that this one needs.
+      if (!error.full() || !EmptyJournal()) throw;
+      WriteNow({}, secure);
     }
     failing_ = false;
   } catch (const DatabaseError& error) {
+    // What the disk holds stays as the last transaction left it; values_ keeps the rest for the
+    // next write, which tries again.
     database_.reset();
     if (std::exchange(failing_, true)) return;
     if (error.damaged() && SetAside(file_, error.what())) return Write({}, secure);
     problems_.push_back(
         fmt::format("Progress cannot be saved to {}: {}", file_.string(), error.what()));
   }
+}
+
+void PreferenceStore::WriteNow(const PreferenceChanges& changes, bool secure) {
+  if (database_) {
+    database_->Apply(changes);
+  } else {
+    // A store that a kill had left half made would pass for a damaged one.
+    if (!Exists(file_)) WriteWhole(file_, values_);
+    database_.emplace(file_, Access::Journalled).ReplaceAll(values_);
+  }
+  if (secure) {
+    database_->Checkpoint();
+    // From memory, so that damage to the store cannot spread to its copy.
+    if (MayRenewCopy(values_)) WriteWhole(copy_, values_);
+    copyIsCurrent_ = true;
+  }
+}
+
+bool PreferenceStore::EmptyJournal() const {
+  const fs::path journal = WithSuffix(file_, "-wal");
+  if (!HasContents(journal)) return false;
+  try {
+    PreferenceDatabase(file_, Access::Journalled).Checkpoint();
+  } catch (const DatabaseError&) {
+    return false;
+  }
+  return !HasContents(journal);
 }
 
 bool PreferenceStore::wantsSecuring() {

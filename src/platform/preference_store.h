@@ -20,8 +20,9 @@ class PreferenceStore final {
 
   const PreferenceMap& values() const { return values_; }
 
-  /// One transaction. What cannot be written now is written by the next call that succeeds.
-  /// `secure` also waits for the disk and renews the copy.
+  /// One transaction. What cannot be written now, for want of room too, is written by the next call
+  /// that succeeds; the disk keeps what the last one wrote. `secure` also waits for the disk and
+  /// renews the copy.
   void Write(const PreferenceChanges& changes, bool secure);
   /// Whether there is anything for Secure to do.
   bool wantsSecuring();
@@ -34,6 +35,10 @@ class PreferenceStore final {
   void Load();
   PreferenceMap ReadStore() const;
   void LoadCopy();
+  /// Throws DatabaseError, after which `database_` must be dropped.
+  void WriteNow(const PreferenceChanges& changes, bool secure);
+  /// Moves the journal into the file to give its room back. Whether that freed any.
+  bool EmptyJournal() const;
   /// Sets the store aside for that problem if the copy passes the check, and takes the copy.
   void UseGoodCopyInstead(std::string_view problem);
   std::optional<std::string> Check(const PreferenceMap& values) const;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "core/values/game_values.h"
@@ -133,6 +135,19 @@ TEST_P(OlderDaily, TheSameDayPaysNothingMoreAndADoubledClaimPaysOnce) {
   ComeBackAfter(1);
   TakeBonus(1);
   EXPECT_EQ(Claim(), 1000);
+}
+
+TEST_P(OlderDaily, AStoredStreakBelowItsFirstDayStartsAgainAndPaysTheFirstDay) {
+  for (const int stored : {0, -7, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(stored);
+    Start(2027, 3, 27);
+    EXPECT_EQ(Claim(), 500);
+    Prefs().SetInt("DR_STREAKDAYS", stored);
+    ComeBackAfter(1);
+    TakeBonus(1);
+    EXPECT_EQ(Claim(), 500);
+    EXPECT_EQ(StreakDay(), 2);
+  }
 }
 
 TEST_P(OlderDaily, TheMissedDayPanelStartsTheStreakAgainAndGivesWayToTheStrip) {

@@ -63,6 +63,8 @@ const std::map<std::string, Offer> kOffers = {
     {"daily_panel", {"", {2, 3, 5}}},
     {"classic", {"Finish RV Multiplier", {2, 3, 4}}},
     {"classic_giftbox", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"classic_mission", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"mission", {"", {2, 3, 5}}},
     {"gamified_bar", {"rv_gamified_multiplier", {1.5f, 2, 5}}},
     {"needle_meter", {"meterRW", {3, 4, 5}}},
     {"knife_fill", {"DoubleMoney", {4}}},

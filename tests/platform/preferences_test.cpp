@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include "platform/device.h"
+#include "platform/limited_disk.h"
 #include "platform/paths.h"
 #include "platform/preference_database.h"
+#include "platform/preference_store.h"
 #include "platform/temporary_folder.h"
 #include "support/warning_log.h"
 
@@ -308,6 +310,95 @@ TEST_F(PreferencesTest, FullDiskIsLoggedOnceAndCaughtUpWithWhenThereIsRoom) {
   }
   EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("cannot be saved")));
   EXPECT_EQ(StoredCoins(), 4);
+}
+
+/// Frames as the game writes them: a save document of some 20 KB that changes in every one.
+class FramesTest : public PreferencesTest {
+ protected:
+  static constexpr std::uintmax_t kPlenty = 100'000'000;
+
+  static std::string Document(int frame) {
+    std::string document(20'000, 'a' + frame % 26);
+    document.replace(0, 10, fmt::format("{:010}", frame));
+    return document;
+  }
+
+  /// Commits each frame as a transaction of its own, and gives the greatest size of the journal.
+  std::uintmax_t PlayFrames(Preferences& prefs, int first, int last) {
+    std::uintmax_t journal = 0;
+    for (int frame = first; frame <= last; ++frame) {
+      prefs.SetInt("frame", frame);
+      prefs.SetString("document", Document(frame));
+      if (frame % 10 == 0) prefs.Save();
+      prefs.Commit();
+      usleep(1500);
+      std::error_code missing;
+      const std::uintmax_t size = fs::file_size(file.string() + "-wal", missing);
+      if (!missing) journal = std::max(journal, size);
+    }
+    return journal;
+  }
+
+  /// What the disk holds, read while the game may still be writing.
+  int FrameOnDisk() {
+    usleep(200'000);  // For the last frame's transaction.
+    const PreferenceMap stored = PreferenceStore(folder.path()).values();
+    const auto found = stored.find("frame");
+    return found == stored.end() ? -1 : std::get<int>(found->second);
+  }
+
+  void ExpectFrameStored(int frame) {
+    const Preferences prefs(folder.path());
+    EXPECT_EQ(prefs.GetInt("frame", -1), frame);
+    EXPECT_TRUE(prefs.GetString("document") == Document(frame));
+  }
+};
+
+TEST_F(FramesTest, JournalStaysSmallSoThatANearlyFullDiskKeepsEveryFrame) {
+  {
+    const LimitedDisk disk(folder.path(), 300'000);
+    Preferences prefs(folder.path());
+    EXPECT_LE(PlayFrames(prefs, 1, 1500), 200'000u);
+    EXPECT_EQ(FrameOnDisk(), 1500);
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+  ExpectFrameStored(1500);
+}
+
+TEST_F(FramesTest, JournalThatHoldsTheLastRoomOnTheDiskIsEmptiedForTheNextFrame) {
+  {
+    LimitedDisk disk(folder.path(), kPlenty);
+    Preferences prefs(folder.path());
+    PlayFrames(prefs, 1, 3);
+    ASSERT_EQ(FrameOnDisk(), 3);
+    ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
+    disk.SetRoom(0);
+    PlayFrames(prefs, 4, 40);
+    EXPECT_EQ(FrameOnDisk(), 40);
+  }
+  EXPECT_THAT(warnings.lines, IsEmpty());
+  ExpectFrameStored(40);
+}
+
+TEST_F(FramesTest, FullDiskKeepsTheLastGoodStateSaysSoOnceAndLosesNothingAtQuitOnceThereIsRoom) {
+  {
+    LimitedDisk disk(folder.path(), kPlenty);
+    Preferences prefs(folder.path());
+    PlayFrames(prefs, 1, 1);
+    prefs.Flush();
+    disk.SetRoom(0);
+    PlayFrames(prefs, 2, 30);
+    prefs.Flush();
+    EXPECT_EQ(FrameOnDisk(), 1);
+    EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_FALSE(fs::exists(folder.path() / "preferences.last-good.db.new"));
+
+    disk.SetRoom(kPlenty);
+  }
+  EXPECT_EQ(warnings.lines.size(), 1u);
+  ExpectFrameStored(30);
+  fs::remove(file);
+  ExpectFrameStored(30);  // From the last good copy.
 }
 
 TEST_F(PreferencesTest, ReadOnlyFolderStillGivesItsProgress) {

@@ -61,6 +61,8 @@ void Options::AddTo(app::CommandLine& line) {
   line.Flag("--render", "Draw every frame, not only for screenshots", render);
   line.Number("--sdk-delay", "Seconds that the SDK takes to initialise (default: 0)", 0, 600,
               [this](int value) { sdkSeconds = value; });
+  line.Number("--disk-room", "Bytes that the store can take beyond what the data folder holds", 0,
+              kMost, [this](int value) { diskRoom = value; });
 }
 
 }  // namespace dorvent::drive

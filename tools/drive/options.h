@@ -30,6 +30,8 @@ struct Options {
   std::optional<int> quality;
   bool render = false;
   double sdkSeconds = 0;
+  /// Bytes left on a nearly full disk, beyond what the data folder holds at launch.
+  std::optional<int> diskRoom;
 
   /// Lets a command line fill these in.
   void AddTo(app::CommandLine& commandLine);

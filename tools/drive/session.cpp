@@ -20,6 +20,12 @@ float Milliseconds(Work work) {
   return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+std::optional<platform::LimitedDisk> LimitDisk(const Options& options) {
+  if (!options.diskRoom) return std::nullopt;
+  std::filesystem::create_directories(options.dataDir);
+  return std::optional<platform::LimitedDisk>(std::in_place, options.dataDir, *options.diskRoom);
+}
+
 }  // namespace
 
 struct Session::Display {
@@ -31,6 +37,7 @@ struct Session::Display {
 
 Session::Session(Options options)
     : options_(std::move(options)),
+      disk_(LimitDisk(options_)),
       device_(std::make_shared<platform::Device>(platform::Device::Kind::Simulated,
                                                  options_.dataDir,
                                                  core::DataCenter::WhyStoreCannotBeLoaded)) {

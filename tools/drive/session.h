@@ -11,6 +11,7 @@
 #include "drive/level_watch.h"
 #include "drive/options.h"
 #include "engine/geometry/bitmap.h"
+#include "platform/limited_disk.h"
 
 namespace dorvent::drive {
 
@@ -60,6 +61,8 @@ class Session final {
   void Draw();
 
   Options options_;
+  /// Before the device, whose preferences it must see from the start.
+  std::optional<platform::LimitedDisk> disk_;
   EventLog events_;
   LevelWatch watch_;
   FrameStats stats_;

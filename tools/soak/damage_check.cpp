@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <utility>
 #include <variant>
 
@@ -195,6 +196,48 @@ class Vandal final {
     RequireRestored(played);
   }
 
+  void FillDiskNearly() {
+    trial_.note = "a nearly full disk";
+    trial_.diskRoom = 300'000;
+    const Playthrough played = Play(trial_);
+    RequireRestored(played);
+    // It has room for a store that keeps its journal small.
+    RequireSaved(played, "with room left on the disk");
+    RequireKeptAtTheNextLaunch(played);
+  }
+
+  void FillDisk() {
+    trial_.note = "a full disk";
+    trial_.diskRoom = 0;
+    RequireRestored(PlayWarned());
+    // The store keeps what it held, and takes up the next run once there is room again.
+    trial_.diskRoom.reset();
+    CopyFolder(trial_.dataFolder(), trial_.startFolder());
+    const Playthrough next = Play(trial_);
+    RequireRestored(next);
+    RequireSaved(next, "once there was room again");
+  }
+
+  void BreakRemoteNumbers() {
+    trial_.note = "remote numbers out of range in the cohort";
+    Json configuration = original_.configuration;
+    const auto set = [&configuration](std::string_view record, std::string_view field, Json value) {
+      Json changed = configuration[record];
+      changed.Set(field, std::move(value));
+      configuration.Set(record, std::move(changed));
+    };
+    set("InactivityScreenConfig", "IsEnabled", true);
+    set("InactivityScreenConfig", "ShowDelay", random_.Range(-5, 1));
+    set("IAPPromptOfferConfig", "RewardCashAmount", std::numeric_limits<int>::max());
+    set("IAPPromptOfferConfig", "DiscountAmount", 1000);
+    set("IAPPromptOfferConfig", "OfferDuration", 0);
+    set("FinishRVMultiplierV2Config", "LoopDuration", 0);
+    set("FlightModeConfig", "AllowedGames", -7);
+    set("RemoteConfigSettings", "pickupEventsV2MinimumSessionCount", -7);
+    trial_.UseCohortText(configuration.Dump(2));
+    RequireRestored(PlayWarned());
+  }
+
   void SpoilStoreAlone(int way) {
     const std::string key(core::DataCenter::kDocumentKey);
     switch (way) {
@@ -296,6 +339,19 @@ class Vandal final {
 
   fs::path store() const { return trial_.startFolder() / "preferences.db"; }
 
+  static void RequireSaved(const Playthrough& played, std::string_view when) {
+    for (const std::string& line : played.warnings) {
+      if (line.find("cannot be saved") != line.npos) throw Fault("{}: {}", when, line);
+    }
+  }
+
+  /// Launches once more from where the trial ended, and requires all that it ended with.
+  void RequireKeptAtTheNextLaunch(const Playthrough& played) const {
+    CopyFolder(trial_.dataFolder(), trial_.startFolder());
+    trial_.script = {"monkey 2"};
+    if (const auto loss = Play(trial_).atLaunch.LossSince(played.atEnd)) throw Fault("{}", *loss);
+  }
+
   std::string CutShort(const std::string& text) {
     return text.substr(0, random_.Range(1, static_cast<int>(text.size())));
   }
@@ -381,6 +437,9 @@ std::vector<std::function<void(Vandal&)>> EveryDamage() {
   AddEveryWay(damages, &Vandal::SpoilStoreAlone, 3);
   AddEveryWay(damages, &Vandal::DisarrangeSave, kWaysToDisarrangeASave);
   AddEveryWay(damages, &Vandal::SpoilFirstRunFlag, 4);
+  damages.emplace_back(&Vandal::FillDiskNearly);
+  damages.emplace_back(&Vandal::FillDisk);
+  damages.emplace_back(&Vandal::BreakRemoteNumbers);
   return damages;
 }
 

@@ -78,17 +78,25 @@ Playthrough Play(const Trial& trial) {
       send(player.Execute(command));
     }
     player.Quit();
-    send(player.holdings().ToJson().Set("warned", !player.warnings().empty()));
+    Json warnings = Json::Array();
+    for (const std::string& line : player.warnings()) {
+      warnings.Append(line);
+    }
+    send(player.holdings().ToJson().Set("warnings", std::move(warnings)));
   });
 
   std::vector<Json> messages;
   while (auto message = child.Receive()) {
     messages.push_back(std::move(*message));
   }
-  return {.answers = {messages.begin() + 1, messages.end() - 1},
-          .atLaunch = Holdings::FromJson(messages.front()),
-          .atEnd = Holdings::FromJson(messages.back()),
-          .warned = messages.back()["warned"].As<bool>()};
+  Playthrough played{.answers = {messages.begin() + 1, messages.end() - 1},
+                     .atLaunch = Holdings::FromJson(messages.front()),
+                     .atEnd = Holdings::FromJson(messages.back())};
+  for (const Json& line : messages.back()["warnings"].items()) {
+    played.warnings.push_back(line.As<std::string>());
+  }
+  played.warned = !played.warnings.empty();
+  return played;
 }
 
 }  // namespace dorvent::soak

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "drive/driver.h"
 #include "soak/child.h"
@@ -47,6 +49,7 @@ struct Playthrough {
   Holdings atLaunch;
   Holdings atEnd;
   bool warned = false;
+  std::vector<std::string> warnings;
 };
 
 /// Plays the trial with a Player in a Child. Throws Fault.

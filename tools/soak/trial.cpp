@@ -37,7 +37,8 @@ drive::Options Trial::Prepare() const {
           .cohort = CohortIn(folder_.path()),
           .seed = static_cast<std::uint64_t>(seed_),
           .level = level,
-          .coins = coins};
+          .coins = coins,
+          .diskRoom = diskRoom};
 }
 
 fs::path Trial::Keep(const fs::path& folder) const {
@@ -49,6 +50,7 @@ fs::path Trial::Keep(const fs::path& folder) const {
                      folder.string(), CohortIn(folder), seed_);
   if (level) out << "--level " << *level << ' ';
   if (coins) out << "--coins " << *coins << ' ';
+  if (diskRoom) out << "--disk-room " << *diskRoom << ' ';
   out << file.string() << "\n# " << note << '\n' << kBootCommand << '\n';
   for (const std::string& command : script) {
     out << command << '\n';

@@ -36,6 +36,8 @@ class Trial final {
 
   std::optional<int> level;
   std::optional<int> coins;
+  /// Bytes that the disk has free beyond what the data folder holds at launch.
+  std::optional<int> diskRoom;
   Script script;
   /// What sets this trial apart, for whoever reads of its failure.
   std::string note;

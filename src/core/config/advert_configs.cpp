@@ -1,16 +1,17 @@
 #include "core/config/advert_configs.h"
 
+#include "core/config/field_ranges.h"
 #include "corvane/remote_item.h"
 
 namespace dorvent::core {
 
 void GamifiedRewardConfig::VisitFields(corvane::FieldVisitor& field) {
   field("Enabled", Enabled);
-  field("Rewards", Rewards);
+  field.Within("Rewards", Rewards, 1.0f, static_cast<float>(kMostMultiplier));
 }
 
 void FinishRVMultiplierV2Config::VisitFields(corvane::FieldVisitor& field) {
-  field("LoopDuration", LoopDuration);
+  field.Within("LoopDuration", LoopDuration, 0.1f, 60.0f);
 }
 
 void PitStopConfig::VisitFields(corvane::FieldVisitor& field) {
@@ -19,17 +20,17 @@ void PitStopConfig::VisitFields(corvane::FieldVisitor& field) {
 }
 
 void IAPPromptOfferConfig::VisitFields(corvane::FieldVisitor& field) {
-  field("FirstTimeAppearance", FirstTimeAppearance);
-  field("AppearanceInterval", AppearanceInterval);
-  field("OfferDuration", OfferDuration);
-  field("DiscountAmount", DiscountAmount);
-  field("RewardCashAmount", RewardCashAmount);
-  field("RewardTrailPrice", RewardTrailPrice);
+  field.Within("FirstTimeAppearance", FirstTimeAppearance, 0, kMostCount);
+  field.Within("AppearanceInterval", AppearanceInterval, 0, kMostCount);
+  field.Within("OfferDuration", OfferDuration, 1, 24 * 60);
+  field.Within("DiscountAmount", DiscountAmount, 0, 99);
+  field.Within("RewardCashAmount", RewardCashAmount, 0, kMostCoins);
+  field.Within("RewardTrailPrice", RewardTrailPrice, 0, kMostCoins);
 }
 
 void InactivityScreenConfig::VisitFields(corvane::FieldVisitor& field) {
   field("IsEnabled", IsEnabled);
-  field("ShowDelay", ShowDelay);
+  field.Within("ShowDelay", ShowDelay, 1.0f, 24 * 60 * 60.0f);
 }
 
 void NativeSquareConfig::VisitFields(corvane::FieldVisitor& field) {
@@ -38,7 +39,7 @@ void NativeSquareConfig::VisitFields(corvane::FieldVisitor& field) {
 
 void FlightModeConfig::VisitFields(corvane::FieldVisitor& field) {
   field("FlightModeEnabled", FlightModeEnabled);
-  field("AllowedGames", AllowedGames);
+  field.Within("AllowedGames", AllowedGames, 0, kMostCount);
   field("UsePopUp", UsePopUp);
   field("PopUpText", PopUpText);
   field("UseFakeAd", UseFakeAd);

@@ -1,5 +1,6 @@
 #include "core/config/general_configs.h"
 
+#include "core/config/field_ranges.h"
 #include "corvane/remote_item.h"
 
 namespace dorvent::core {
@@ -37,7 +38,8 @@ void RemoteConfigSettings::VisitFields(corvane::FieldVisitor& field) {
   field("useAlternativeKnives1WithTrails", useAlternativeKnives1WithTrails);
   field("useImprovedRewardKnives", useImprovedRewardKnives);
   field("usePickupEventsV2", usePickupEventsV2);
-  field("pickupEventsV2MinimumSessionCount", pickupEventsV2MinimumSessionCount);
+  field.Within("pickupEventsV2MinimumSessionCount", pickupEventsV2MinimumSessionCount, 0,
+               kMostCount);
   field("useGiftboxV2", useGiftboxV2);
 }
 
@@ -54,7 +56,7 @@ bool EnvironmentsConfig::UnlocksAt(int playerLevel) const {
 
 void EnvironmentsConfig::VisitFields(corvane::FieldVisitor& field) {
   field("Enabled", Enabled);
-  field("WorldInterval", WorldInterval);
+  field.Within("WorldInterval", WorldInterval, 0, kMostCount);
   field("PopUpToUnlock", PopUpToUnlock);
   field("FSUnlock", FSUnlock);
   field("RVUnlock", RVUnlock);

@@ -1,5 +1,6 @@
 #include "core/config/progression_configs.h"
 
+#include "core/config/field_ranges.h"
 #include "corvane/remote_item.h"
 
 namespace dorvent::core {
@@ -7,7 +8,7 @@ namespace dorvent::core {
 void WorldRankConfig::VisitFields(corvane::FieldVisitor& field) {
   field("enabled", enabled);
   field("startRank", startRank);
-  field("activationGameCount", activationGameCount);
+  field.Within("activationGameCount", activationGameCount, 0, kMostCount);
 }
 
 void ChestroomConfig::VisitFields(corvane::FieldVisitor& field) {
@@ -23,9 +24,9 @@ void ChestroomConfig::VisitFields(corvane::FieldVisitor& field) {
 }
 
 void ItemCollectionConfig::VisitFields(corvane::FieldVisitor& field) {
-  field("FirstTimeAppearance", FirstTimeAppearance);
-  field("NextLevelsForQuest", NextLevelsForQuest);
-  field("RewardAmount", RewardAmount);
+  field.Within("FirstTimeAppearance", FirstTimeAppearance, 0, kMostCount);
+  field.Within("NextLevelsForQuest", NextLevelsForQuest, 1, kMostCount);
+  field.Within("RewardAmount", RewardAmount, 0, kMostCoins);
 }
 
 void CommunityEventsConfig::VisitFields(corvane::FieldVisitor& field) {

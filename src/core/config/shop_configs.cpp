@@ -1,18 +1,19 @@
 #include "core/config/shop_configs.h"
 
+#include "core/config/field_ranges.h"
 #include "corvane/remote_item.h"
 
 namespace dorvent::core {
 
 void EconomyConfig::VisitFields(corvane::FieldVisitor& field) {
   field("NewEconomy", NewEconomy);
-  field("EndMulitpliers", EndMulitpliers);
-  field("KnivesPrices", KnivesPrices);
+  field.Within("EndMulitpliers", EndMulitpliers, 1, kMostMultiplier);
+  field.Within("KnivesPrices", KnivesPrices, 0, kMostCoins);
 }
 
 void EconomyBalanceEconomyConfig::VisitFields(corvane::FieldVisitor& field) {
-  field("EndMulitpliers", EndMulitpliers);
-  field("KnivesPrices", KnivesPrices);
+  field.Within("EndMulitpliers", EndMulitpliers, 1, kMostMultiplier);
+  field.Within("KnivesPrices", KnivesPrices, 0, kMostCoins);
 }
 
 void GoldSkinConfig::VisitFields(corvane::FieldVisitor& field) {
@@ -22,7 +23,7 @@ void GoldSkinConfig::VisitFields(corvane::FieldVisitor& field) {
 }
 
 void FirstKnifeUnlockChangeConfig::VisitFields(corvane::FieldVisitor& field) {
-  field("UnlockLevel", UnlockLevel);
+  field.Within("UnlockLevel", UnlockLevel, 0, kMostCount);
   field("UseRv", UseRv);
 }
 

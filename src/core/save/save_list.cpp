@@ -61,6 +61,7 @@ SaveList GameSaveList() {
   list.push_back(&values.firstWeapon);
   list.push_back(&values.secondWeapon);
   list.push_back(&values.thirdWeapon);
+  list.push_back(&values.worldUnlockPanelNeedShow);
   return list;
 }
 

@@ -92,6 +92,8 @@ struct GameValues {
   IntValue WorldChangeValue{"WorldChangeValue", 5};
   /// Levels in a world while the world-progression feature is on.
   IntValue worldChangeInterval_WorldProgression{"WorldProgressionInterval", 5};
+  /// World progression welcomes the player at the next first level of a world.
+  BoolValue worldUnlockPanelNeedShow{"WorldUnlockPanelNeedShow", false, Savable::Yes};
   /// This level is the bonus world.
   BoolValue bonusLevelActive{"BonusLevelActive"};
   /// The coming level is the piggy bank's.

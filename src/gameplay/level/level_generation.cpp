@@ -166,6 +166,8 @@ Routine LevelGeneration::GenerateNormalLevel() {
   CoursePlan plan = PlanNormalLevel();
   CourseSite site = NewSite();
   ChunkPoints = {site.start};
+  SliceTargetData.reset();
+  if (IsCensusWanted()) SliceTargetData.emplace();
   co_await InstantiateTargets(plan, site);
   co_await PlaceEnd(site, /*withFinish=*/true);
   SpreadKnives();
@@ -307,10 +309,10 @@ Routine LevelGeneration::Load(Template chunk, Placement placement, Handle<Object
 }
 
 void LevelGeneration::AddKnifeTargets(const Object& chunk) {
-  if (!IsCensusWanted()) return;
+  if (!SliceTargetData) return;
   for (const auto& target : chunk.GetComponentsInChildren<KnifeTarget>(Inactive::Include)) {
     const MissionSliceTargetType kind = target->SliceTargetType;
-    if (kind != MissionSliceTargetType::None) ++SliceTargetData[kind];
+    if (kind != MissionSliceTargetType::None) ++(*SliceTargetData)[kind];
   }
 }
 

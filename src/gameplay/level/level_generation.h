@@ -79,8 +79,9 @@ class LevelGeneration final : public core::SingletonMB<LevelGeneration>,
   std::string loadedWorld;
   /// The course's start, then the exits of its plain chunks and of its checkpoint.
   std::vector<Vec3> ChunkPoints;
-  /// Counted only while a feature that needs it is on.
-  TargetCensus SliceTargetData;
+  /// The targets of each kind in the normal course. Counted only while a feature that needs it is
+  /// on, and absent in other levels (the bonus world, the piggy bank's) and before the first.
+  std::optional<TargetCensus> SliceTargetData;
 
   bool ForItemCollection = false;
   /// Every preview adds to it.

@@ -61,13 +61,13 @@ std::optional<int> DailyRewards::DaysSinceStoredDate() const {
 void DailyRewards::InitializeStreak() {
   streakDays = Prefs().GetInt(STREAK_DAYS, 1);
   maxStreakDays = Prefs().GetInt(MAXSTREAK_DAYS, 1);
-  if (streakDays < 1 || maxStreakDays < 1) {
-    LogWarning("The stored daily streak, day {} of at most {}, is no streak: it starts again",
-               streakDays, maxStreakDays);
-    maxStreakDays = std::max(maxStreakDays, 1);
-  }
   const int gap = DaysSinceStoredDate().value_or(0);
   lastDate = LocalNow() - TimeSpan(std::chrono::days(gap));
+  if (streakDays < 1) {
+    LogWarning(
+        "The stored day of the daily streak, {}, is below the first: the streak starts again",
+        streakDays);
+  }
   if (gap > 1 || streakDays < 1 || streakDays > kStreakLength) {
     streakDays = 1;
     // After one missed day the restarted streak still pays today: its date is stored with that

@@ -18,6 +18,8 @@ class CoinController final : public core::SingletonMB<CoinController> {
   /// Adds the amount to the balance itself. While an animation runs, the call is ignored: it pays
   /// nothing and does not call back.
   void AnimateFromWorldPosition(int incrementAmount, Vec3 sourcePosition, Action callback);
+  /// A call now would be ignored.
+  bool IsAnimating() const { return animating; }
 
   Handle<Object> UITarget;
   std::vector<Handle<ui::Rect>> Coins;

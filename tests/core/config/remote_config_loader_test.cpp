@@ -7,6 +7,7 @@
 #include "corvane/corvane.h"
 #include "corvane/stand_in.h"
 #include "support/engine_test.h"
+#include "support/warning_log.h"
 
 namespace dorvent::core {
 namespace {
@@ -63,6 +64,94 @@ TEST_F(RemoteConfigTest, NoShippedCohortMisspellsAClassOrAField) {
     Launch(corvane::Cohort::Load(name));
     Corvane::GetItemOrDefault<FlightModeConfig>();  // The offline guard fetches its own.
     RunFrames(2);
+  }
+}
+
+TEST_F(RemoteConfigTest, NumbersThatWouldBreakTheGameAreClampedAndLoggedOnceByName) {
+  struct Case {
+    std::string_view record;
+    std::string_view field;
+    std::string_view delivered;
+    double (*read)();
+    double expected;
+    bool clamped = true;
+  };
+  const auto& r = Remote;
+  const Case cases[] = {
+      {"InactivityScreenConfig", "ShowDelay", "0",
+       [] { return double(r().InactivityScreenConfig.ShowDelay); }, 1},
+      {"InactivityScreenConfig", "ShowDelay", "-3",
+       [] { return double(r().InactivityScreenConfig.ShowDelay); }, 1},
+      {"InactivityScreenConfig", "ShowDelay", "0.5",
+       [] { return double(r().InactivityScreenConfig.ShowDelay); }, 1},
+      {"InactivityScreenConfig", "ShowDelay", "20",
+       [] { return double(r().InactivityScreenConfig.ShowDelay); }, 20, false},
+      {"IAPPromptOfferConfig", "RewardCashAmount", "2147483647",
+       [] { return double(r().IAPPromptOfferConfig.RewardCashAmount); }, 100'000'000},
+      {"IAPPromptOfferConfig", "RewardCashAmount", "-5",
+       [] { return double(r().IAPPromptOfferConfig.RewardCashAmount); }, 0},
+      {"IAPPromptOfferConfig", "DiscountAmount", "1000",
+       [] { return double(r().IAPPromptOfferConfig.DiscountAmount); }, 99},
+      {"IAPPromptOfferConfig", "DiscountAmount", "50",
+       [] { return double(r().IAPPromptOfferConfig.DiscountAmount); }, 50, false},
+      {"IAPPromptOfferConfig", "OfferDuration", "0",
+       [] { return double(r().IAPPromptOfferConfig.OfferDuration); }, 1},
+      {"IAPPromptOfferConfig", "AppearanceInterval", "-24",
+       [] { return double(r().IAPPromptOfferConfig.AppearanceInterval); }, 0},
+      {"IAPPromptOfferConfig", "RewardTrailPrice", "-1",
+       [] { return double(r().IAPPromptOfferConfig.RewardTrailPrice); }, 0},
+      {"FlightModeConfig", "AllowedGames", "-7",
+       [] { return double(Corvane::GetItemOrDefault<FlightModeConfig>().AllowedGames); }, 0},
+      {"FlightModeConfig", "AdSeconds", "-2",
+       [] { return double(Corvane::GetItemOrDefault<FlightModeConfig>().AdSeconds); }, 0},
+      {"GeneralConfig", "EndFSDelay", "-1", [] { return double(r().GeneralConfig.EndFSDelay); }, 0},
+      {"RemoteConfigSettings", "pickupEventsV2MinimumSessionCount", "-2147483648",
+       [] { return double(r().RemoteSettings.pickupEventsV2MinimumSessionCount); }, 0},
+      {"EnvironmentsConfig", "WorldInterval", "-7",
+       [] { return double(r().EnvironmentsConfig.WorldInterval); }, 0},
+      {"FinishRVMultiplierV2Config", "LoopDuration", "0",
+       [] { return double(r().FinishRVMultiplierV2Config.LoopDuration); }, 0.1f},
+      {"GamifiedRewardConfig", "Rewards", "[2, 0, 2147483647]",
+       [] {
+         return double(r().GamifiedRewardConfig.Rewards[1] + r().GamifiedRewardConfig.Rewards[2]);
+       },
+       1 + 1000},
+      {"EconomyConfig", "KnivesPrices", "[0, -25000, 2147483647]",
+       [] { return double(r().EconomyConfig.KnivesPrices[1] + r().EconomyConfig.KnivesPrices[2]); },
+       100'000'000},
+      {"EconomyBalanceEconomyConfig", "EndMulitpliers", "[2, -3, 0]",
+       [] {
+         return double(r().EconomyBalanceEconomyConfig.EndMulitpliers[1] +
+                       r().EconomyBalanceEconomyConfig.EndMulitpliers[2]);
+       },
+       2},
+      {"FirstKnifeUnlockChangeConfig", "UnlockLevel", "-1",
+       [] { return double(r().FirstKnifeUnlockChangeConfig.UnlockLevel); }, 0},
+      {"ItemCollectionConfig", "NextLevelsForQuest", "0",
+       [] { return double(r().ItemCollectionConfig.NextLevelsForQuest); }, 1},
+      {"ItemCollectionConfig", "RewardAmount", "2147483647",
+       [] { return double(r().ItemCollectionConfig.RewardAmount); }, 100'000'000},
+      {"WorldRankConfig", "activationGameCount", "-3",
+       [] { return double(r().WorldRankConfig.activationGameCount); }, 0},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{}.{} = {}", each.record, each.field, each.delivered));
+    test::WarningLog warnings;
+    LaunchWith(fmt::format(R"({{"{}": {{"{}": {}}}}})", each.record, each.field, each.delivered));
+    // The offline guard fetches its own, before the SDK would find it unclaimed.
+    const bool fetchedByItsGuard = each.record == "FlightModeConfig";
+    double value = fetchedByItsGuard ? each.read() : 0;
+    RunFrames(2);
+    if (!fetchedByItsGuard) value = each.read();
+    EXPECT_FLOAT_EQ(value, each.expected);
+    if (!each.clamped) {
+      EXPECT_THAT(warnings.lines, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(warnings.lines,
+                  testing::ElementsAre(testing::AllOf(
+                      testing::HasSubstr(fmt::format("{}.{}", each.record, each.field)),
+                      testing::HasSubstr("clamped"))));
+    }
   }
 }
 

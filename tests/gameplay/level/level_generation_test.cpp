@@ -107,7 +107,7 @@ TEST_F(Generation, ANormalCourseIsAChainThatEndsInTheFinish) {
     EXPECT_EQ(generator->targetsHolder->child(i).position(), generator->ChunkPoints[i]);
   }
   EXPECT_THAT(signals, ElementsAre("ready", "generated"));
-  EXPECT_THAT(generator->SliceTargetData, IsEmpty()) << "no feature wants the census";
+  EXPECT_EQ(generator->SliceTargetData, std::nullopt) << "no feature wants the census";
 }
 
 TEST_F(Generation, ChunksThatFailToLoadAreLeftOut) {
@@ -148,9 +148,12 @@ TEST_F(Generation, TheBonusWorldComesOnceAtAWorldChange) {
 
 TEST_F(Generation, ThePiggyBankLevelReplacesTheCourse) {
   Config().S3Config.IsPiggyBankEnabled = Config().AlternatePathConfig.Enabled = true;
+  // Wanted, but the piggy bank's targets are not the course's: there is no census to read.
+  Config().S3Config.IsSingularMissionEnabled = true;
   Values().isPiggybankLevel.Value = true;
   Prepare(3);
   Run();
+  EXPECT_EQ(generator->SliceTargetData, std::nullopt);
   const auto piggy = StartsWith("piggy/");
   EXPECT_THAT(Pieces(),
               ElementsAre(piggy, piggy, piggy, "pieces/checkpoint", piggy, piggy, "EndsHolder"));
@@ -202,7 +205,7 @@ TEST_F(Generation, APreviewCountsWhatTheLevelWillHoldAndLeavesNoTrace) {
   Prepare(kLevel);
   Run();
   EXPECT_GE(previewed.size(), 3u);
-  EXPECT_EQ(previewed, generator->SliceTargetData);
+  EXPECT_EQ(previewed, generator->SliceTargetData.value());
 }
 
 }  // namespace

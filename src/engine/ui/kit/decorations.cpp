@@ -92,6 +92,15 @@ Widget<Particles> ConfettiRain(Object& parent) {
                        .loops = true});
 }
 
+Widget<ParticleEmitter> Fountain(Object& parent, Color color) {
+  Object& object = parent.AddChild("Fountain");
+  auto& emitter = object.Add<ParticleEmitter>();
+  emitter.sprite = Icon::Star;
+  emitter.size = 44;
+  emitter.color = color;
+  return Widget<ParticleEmitter>(object).Stretched();
+}
+
 Widget<Particles> Sparkles(Object& parent, Color color) {
   const ParticlesLook look{.motion = Particles::Motion::Twinkle,
                            .sprite = Icon::Sparkle,

@@ -4,6 +4,7 @@
 #include "engine/ui/kit/widget.h"
 #include "engine/ui/model_view.h"
 #include "engine/ui/palette.h"
+#include "engine/ui/particle_emitter.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/words.h"
 
@@ -41,6 +42,8 @@ Widget<Particles> Confetti(Object& parent);
 Widget<Particles> ConfettiRain(Object& parent);
 /// Twinkles over its parent for as long as it is active.
 Widget<Particles> Sparkles(Object& parent, Color color = kWhite);
+/// Throws stars up from anywhere in its parent while it is emitting, which it is not at first.
+Widget<ParticleEmitter> Fountain(Object& parent, Color color = kGold);
 
 /// A gently swaying model of assets/models, in a square.
 Widget<ModelView> ModelPreview(Object& parent, std::string name, std::string model,

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <limits>
+
+namespace dorvent::core {
+
+// Bounds for the remote numbers (FieldVisitor::Within) beyond which the game would break.
+
+/// A price or a reward in coins: a good many of them added up still fit in an int.
+inline constexpr int kMostCoins = 100'000'000;
+/// A count that only has to be no less than 0.
+inline constexpr int kMostCount = std::numeric_limits<int>::max();
+/// A multiplier of a reward.
+inline constexpr int kMostMultiplier = 1000;
+
+}  // namespace dorvent::core
