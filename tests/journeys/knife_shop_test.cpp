@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sight.h"
 #include "journeys/journey.h"
+#include "platform/temporary_folder.h"
 #include "screens/makeover/main_screen_remake_ui_button.h"
 #include "screens/makeover/menu_tabs.h"
 #include "shop/knives/equip/player_weapon_changer.h"
@@ -26,6 +27,16 @@ class KnifeShop : public Journey {
   static std::vector<int> Owned() {
     return Shared<shop::ShopAssets>().unlockedItems.UnlockedItems();
   }
+  /// The authored IDs of the knives that the shop shows as owned.
+  static std::vector<int> OwnedInShop() {
+    std::vector<int> ids;
+    for (const shop::PageScriptableObject& page : Require<shop::ShopData>().Pages()) {
+      for (const shop::ShopItemPtr& item : page.myItems) {
+        if (item->unlocked) ids.push_back(item->initialAssignedId);
+      }
+    }
+    return ids;
+  }
   static bool HasDot() {
     return screens::FindTab(screens::MenuTab::Knives)->notificationImage->object().activeSelf();
   }
@@ -47,6 +58,24 @@ TEST_F(KnifeShop, APurchaseAndALaterChoiceOutliveAKillInBothLooks) {
     Do("wait 0.3; click Item0; relaunch kill; until menu");
     EXPECT_EQ(Held(), "chef(Clone)");
     EXPECT_THAT(Owned(), ElementsAre(1));
+  }
+}
+
+TEST_F(KnifeShop, AKnifeBoughtInOneCohortStaysOwnedAndSelectedInEveryOther) {
+  constexpr int kFlame = 23;
+  const platform::TemporaryFolder folder;
+  Launch({.dataDir = folder.path().string(), .cohort = "classic", .level = 11});
+  ClickWhenShown("BuyBundle");
+  ClickWhenShown("ConfirmPurchase");
+  Do("wait 0.3");
+  ASSERT_EQ(Held(), "flame(Clone)");
+
+  // The bundle's knife is listed in "classic" only, and each of these shows other pages.
+  for (const char* cohort : {"default", "baseline", "classic", "knife_fill"}) {
+    SCOPED_TRACE(cohort);
+    Launch({.dataDir = folder.path().string(), .cohort = cohort});
+    EXPECT_EQ(Held(), "flame(Clone)");
+    EXPECT_THAT(OwnedInShop(), ElementsAre(0, kFlame));
   }
 }
 

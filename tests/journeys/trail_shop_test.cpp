@@ -102,6 +102,22 @@ TEST_F(TrailShop, AGrantNeedsNoShopAndATrailThatIsNotListedGivesWayToTheFirst) {
   }
 }
 
+TEST_F(TrailShop, AStoredTrailThatIsNotOwnedGivesWayToTheFirstAndStaysForSale) {
+  // The offer's trail is listed in "classic" only.
+  for (const auto& [cohort, stored] : {std::pair{"default", 3}, {"classic", 3}, {"classic", 8}}) {
+    SCOPED_TRACE(fmt::format("{}, trail {}", cohort, stored));
+    Launch({.cohort = cohort, .coins = 100, .prefs = {{kKeyPrefix + "trail_active", stored}}});
+    EXPECT_THAT(Worn(), ElementsAre(0));
+    EXPECT_THAT(Owned(), ElementsAre(0));
+    OpenShop();
+    Do(fmt::format("click Trail{}; relaunch kill; until menu; wait 0.1", stored));
+    EXPECT_THAT(Worn(), ElementsAre(0));
+    EXPECT_THAT(Owned(), ElementsAre(0));
+    EXPECT_NE(Prefs().GetInt(kKeyPrefix + fmt::format("trail_{}_locked", stored), 1), 0);
+    EXPECT_EQ(State("coins"), 100);
+  }
+}
+
 TEST_F(TrailShop, TheDailyTrailIsNeverSoldAndItsGrantIsFree) {
   Launch({.cohort = "baseline", .coins = 500});
   Shared<core::RemoteConfiguration>().QuorrinConfig.IsDailyRewardsEnabled = true;

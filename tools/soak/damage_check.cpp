@@ -11,6 +11,10 @@
 #include "drive/reports.h"
 #include "engine/scene/device.h"
 #include "platform/preference_database.h"
+#include "shop/knives/equip/player_weapon_changer.h"
+#include "shop/knives/shop_data.h"
+#include "shop/trails/trail_shop_controller.h"
+#include "shop/trails/trail_view.h"
 #include "soak/campaign.h"
 #include "soak/fault.h"
 #include "soak/mischief.h"
@@ -57,6 +61,37 @@ void MakeOriginal(Original& original, Trial& trial) {
   original.holdings = Holdings::FromJson(message);
   original.preferences = message["prefs"];
   original.configuration = message["configuration"];
+}
+
+/// The authored IDs of the knives that the shop shows as owned, and the model in the player's hand.
+Json KnivesInHand() {
+  const auto shop = Find<shop::ShopData>();
+  if (!shop) return Json::Object({{"shop", false}});
+  Json owned = Json::Array();
+  for (const shop::PageScriptableObject& page : shop->Pages()) {
+    for (const shop::ShopItemPtr& item : page.myItems) {
+      if (item->unlocked) owned.Append(item->initialAssignedId);
+    }
+  }
+  const Object& holder = *Require<shop::PlayerWeaponChanger>().weaponHolder;
+  const std::string held = holder.childCount() == 1 ? holder.child(0).name() : "no one knife";
+  return Json::Object({{"shop", true}, {"owned", std::move(owned)}, {"held", held}});
+}
+
+/// Whether there is a trail shop, which reads the trail stored as worn, and the IDs of the trails
+/// that are switched on behind the player's knife, as "worn".
+Json WornTrails() {
+  Json worn = Json::Array();
+  const auto trails = Find<shop::TrailShopController>();
+  const auto view = trails && trails->playerHolder
+                        ? trails->playerHolder->GetComponentInChildren<shop::TrailView>()
+                        : nullptr;
+  if (view) {
+    for (const auto& [id, trail] : view->trailModels) {
+      if (trail->active()) worn.Append(id);
+    }
+  }
+  return Json::Object({{"shop", static_cast<bool>(trails)}, {"worn", std::move(worn)}});
 }
 
 /// Does one kind of damage to a trial that starts from the original, and judges the outcome.
@@ -116,6 +151,49 @@ class Vandal final {
     trial_.note = fmt::format("{} in the cohort", spoiling.name);
     trial_.UseCohortText(Spoil(original_.configuration, spoiling, share, random_).Dump(2));
     RequireRestored(spoiling.isPlain ? PlayWarned() : Play(trial_));
+  }
+
+  /// Each of these cohorts shows the shop's knives otherwise, and older builds numbered them so.
+  void BringKnivesFromOtherCohorts() {
+    trial_.note =
+        "every knife of the page of rewards granted in \"classic\", the last one selected, then "
+        "launches in \"default\" and \"baseline\"";
+    const Json granted = LaunchStartIn("classic", true);
+    for (const char* cohort : {"default", "baseline"}) {
+      RequireKnivesKept(granted, LaunchStartIn(cohort, false), cohort);
+    }
+    RequireKnivesKept(granted, LookAtLaunch(trial_.Prepare(), KnivesInHand), "this cohort");
+    trial_.script = {"play 1", "play 1"};
+    const Playthrough played = Play(trial_);
+    if (const auto loss = played.atLaunch.LossSince(Holdings::FromJson(granted["holdings"]))) {
+      throw Fault("{}", *loss);
+    }
+  }
+
+  void WearATrailThatIsNotOwned() {
+    const std::string prefix = "Ostrel_Ostrel_Optimization_Trailshop_trail_";
+    const auto owned = [&](int id) {
+      return original_.holdings.goods.contains(fmt::format("{}{}_locked", prefix, id));
+    };
+    // One for sale, which every cohort lists; failing that, the offer's, which some list.
+    int trail = 1;
+    while (trail <= 6 && owned(trail)) {
+      ++trail;
+    }
+    if (trail > 6) trail = 8;
+    trial_.note = fmt::format("trail {}, which is not owned, stored as worn", trail);
+    Store(Json::Object({{prefix + "active", trail}}));
+    const Json launched = LookAtLaunch(trial_.Prepare(), WornTrails);
+    const auto worn = launched["worn"].AsList<int>();
+    if (std::ranges::find(worn, trail) != worn.end()) throw Fault("trail {} is worn", trail);
+    trial_.script = {"play 1", "play 1"};
+    // The shop of parts has trails of its own, and reads no such store.
+    const bool read = launched["shop"].As<bool>() && trail != 8;
+    const Playthrough played = read ? PlayWarned() : Play(trial_);
+    if (played.atEnd.goods.contains(fmt::format("{}{}_locked", prefix, trail))) {
+      throw Fault("trail {} was given away", trail);
+    }
+    RequireRestored(played);
   }
 
   void FillDiskNearly() {
@@ -210,6 +288,55 @@ class Vandal final {
   }
 
  private:
+  /// Launches the start folder itself in that cohort and quits. With `grant`, every knife of the
+  /// page of rewards is granted, the last one selected. Answers KnivesInHand, with "holdings".
+  Json LaunchStartIn(const std::string& cohort, bool grant) const {
+    Child child([&](const Child::Send& send) {
+      Player player({.dataDir = trial_.startFolder().string(), .cohort = cohort});
+      const auto shop = Find<shop::ShopData>();
+      if (grant && shop && shop->Pages().size() > 1) {
+        for (const shop::ShopItemPtr& item : shop->Pages()[1].myItems) {
+          shop->UnlockOnboardingKnife(item->ID);
+        }
+      }
+      player.Execute("wait 1");
+      Json knives = KnivesInHand();
+      player.Quit();
+      send(knives.Set("holdings", player.holdings().ToJson()));
+    });
+    const Json message = child.Receive().value();
+    child.Receive();
+    return message;
+  }
+
+  /// What `look` answers a second after a launch with those options.
+  static Json LookAtLaunch(const drive::Options& options, Json (*look)()) {
+    Child child([&](const Child::Send& send) {
+      Player player(options);
+      player.Execute("wait 1");
+      send(look());
+      player.Quit();
+    });
+    const Json message = child.Receive().value();
+    child.Receive();
+    return message;
+  }
+
+  /// Where there is a shop of knives, it shows those of `granted` as owned, and the player holds
+  /// the one that was selected.
+  static void RequireKnivesKept(const Json& granted, const Json& now, std::string_view where) {
+    if (!now["shop"].As<bool>()) return;
+    const auto owned = now["owned"].AsList<int>();
+    for (const int id : granted["owned"].AsList<int>()) {
+      if (std::ranges::find(owned, id) == owned.end()) {
+        throw Fault("in {}, knife {} is not owned", where, id);
+      }
+    }
+    const auto held = now["held"].As<std::string>();
+    const auto chosen = granted["held"].As<std::string>();
+    if (held != chosen) throw Fault("in {}, the player holds {}, not {}", where, held, chosen);
+  }
+
   fs::path store() const { return trial_.startFolder() / "preferences.db"; }
 
   static void RequireSaved(const Playthrough& played, std::string_view when) {
@@ -305,6 +432,8 @@ std::vector<std::function<void(Vandal&)>> EveryDamage() {
       damages.emplace_back([=](Vandal& vandal) { vandal.SpoilCohort(spoiling, share); });
     }
   }
+  damages.emplace_back(&Vandal::BringKnivesFromOtherCohorts);
+  damages.emplace_back(&Vandal::WearATrailThatIsNotOwned);
   AddEveryWay(damages, &Vandal::SpoilStoreAlone, 3);
   AddEveryWay(damages, &Vandal::DisarrangeSave, kWaysToDisarrangeASave);
   AddEveryWay(damages, &Vandal::SpoilFirstRunFlag, 4);

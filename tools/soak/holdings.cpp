@@ -13,7 +13,13 @@ Holdings Holdings::Now() {
   for (const core::ISaveDataHolderJson* container : core::GameSaveList()) {
     if (!dynamic_cast<const core::SaveSlot*>(container)) continue;
     const core::SaveDataHolder entry = container->GetMyData();
-    const auto list = Json::TryParse(entry.jsondata);
+    auto list = Json::TryParse(entry.jsondata);
+    // Knives are stored as {"knives":[...]}. A copy first: a Json cannot be assigned a part of
+    // itself.
+    if (list && list->IsObject() && list->Find("knives")) {
+      Json knives = (*list)["knives"];
+      list = std::move(knives);
+    }
     if (!list || !list->IsArray()) continue;
     for (const Json& id : list->items()) {
       if (id.IsNumber()) now.goods.insert(fmt::format("{} {}", entry.name, id.Dump()));

@@ -33,7 +33,8 @@ void MakeTrail(ShopItem& item, const Json& colors) {
 
 }  // namespace
 
-PartCatalogue::PartCatalogue() : unlockedCategoryItems(Values().unlockedCategoryItems) {
+PartCatalogue::PartCatalogue()
+    : unlockedCategoryItems(Values().unlockedCategoryItems, StoredIds::Parts) {
   const Json file = Json::LoadAsset("knife_parts.json");
   file.AllowOnly({"pages", "trailColors"});
   const std::array selections{&Values().selectedBlade, &Values().selectedHandle,

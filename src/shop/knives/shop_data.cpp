@@ -16,16 +16,8 @@ bool HoldsId(const PageScriptableObject& page, int id) {
   return std::ranges::any_of(page.myItems, [id](const auto& item) { return item->ID == id; });
 }
 
-void SetIncluded(PageScriptableObject& page, const PageScriptableObject* extra, bool included) {
-  if (!extra) return;
-  if (!included) {
-    std::erase_if(page.myItems, [extra](const auto& item) { return HoldsId(*extra, item->ID); });
-    return;
-  }
-  for (const ShopItemPtr& item : extra->myItems) {
-    if (!HoldsId(page, item->ID)) page.myItems.push_back(item);
-  }
-}
+/// The last knife that saves of positions can name. Later ones are left out of their numbering.
+constexpr int kLastKnifeOfOlderSaves = 26;
 
 bool AwardsWheelKnives() {
   const core::FeatureConfiguration& features = FeatureManager::Config();
@@ -37,10 +29,7 @@ bool AwardsWheelKnives() {
 }  // namespace
 
 ShopItemPtr ShopData::GetItemByInitialId(int id) const {
-  for (const ShopItemPtr& item : Items()) {
-    if (item->initialAssignedId == id) return item;
-  }
-  return nullptr;
+  return GetItemById(id);
 }
 
 bool ShopData::IsUnlocked(int id) const {
@@ -87,12 +76,15 @@ void ShopData::PopulateShop() {
 
 void ShopData::OnCreate() {
   const PageSetupModel chosen = ChoosePages();
-  if (chosen.rewardKnives) LoadExtraRewards(*chosen.rewardKnives);
   for (const PageScriptableObject* page : chosen.GetPages()) {
     myPages.push_back(page->Clone());
   }
-  // Only the last page is still in doubt, so the IDs are known: the first frame can show the right
-  // knife, and an early grant finds its item.
+  PageScriptableObject* rewards = chosen.rewardKnives ? &myPages.at(1) : nullptr;
+  if (rewards) LoadExtraRewards(*rewards, false);
+  PlaceOlderSave();
+  if (rewards) LoadExtraRewards(*rewards, true);
+  // Only the last page is still in doubt, so the knives are known: the first frame can show the
+  // right one, and an early grant finds its item.
   ShopInitiation();
 }
 
@@ -130,18 +122,48 @@ PageSetupModel ShopData::ChoosePages() const {
   return chosen;
 }
 
-void ShopData::LoadExtraRewards(PageScriptableObject& rewards) const {
-  // Both daily rewards give these away, the panel and the calendar.
-  SetIncluded(
-      rewards, DailyRewardKnives,
-      FeatureManager::Config().DailyRewards.IsEnabled() || AbTestController::DailyRewards());
-  SetIncluded(rewards, WheelOfFortuneKnives, AwardsWheelKnives());
-  SetIncluded(rewards, IAPPromptOfferKnife, core::IsPromptOfferActive());
+void ShopData::LoadExtraRewards(PageScriptableObject& rewards, bool withOwned) const {
+  const std::pair<const PageScriptableObject*, bool> extras[] = {
+      // Both daily rewards give these away, the panel and the calendar.
+      {DailyRewardKnives,
+       FeatureManager::Config().DailyRewards.IsEnabled() || AbTestController::DailyRewards()},
+      {WheelOfFortuneKnives, AwardsWheelKnives()},
+      {IAPPromptOfferKnife, core::IsPromptOfferActive()},
+  };
+  for (const auto& [extra, featured] : extras) {
+    if (!extra) continue;
+    for (const ShopItemPtr& item : extra->myItems) {
+      const bool joins = featured || (withOwned && unlockedItems.Holds(item->ID));
+      if (joins && !HoldsId(rewards, item->ID)) {
+        rewards.myItems.push_back(std::make_shared<ShopItem>(*item));
+      }
+    }
+  }
+  // Owned knives join late, but take their authored places.
+  std::ranges::stable_sort(rewards.myItems, {}, &ShopItem::ID);
+}
+
+void ShopData::PlaceOlderSave() {
+  // Older saves numbered the knives of these pages from 0, in this order.
+  std::vector<int> numbered;
+  for (const ShopItemPtr& item : Items()) {
+    if (item->ID <= kLastKnifeOfOlderSaves) numbered.push_back(item->ID);
+  }
+  const auto idAt = [&numbered](int position) -> std::optional<int> {
+    if (position < 0 || position >= std::ssize(numbered)) return std::nullopt;
+    return numbered[position];
+  };
+  goldItems.PlacePositions(idAt);
+  if (!unlockedItems.PlacePositions(idAt)) return;
+  selectedShopItemBlade.SetMyValue(idAt(selectedShopItemBlade.Value).value_or(0));
+  if (const auto id = idAt(currentlyUnlockedKnife.Value)) currentlyUnlockedKnife.SetMyValue(*id);
 }
 
 void ShopData::SettleProgressionPage() {
   if (!Values().useCutPercentageProgression.Value) {
-    myPages.pop_back();
+    // Knives earned on it stay, whatever the configuration.
+    std::erase_if(myPages.back().myItems, [](const ShopItemPtr& item) { return !item->unlocked; });
+    if (myPages.back().myItems.empty()) myPages.pop_back();
   } else if (const auto& items = myPages.back().myItems; !items.empty()) {
     // Where that page begins depends on the pages before it, so no authored default can say.
     currentlyUnlockedKnife.SetMyValue(std::max(currentlyUnlockedKnife.Value, items.front()->ID));
@@ -160,10 +182,8 @@ void ShopData::ShopInitiation() {
 }
 
 void ShopData::SetIdsForShopItems() {
-  int next = 0;
   for (const ShopItemPtr& item : Items()) {
-    if (item->initialAssignedId < 0) item->initialAssignedId = item->ID;
-    item->ID = next++;
+    item->initialAssignedId = item->ID;
   }
 }
 
@@ -181,7 +201,8 @@ void ShopData::SetGoldItems() {
 }
 
 void ShopData::SetSelectedItems() {
-  if (!GetItemById(selectedShopItemBlade.Value)) selectedShopItemBlade.SetMyValue(0);
+  const ShopItemPtr selected = GetItemById(selectedShopItemBlade.Value);
+  if (!selected || !selected->unlocked) selectedShopItemBlade.SetMyValue(0);
   selectionHolder_.SetMySelectedShopItem(GetItemById(selectedShopItemBlade.Value));
 }
 

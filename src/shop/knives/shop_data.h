@@ -5,14 +5,15 @@
 
 namespace dorvent::shop {
 
-/// The shop of whole knives. At each start it chooses its pages and numbers their items from 0;
-/// saves hold these run-time IDs. Only the current look's is built, so `Find<ShopData>()` is that
-/// one; there is none while the shop of categories is on.
+/// The shop of whole knives. At each start it chooses its pages; an item's ID is the one authored
+/// in assets/knives.json, and saves hold these. A knife that the player owns stays in the shop
+/// whatever the configuration. Only the current look's is built, so `Find<ShopData>()` is that one;
+/// there is none while the shop of categories is on.
 ///
 /// To refresh its tiles and its dot, raise `Events().OnShopRefresh`.
 class ShopData final : public KnifeShop {
  public:
-  /// By authored ID; null if no page has it.
+  /// The same as GetItemById; null if no page has it.
   ShopItemPtr GetItemByInitialId(int id) const;
   bool IsUnlocked(int id) const;
   /// For this scene only: it tells nobody, and stores nothing.
@@ -42,7 +43,10 @@ class ShopData final : public KnifeShop {
   Routine StartUp();
 
   PageSetupModel ChoosePages() const;
-  void LoadExtraRewards(PageScriptableObject& rewards) const;
+  /// The knives of features that are on, and, `withOwned`, those that the player owns.
+  void LoadExtraRewards(PageScriptableObject& rewards, bool withOwned) const;
+  /// Turns the positions of a save of older builds into IDs, with this cohort's pages.
+  void PlaceOlderSave();
   void SettleProgressionPage();
   void ShopInitiation();
   void SetIdsForShopItems();

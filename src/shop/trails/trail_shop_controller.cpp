@@ -106,18 +106,26 @@ void TrailShopController::CreateShopItems() {
   CheckBuyables();
 }
 
+bool TrailShopController::Owns(const TrailItems& list, const TrailItemModel& item) const {
+  return &item == list.front().get() || !persistenceController.IsItemLocked(item.id);
+}
+
 void TrailShopController::ApplyStoredState(const TrailItems& list) const {
   for (const TrailItemPtr& item : list) {
     item->SetActive(persistenceController.IsItemActive(item->id));
-    item->SetLocked(!item->IsActive() && persistenceController.IsItemLocked(item->id));
+    item->SetLocked(!Owns(list, *item));
     item->RefreshPurchasable();
   }
 }
 
 void TrailShopController::SetCurrentItemActive() {
   Initialize();
-  const TrailItemPtr stored = FindTrail(items, persistenceController.GetActiveItemId());
-  SetActiveItem(stored ? *stored : *items.front());
+  const int storedId = persistenceController.GetActiveItemId();
+  const TrailItemPtr stored = FindTrail(items, storedId);
+  if (stored && !Owns(items, *stored)) {
+    LogWarning("The stored trail {} is not owned; the first one is worn", storedId);
+  }
+  SetActiveItem(stored && Owns(items, *stored) ? *stored : *items.front());
 }
 
 void TrailShopController::SetActiveItem(TrailItemModel& item) {

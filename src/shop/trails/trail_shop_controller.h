@@ -46,6 +46,8 @@ class TrailShopController final : public core::SingletonMB<TrailShopController>,
  private:
   void Initialize();
   void CreateShopItems();
+  /// The first trail of the list is everyone's.
+  bool Owns(const TrailItems& list, const TrailItemModel& item) const;
   void ApplyStoredState(const TrailItems& list) const;
   void SetCurrentItemActive();
   /// Pays for it first if it is locked.

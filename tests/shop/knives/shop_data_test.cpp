@@ -8,6 +8,7 @@
 #include "shop/knives/equip/player_weapon_changer.h"
 #include "shop/knives/views/page_item_handler.h"
 #include "support/engine_test.h"
+#include "support/warning_log.h"
 
 namespace dorvent::shop {
 namespace {
@@ -54,15 +55,53 @@ class ShopDataTest : public test::EngineTest {
 };
 
 TEST_F(ShopDataTest, StoresMergeWhatTheyLoadAndRefuseDamage) {
-  assets.unlockedItems.SetMyData({"UnlockedItems", "[5]"});
-  Values().unlockedItems.SetMyData({"UnlockedItems", "[0,5,12]"});
+  assets.unlockedItems.SetMyData({"UnlockedItems", R"({"knives":[5]})"});
+  Values().unlockedItems.SetMyData({"UnlockedItems", R"({"knives":[0,5,12]})"});
+  EXPECT_THROW(assets.unlockedItems.SetMyData({"UnlockedItems", R"({"knives":[7,"x"]})"}),
+               DataError);
   EXPECT_THROW(assets.unlockedItems.SetMyData({"UnlockedItems", R"([7,"x"])"}), DataError);
+  Values().unlockedCategoryItems.SetMyData({"UnlockedItems", "[103]"});
+  Shared<PartCatalogue>().unlockedCategoryItems.SetMyData({"UnlockedItems", "[203,103]"});
 
-  EXPECT_EQ(Values().unlockedItems.GetMyData().jsondata, "[5,0,12]");
-  EXPECT_EQ(Values().goldItems.GetMyData().jsondata, "[]");
+  EXPECT_EQ(Values().unlockedItems.GetMyData().jsondata, R"({"knives":[5,0,12]})");
+  EXPECT_EQ(Values().goldItems.GetMyData().jsondata, R"({"knives":[]})");
+  EXPECT_EQ(Values().unlockedCategoryItems.GetMyData().jsondata, "[103,203]");
 }
 
-// Saves hold positions, so a change to any of these hands players the wrong knives.
+TEST_F(ShopDataTest, ASaveOfPositionsLoadsToTheKnivesOfTheCohortThatWroteItAndKeepsThemAfter) {
+  // As today's builds save them: the wheel's knives and the progression page are shown, so
+  // positions 18, 22 and 23 are knives 19, 24 and 25.
+  remote.S6Config.IsUIMakeoverEnabled = true;
+  Values().useCutPercentageProgression.Value = true;
+  Values().unlockedItems.SetMyData({"UnlockedItems", "[18,22,40]"});
+  Values().goldItems.SetMyData({"GoldItems", "[18]"});
+  Values().selectedKnife.Value = 22;
+  Values().currentlyUnlockedKnife.Value = 23;
+  EXPECT_EQ(Values().unlockedItems.GetMyData().jsondata, "[18,22,40]") << "unplaced";
+  const test::WarningLog warnings;
+  Start();
+  EXPECT_THAT(assets.unlockedItems.UnlockedItems(), ElementsAre(19, 24));
+  EXPECT_THAT(assets.goldItems.GoldItems(), ElementsAre(19));
+  EXPECT_EQ(Values().selectedKnife.Value, 24);
+  EXPECT_EQ(Values().currentlyUnlockedKnife.Value, 25);
+  EXPECT_EQ(Held(), "bone(Clone)");
+  EXPECT_THAT(warnings.lines, ElementsAre(testing::HasSubstr("position 40")));
+  EXPECT_EQ(Values().unlockedItems.GetMyData().jsondata, R"({"knives":[19,24]})");
+  EXPECT_EQ(Values().goldItems.GetMyData().jsondata, R"({"knives":[19]})");
+
+  // Whatever the configuration, they stay owned and selected where the shop shows them.
+  remote.S6Config.IsUIMakeoverEnabled = false;
+  Values().useCutPercentageProgression.Value = false;
+  Start();
+  EXPECT_TRUE(shop->IsUnlocked(19) && shop->IsUnlocked(24));
+  EXPECT_THAT(AuthoredIds(1), ElementsAre(12, 13, 14, 15, 16, 17, 19));
+  EXPECT_THAT(AuthoredIds(2), ElementsAre(24));
+  EXPECT_EQ(Held(), "bone(Clone)");
+  EXPECT_EQ(Values().selectedKnife.Value, 24);
+}
+
+// Older saves hold positions among these, so a change to any of them hands their players the wrong
+// knives.
 TEST_F(ShopDataTest, ExtraKnivesJoinAndLeaveTheRewardPageAndLaterIdsFollow) {
   remote.QuorrinConfig.IsDailyRewardsEnabled = true;
   remote.S6Config.IsUIMakeoverEnabled = true;
@@ -79,8 +118,8 @@ TEST_F(ShopDataTest, ExtraKnivesJoinAndLeaveTheRewardPageAndLaterIdsFollow) {
   Start();
   EXPECT_EQ(shop->Pages().size(), 2u);
   EXPECT_EQ(shop->GetItemByInitialId(18), nullptr);
-  EXPECT_EQ(shop->GetItemByInitialId(23)->ID, 22);
-  EXPECT_EQ(shop->GetMaxItemID(), 22);
+  EXPECT_EQ(shop->GetItemById(23)->initialAssignedId, 23);
+  EXPECT_EQ(shop->GetMaxItemID(), 23);
 }
 
 TEST_F(ShopDataTest, ThePriceTableCoversOnlyItsOwnLength) {
@@ -98,8 +137,8 @@ TEST_F(ShopDataTest, ThePriceTableCoversOnlyItsOwnLength) {
   EXPECT_THAT(prices(), ElementsAre(22, 22));
 }
 
-TEST_F(ShopDataTest, UnknownIdsDoNoHarm) {
-  assets.unlockedItems.SetMyData({"UnlockedItems", "[99,-1,2]"});
+TEST_F(ShopDataTest, UnknownIdsAndASelectionThatIsNotOwnedDoNoHarm) {
+  assets.unlockedItems.SetMyData({"UnlockedItems", R"({"knives":[99,-1,2]})"});
   Values().selectedKnife.Value = 99;
   Values().currentlyUnlockedKnife.Value = 99;
   Start();
@@ -112,6 +151,11 @@ TEST_F(ShopDataTest, UnknownIdsDoNoHarm) {
   EXPECT_TRUE(shop->IsUnlocked(0) && shop->IsUnlocked(2));
   EXPECT_FALSE(shop->IsUnlocked(1) || shop->IsUnlocked(99));
   EXPECT_THAT(assets.unlockedItems.UnlockedItems(), ElementsAre(99, -1, 2));
+
+  Values().selectedKnife.Value = 1;
+  Start();
+  EXPECT_EQ(Values().selectedKnife.Value, 0);
+  EXPECT_EQ(Held(), "chef(Clone)");
 }
 
 TEST_F(ShopDataTest, AProgressionKnifeIsStoredAndEquippedWhileTheScreenStaysUnbuilt) {
@@ -119,7 +163,7 @@ TEST_F(ShopDataTest, AProgressionKnifeIsStoredAndEquippedWhileTheScreenStaysUnbu
   Start();
   shop->ProgressionUnlock();
 
-  EXPECT_THAT(assets.unlockedItems.UnlockedItems(), ElementsAre(18));
+  EXPECT_THAT(assets.unlockedItems.UnlockedItems(), ElementsAre(24));
   EXPECT_EQ(Held(), "bone(Clone)");
   EXPECT_THAT(FindAll<PageItemHandler>(Inactive::Include), IsEmpty());
   Start();
@@ -127,6 +171,7 @@ TEST_F(ShopDataTest, AProgressionKnifeIsStoredAndEquippedWhileTheScreenStaysUnbu
 }
 
 TEST_F(ShopDataTest, TheChangerCyclesForDebuggingAndFallsBackWhileTheShopIsOff) {
+  assets.unlockedItems.SetMyData({"UnlockedItems", R"({"knives":[4]})"});
   Values().selectedKnife.Value = 4;
   Start();
   auto& changer = Require<PlayerWeaponChanger>();

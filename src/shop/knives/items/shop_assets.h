@@ -9,8 +9,8 @@ namespace dorvent::shop {
 
 /// What the knife shop keeps for the whole run. Reached through Shared<ShopAssets>().
 struct ShopAssets {
-  /// Run-time IDs. Knife 0 is everyone's, and is never listed.
-  UnlockedItemsScriptableObject unlockedItems{Values().unlockedItems};
+  /// Authored IDs. Knife 0 is everyone's, and is never listed.
+  UnlockedItemsScriptableObject unlockedItems{Values().unlockedItems, StoredIds::Knives};
   GoldItemsScriptableObject goldItems{Values().goldItems};
   SelectedShopItemBlade selectedKnife;
   ShopEvent onItemUnlocked;

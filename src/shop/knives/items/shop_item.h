@@ -32,9 +32,9 @@ class ShopItem final : public IProduct, public std::enable_shared_from_this<Shop
   void Buy() override;
   IconPose GetMyRotPos() const override { return {}; }
 
-  /// As authored, until ShopData numbers its items. Saves hold this one.
+  /// As authored. Saves, rewards and offers name knives by this one.
   int ID = 0;
-  /// The authored ID, once numbered. Rewards and offers name knives by this one.
+  /// The same, once ShopData has set up its items.
   int initialAssignedId = -1;
   std::string Name;
   int Price = 0;

@@ -31,10 +31,16 @@ void PageTabsHandler::EnableThisPage(int pageId) {
 void PageTabsHandler::OnKnifeUnlocked() {
   const auto sd = Find<ShopData>();
   if (!sd || myTabs.empty()) return;
-  const int count = static_cast<int>(myTabs.size());
-  const float share = static_cast<float>(Values().selectedKnife.Value) /
-                      static_cast<float>(std::max(sd->GetMaxItemID(), 1));
-  myTabs[std::clamp(TruncateToInt(share * count), 0, count - 1)]->TabClicked();
+  // The page that holds the selected knife.
+  const int selected = Values().selectedKnife.Value;
+  const auto& pages = sd->Pages();
+  const auto holds = [selected](const PageScriptableObject& page) {
+    return std::ranges::any_of(
+        page.myItems, [selected](const ShopItemPtr& item) { return item->ID == selected; });
+  };
+  const auto page = std::ranges::find_if(pages, holds);
+  const int index = page == pages.end() ? 0 : static_cast<int>(page - pages.begin());
+  myTabs[std::min(index, static_cast<int>(myTabs.size()) - 1)]->TabClicked();
 }
 
 void PageTabsHandler::OnEnable() {
