@@ -35,6 +35,17 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
+/// Hue, saturation and value, each from 0 to 1 for a colour in range.
+struct Hsv {
+  float h = 0;
+  float s = 0;
+  float v = 0;
+};
+
+Hsv ToHsv(Color color);
+/// Nothing is clamped: a value above 1 gives channels above 1, for a glow. The hue wraps.
+Color FromHsv(Hsv hsv, float alpha = 1);
+
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};

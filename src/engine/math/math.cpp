@@ -81,6 +81,39 @@ float MoveTowards(float from, float to, float maxDistance) {
   return to > from ? from + maxDistance : from - maxDistance;
 }
 
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
+                float maxSpeed) {
+  if (deltaTime <= 0) return current;
+  smoothTime = std::max(smoothTime, 0.0001f);
+  const float omega = 2 / smoothTime;
+  const float x = omega * deltaTime;
+  // An approximation of e^-x that is good enough for a frame.
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  const Vec3 wanted = target;
+  const float maxChange = maxSpeed * smoothTime;
+  const Vec3 change = ClampMagnitude(current - target, maxChange);
+  target = current - change;
+  const Vec3 temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  Vec3 next = target + (change + temp) * decay;
+  // Never past the target.
+  if (glm::dot(wanted - current, next - wanted) > 0) {
+    next = wanted;
+    velocity = (next - wanted) / deltaTime;
+  }
+  return next;
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed) {
+  Vec3 motion(velocity, 0, 0);
+  const float next =
+      SmoothDamp(Vec3(current, 0, 0), Vec3(target, 0, 0), motion, smoothTime, deltaTime, maxSpeed)
+          .x;
+  velocity = motion.x;
+  return next;
+}
+
 float InverseLerp(float from, float to, float value) {
   return from == to ? 0 : Clamp01((value - from) / (to - from));
 }

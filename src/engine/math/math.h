@@ -42,6 +42,13 @@ Vec3 ClampMagnitude(Vec3 vector, float maxLength);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
 float MoveTowards(float from, float to, float maxDistance);
 
+/// Eases toward a moving target like a critically damped spring, reaching it in about
+/// `smoothTime` seconds without overshooting. `velocity` carries the motion from call to call.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed = std::numeric_limits<float>::infinity());
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
+                float maxSpeed = std::numeric_limits<float>::infinity());
+
 /// NaN gives 0.
 constexpr float Clamp01(float value) {
   return value > 0 ? (value < 1 ? value : 1) : 0;
