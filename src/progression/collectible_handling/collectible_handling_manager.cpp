@@ -58,9 +58,9 @@ bool CollectibleHandlingManager::IsFeatureActive() {
 
 int CollectibleHandlingManager::ObjectsInGame() {
   const auto generator = gameplay::LevelGeneration::Instance();
-  if (!generator) return 0;
+  if (!generator || !generator->SliceTargetData) return 0;
   int sum = 0;
-  for (const auto& [kind, count] : generator->SliceTargetData)
+  for (const auto& [kind, count] : *generator->SliceTargetData)
     sum += count;
   return sum;
 }
