@@ -49,7 +49,7 @@ std::optional<QuestList> ReadQuests(std::string_view text) {
     }
     return quests;
   } catch (const DataError& failure) {
-    LogError("The quests are drawn anew: {}", failure.what());
+    LogWarning("The quests are drawn anew: {}", failure.what());
     return std::nullopt;
   }
 }
