@@ -17,10 +17,11 @@ namespace {
 
 using core::MissionSliceTargetType;
 
-// The list on the menu, under the level's name and the world's pill.
-constexpr Vec2 kListSize{900, 300};
+// The list on the menu, under the level's name and the world's pill, and between the columns of
+// badges at the sides, so that no badge ever sits over it.
+constexpr Vec2 kListSize{690, 300};
 constexpr float kListY = -610;
-constexpr Vec2 kCardSize{250, 150};
+constexpr Vec2 kCardSize{200, 150};
 
 // The strip in the level, at the left edge under the mission's counter.
 constexpr Vec2 kStripSize{640, 150};
@@ -56,16 +57,16 @@ ItemCollectionMainMenuUI& BuildMainMenuUI(const ui::Theme& theme) {
   auto& list = panel.Add<ItemCollectionMainMenuUI>();
   list.background = panel;
   ui::Chip(panel, "Heading", Localized("quests.title"), ui::kViolet).At(ui::kTop, {0, 0});
-  const auto row = ui::Row(panel, "QuestList", 24).Centered({820, kCardSize.y}).At({0, 12});
+  const auto row = ui::Row(panel, "QuestList", 16).Centered({632, kCardSize.y}).At({0, 12});
   for (int i = 0; i < 3; ++i)
-    list.questUIs.push_back(AddQuestView(row, kCardSize, 96));
+    list.questUIs.push_back(AddQuestView(row, kCardSize, 80));
   const auto bar =
-      ui::Bar(panel, "Progress", ui::kGold).Sized({560, 44}).At(ui::kBottom, {-90, 44});
+      ui::Bar(panel, "Progress", ui::kGold).Sized({420, 44}).At(ui::kBottom, {-100, 44});
   list.fillImage = bar.fill;
-  list.coinImage = ui::CoinIcon(panel, 76).At(ui::kBottom, {250, 44});
+  list.coinImage = ui::CoinIcon(panel, 76).At(ui::kBottom, {170, 44});
   ui::Label(panel, "Reward", fmt::format("{}", ItemCollectionController::Config().RewardAmount), 40)
-      .Sized({140, 60})
-      .At(ui::kBottom, {370, 44})
+      .Sized({120, 60})
+      .At(ui::kBottom, {280, 44})
       .Aligned(TextAlign::Left)
       .Colored(ui::kGold);
   return list;

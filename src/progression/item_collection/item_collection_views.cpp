@@ -21,7 +21,7 @@ using K = MissionSliceTargetType;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kStripShownSeconds = 3;
 /// Where the mission's indicator sits while the quests take its place under the level's name.
-constexpr float kMissionIndicatorY = -860;
+constexpr float kMissionIndicatorY = -900;
 
 }  // namespace
 
