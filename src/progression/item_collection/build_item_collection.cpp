@@ -26,6 +26,8 @@ constexpr Vec2 kCardSize{200, 150};
 // The strip in the level, at the left edge under the mission's counter.
 constexpr Vec2 kStripSize{640, 150};
 constexpr float kStripY = -740;
+/// Its middle, when its left end is just in from the edge.
+constexpr float kStripShownX = kStripSize.x / 2 + 24;
 
 ItemCollectionQuestUI& AddQuestView(Object& parent, Vec2 size, float iconSize) {
   const auto card = ui::Box(parent, "Quest", ui::kMist, 32).Sized(size);
@@ -79,6 +81,7 @@ ItemCollectionInGameUI& BuildInGameUI(const ui::Theme& theme) {
   auto& view = strip.Add<ItemCollectionInGameUI>();
   view.uiTransform = strip;
   view.width = kStripSize.x;
+  view.shownX = kStripShownX;
   ui::Box(strip, "Plate", ui::kInk.WithAlpha(0.72f), 40).Stretched();
   const auto row = ui::Row(strip, "QuestList", 14).Centered({600, 120});
   for (int i = 0; i < 3; ++i)

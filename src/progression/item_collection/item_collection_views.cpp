@@ -183,7 +183,7 @@ Routine ItemCollectionInGameUI::ShowQuestUIRoutine(int index) {
   uiTransform->SetActive(true);
   if (!moving_) {
     moving_ = true;
-    co_await ui::TweenAnchoredX(rect, 0, kSlideSeconds).SetOwner(*this);
+    co_await ui::TweenAnchoredX(rect, shownX, kSlideSeconds).SetOwner(*this);
   }
   questUIs[index]->UpdateText();
   questUIs[index]->UpdateBackgroundColor();

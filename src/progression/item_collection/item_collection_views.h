@@ -71,6 +71,8 @@ class ItemCollectionInGameUI final : public Component {
   Handle<Object> uiTransform;
   std::vector<Handle<ItemCollectionQuestUI>> questUIs;
   float width = 0;
+  /// From the screen's left edge, while it is in sight.
+  float shownX = 0;
 
  private:
   bool moving_ = false;
