@@ -109,6 +109,13 @@ TEST_F(ItemCollectionPlay, AKillWhileTheQuestsAreDrawnLeavesAWholeFileOrNone) {
   }
 }
 
+TEST_F(ItemCollectionPlay, AnyThreeLevelsInARowHoldThreeKindsForTheQuests) {
+  for (int level = 1; level <= 120; ++level) {
+    Launch({.cohort = "quests", .level = level});
+    EXPECT_EQ(Quests().Quests().size(), 3u) << "level " << level;
+  }
+}
+
 TEST_F(ItemCollectionPlay, AFreshGameStartsWithoutQuestsAndADamagedFileIsDrawnAnew) {
   Launch({.cohort = "quests", .level = 0});
   EXPECT_FALSE(Quests().IsActive());
