@@ -1,4 +1,5 @@
 #include "core/config/remote_configuration.h"
+#include "core/values/game_values.h"
 #include "engine/scene/device.h"
 #include "journeys/journey.h"
 #include "platform/data_folder.h"
@@ -106,6 +107,24 @@ TEST_F(ItemCollectionPlay, AKillWhileTheQuestsAreDrawnLeavesAWholeFileOrNone) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->size(), 3u);
     EXPECT_EQ(Numbers(*saved), Numbers(Quests().Quests()));
+  }
+}
+
+TEST_F(ItemCollectionPlay, ThePreviewOfTheComingLevelsLeavesTheLevelAsItWas) {
+  for (const int level : {1, 6, 17}) {
+    SCOPED_TRACE(level);
+    Launch({.cohort = "mission", .level = level});
+    const Json plain = Do("state");
+    Launch({.cohort = "quests", .level = level});
+    ASSERT_FALSE(Quests().Quests().empty());
+    const Json previewed = Do("state");
+    EXPECT_EQ(previewed["level"].As<int>(), level);
+    EXPECT_EQ(Values().levelSeed.Value, level + 123);
+    EXPECT_EQ(previewed["targets"].As<int>(), plain["targets"].As<int>());
+    EXPECT_EQ(previewed["pieces"].As<int>(), plain["pieces"].As<int>());
+    // Stored as it is, not as any level of the preview.
+    Do("relaunch kill; until menu");
+    EXPECT_EQ(State("level"), level);
   }
 }
 
