@@ -1,6 +1,10 @@
+#include <filesystem>
+#include <fstream>
+
 #include "core/config/remote_configuration.h"
 #include "core/values/game_values.h"
 #include "engine/scene/device.h"
+#include "engine/ui/rect.h"
 #include "journeys/journey.h"
 #include "platform/data_folder.h"
 #include "progression/item_collection/item_collection_controller.h"
@@ -126,6 +130,33 @@ TEST_F(ItemCollectionPlay, ThePreviewOfTheComingLevelsLeavesTheLevelAsItWas) {
     Do("relaunch kill; until menu");
     EXPECT_EQ(State("level"), level);
   }
+}
+
+TEST_F(ItemCollectionPlay, TheBundlesBadgeStaysBesideTheQuests) {
+  const std::filesystem::path cohort =
+      std::filesystem::path(testing::TempDir()) / "quests_with_bundle.json";
+  std::ofstream(cohort) << R"({
+    "IAPPromptOfferConfig": {"FirstTimeAppearance": 2},
+    "OptimizationS6Config": {"IsUIMakeoverEnabled": true},
+    "OptimizationS7Config": {"IsIAPPromptOfferEnabled": true, "IsItemCollectionEnabled": true}
+  })";
+  Launch({.cohort = cohort.string(), .level = 3});
+  Do("wait 6");
+  ClickWhenShown("NoThanksBundle");
+  Do("wait 1.5");
+  ASSERT_TRUE(SeesButton("BundleBadge"));
+  ASSERT_TRUE(Quests().MainMenuUI().active());
+  const auto& list = *Quests().MainMenuUI().GetComponent<ui::Rect>();
+  const float listRight = list.ScreenPoint(list.size() / 2.0f).x / 540;
+  float badgeLeft = 0;
+  const Json shown = Do("ui");
+  for (const Json& button : shown["buttons"].items()) {
+    if (button["name"].As<std::string>() == "BundleBadge") {
+      badgeLeft = button["rect"].items()[0].As<float>();
+    }
+  }
+  EXPECT_GT(badgeLeft, listRight);
+  EXPECT_GT(listRight, 0.75f);
 }
 
 TEST_F(ItemCollectionPlay, AnyThreeLevelsInARowHoldThreeKindsForTheQuests) {
