@@ -24,6 +24,7 @@
 #include "liveops/rewards/build_rewards.h"
 #include "pets/manager/build_pets.h"
 #include "progression/collectible_handling/build_collectible_handling.h"
+#include "progression/item_collection/build_item_collection.h"
 #include "progression/mission/build_singular_mission.h"
 #include "progression/word_quest/build_word_quest.h"
 #include "progression/world_progression/build_world_progression.h"
@@ -122,6 +123,7 @@ void BuildGameScene() {
   progression::BuildWordQuest(scene);
   progression::BuildWorldProgression(scene);
   progression::BuildWorldRank(scene);
+  progression::BuildItemCollection(scene);
   pets::BuildPets(scene);
 
   screens::BuildSettings(scene);
