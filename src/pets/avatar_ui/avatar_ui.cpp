@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/tweens.h"
 #include "pets/manager/avatar_v1_controller.h"
+#include "progression/item_collection/item_collection_controller.h"
 #include "screens/promo/promo_helper.h"
 #include "services/liveops_services.h"
 #include "shop/offer/iap_prompt_offer_manager.h"
@@ -107,6 +108,9 @@ void AvatarUI::OnDisable() {
   if (const auto manager = AvatarV1Controller::Instance()) manager->UpdateFoodGameplayUI();
   if (const auto events = Find<services::PickupEventsService>()) events->OnEnterMainMenu({});
   if (const auto offer = shop::IAPPromptOfferManager::Instance()) offer->OnExitAvatarScreen();
+  if (const auto quests = progression::ItemCollectionController::Instance()) {
+    quests->OnExitAvatarScreen();
+  }
   AvatarEvents& news = AvatarNews();
   news.OnFeedAvatar.Remove(this, &AvatarUI::UpdateLevelBar);
   news.OnAvatarReadyToLevelUp.Remove(this, &AvatarUI::OnAvatarReadyToLevelUp);
