@@ -340,10 +340,12 @@ void Avatar::CanLevelUpOnStart() {
   AvatarV1Controller* manager = Manager();
   if (!manager) return;
   const int level = GetCurrentLevel();
-  const bool due =
-      level != 1 ? CurrentFeedCounter() >= manager->MaxFeedToEvolve() &&
-                       CheckAvatarModelChange(level + 1).has_value()
-                 : _selectedAvatarSetIndex == 0 && CurrentEatenFood() >= CurrentFoodToEvolve();
+  // Only the first pet's first level is counted in single items; a later pet at level 1 fills
+  // buckets as every other level does, and its pending evolution is found the same way.
+  const bool firstLevelOfFirstPet = level == 1 && _selectedAvatarSetIndex == 0;
+  const bool due = firstLevelOfFirstPet ? CurrentEatenFood() >= CurrentFoodToEvolve()
+                                        : CurrentFeedCounter() >= manager->MaxFeedToEvolve() &&
+                                              CheckAvatarModelChange(level + 1).has_value();
   if (due) AvatarNews().OnAvatarReadyToLevelUp.Invoke();
 }
 

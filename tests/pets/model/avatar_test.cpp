@@ -203,6 +203,18 @@ TEST_F(PetModel, AMaxedPetOfTheSecondGenerationEatsNothingAndAnotherStillDoes) {
   EXPECT_EQ(avatar->CurrentEatenFood(), 3);
 }
 
+TEST_F(PetModel, ALaterPetsPendingEvolutionAtItsFirstLevelIsOfferedAgain) {
+  Build(true);
+  Stage(1, 1)._levelToUnlockV2 = 2;
+  avatar->SetSelectedAvatarSetIndex(1);
+  PetState().currentFeedCounter.Value = manager->MaxFeedToEvolve();
+  PetState().currentEatenFood.Value = 0;
+  readyToLevelUp = 0;
+  avatar->object().SetActive(false);
+  avatar->object().SetActive(true);
+  EXPECT_EQ(readyToLevelUp, 1) << "its five buckets are full and level 2 brings a new form";
+}
+
 TEST_F(PetModel, TheHungerTimeIsKeptAsABinaryDateAndAnUnreadableOneIsDue) {
   Build();
   const DateTime due = LocalNow() + std::chrono::minutes(5);
