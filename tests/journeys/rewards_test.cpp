@@ -66,6 +66,7 @@ const std::map<std::string, Offer> kOffers = {
     {"classic_mission", {"Finish RV Multiplier", {2, 3, 4}}},
     {"mission", {"", {2, 3, 5}}},
     {"quests", {"", {2, 3, 5}}},
+    {"progression", {"", {2, 3, 5}}},
     {"classic_words", {"Finish RV Multiplier", {2, 3, 4}}},
     {"words", {"", {2, 3, 5}}},
     {"gamified_bar", {"rv_gamified_multiplier", {1.5f, 2, 5}}},
