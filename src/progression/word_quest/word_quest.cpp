@@ -8,11 +8,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "gameplay/cutting/spawn_target.h"
+#include "gameplay/level/level_generation.h"
 #include "platform/log.h"
 #include "progression/collectible_handling/collectible_handling_manager.h"
 #include "progression/word_quest/word_quest_data.h"
 #include "progression/word_quest/word_quest_popup.h"
 #include "progression/word_quest/word_quest_reward_panel.h"
+#include "services/progression_services.h"
 
 namespace dorvent::progression {
 namespace {
@@ -151,8 +153,28 @@ void WordQuest::Setup() {
   const std::string& word = CurrentBackText();
   const auto collected = static_cast<std::size_t>(wordQuestSubProgression.Value);
   wordQuestPopup->SetText(word, word.substr(0, collected));
+  // Shown once the level is built, when the mission, if any, has shown its own.
+  const auto generator = gameplay::LevelGeneration::Instance();
+  if (!generator) return ShowOnTheMenu();
+  generator->OnLevelGenerated.RemoveEvery(this, &WordQuest::ShowOnTheMenu);
+  generator->OnLevelGenerated.Add(this, &WordQuest::ShowOnTheMenu);
+}
+
+void WordQuest::ShowOnTheMenu() {
+  if (const auto generator = gameplay::LevelGeneration::Instance()) {
+    generator->OnLevelGenerated.RemoveEvery(this, &WordQuest::ShowOnTheMenu);
+  }
+  // The menu's own list of goals has the popup's place: the word shows with its first letter.
+  if (!wordQuestPopup || IsPlaceTakenOnTheMenu()) return;
   wordQuestPopup->Show();
   wordQuestPopup->Hide(kPopupSeconds);
+}
+
+bool WordQuest::IsPlaceTakenOnTheMenu() {
+  const auto mission = Find<services::SingularMissionService>();
+  if (mission && mission->MissionIndicator().active()) return true;
+  const auto quests = Find<services::ItemCollectionService>();
+  return quests && quests->IsActive() && quests->MainMenuUI().active();
 }
 
 void WordQuest::PlaceLetter(core::CollectibleView& view) {

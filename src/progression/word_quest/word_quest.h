@@ -107,6 +107,9 @@ class WordQuest final : public Component,
   bool isCollectibleCreated = false;
 
  private:
+  /// The mission or the quests show on the menu where the popup would.
+  static bool IsPlaceTakenOnTheMenu();
+  void ShowOnTheMenu();
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
