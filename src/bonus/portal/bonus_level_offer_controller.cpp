@@ -55,12 +55,15 @@ Promise BonusLevelOfferController::TryShowOffer(int /*playerLevel*/, Action noCa
 }
 
 void BonusLevelOfferController::OnYesClicked() {
-  if (!isOfferShowing) return;
+  // A second tap before the video has come would ask for another.
+  if (!isOfferShowing || waitingForVideo) return;
   const auto path = AlternatPathManager::Instance();
   if (!path) return OnNoClicked();
+  waitingForVideo = true;
   path->TriggerAlternativePathRv(
       [self = Handle<BonusLevelOfferController>(this)](bool success) {
         if (!self) return;
+        self->waitingForVideo = false;
         if (success) {
           self->OnYesInternal();
         } else {

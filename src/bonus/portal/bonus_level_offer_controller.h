@@ -48,6 +48,7 @@ class BonusLevelOfferController final : public core::SingletonMB<BonusLevelOffer
 
   bool isOfferShowing = false;
   bool bonusLevelInProgress = false;
+  bool waitingForVideo = false;
   Action noCallback;
 };
 
