@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "bonus/flying_shield/build_flying_shield.h"
 #include "core/boot/loader_scene.h"
 #include "core/collectibles/build_collectibles.h"
 #include "core/config/remote_config_loader.h"
@@ -118,6 +119,7 @@ void BuildGameScene() {
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  bonus::BuildFlyingShield(scene);
   progression::BuildSingularMission(scene);
   progression::BuildCollectibleHandling(scene);
   progression::BuildWordQuest(scene);
