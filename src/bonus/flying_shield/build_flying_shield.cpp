@@ -127,7 +127,7 @@ void BuildFlyingShield(GameScene& scene) {
                          [&controller] { controller.ShieldBreakAnimation(); });
   });
   core::Listen(Events().OnGameInitialized, controller, &FlyingShieldController::MoveBubble);
-  core::Listen(Events().OnLevelStart, controller, &FlyingShieldController::AutoEnable);
+  core::Listen(Events().OnLevelStart, controller, &FlyingShieldController::OnLevelStart);
 }
 
 }  // namespace dorvent::bonus

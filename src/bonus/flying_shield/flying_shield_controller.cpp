@@ -60,7 +60,7 @@ void FlyingShieldController::MoveBubble() {
 }
 
 void FlyingShieldController::DisplayPopup() {
-  if (!_isActive || _popupActive || _shieldActive) return;
+  if (!_isActive || _popupActive || _shieldActive || Values().gameStarted.Value) return;
   _popupActive = true;
   const float duration = Config().popupAppearDuration;
   if (popup) {
@@ -135,6 +135,11 @@ void FlyingShieldController::AutoEnable() {
   _autoEnable = false;
   SetCheckpoint();
   EnableShield();
+}
+
+void FlyingShieldController::OnLevelStart() {
+  if (_isActive && !_shieldActive) Reject();
+  AutoEnable();
 }
 
 void FlyingShieldController::EnableShield() {

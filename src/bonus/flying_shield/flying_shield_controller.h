@@ -44,6 +44,8 @@ class FlyingShieldController final : public Component, public services::FlyingSh
   void Reject();
   /// Puts a carried shield on, as the level is about to start.
   void AutoEnable();
+  /// An offer not taken before the level starts is put away: it would float over the course.
+  void OnLevelStart();
   bool ReviveExtraLife() override;
   bool ReviveGameFailed() override;
   /// The shield has been used.
