@@ -17,7 +17,7 @@
 namespace dorvent::bonus {
 namespace {
 
-constexpr float kBubbleSize = 250;
+constexpr float kBubbleSize = 290;
 constexpr float kPaidRestartDelay = 0.5f;
 const Color kShieldBlue = Color::Hex(0x4fc3ff);
 
@@ -32,11 +32,11 @@ AnimatorController PopAnimations() {
 Object& BuildBubble(Object& border, FlyingShieldController& controller) {
   const auto bubble = ui::Node(border, "Bubble").Centered(Vec2(kBubbleSize)).Hidden();
   const auto shell = ui::Node(bubble, "Shell").Stretched();
-  ui::Glow(shell, kBubbleSize * 1.5f, kShieldBlue.WithAlpha(0.55f));
-  ui::Box(shell, "Skin", Color::Hex(0xdff6ff).WithAlpha(0.35f), kBubbleSize / 2).Stretched();
-  ui::Frame(shell, "Edge", kWhite.WithAlpha(0.85f), 8, kBubbleSize / 2).Stretched();
-  ui::Picture(shell, "Shield", "🛡", kBubbleSize * 0.55f).Bobbing(6);
-  ui::Box(shell, "Shine", kWhite.WithAlpha(0.7f), 30).Sized({60, 34}).At({-62, 70}).Rotated(35);
+  ui::Glow(shell, kBubbleSize * 1.6f, kShieldBlue.WithAlpha(0.8f));
+  ui::Box(shell, "Skin", kShieldBlue.WithAlpha(0.5f), kBubbleSize / 2).Stretched();
+  ui::Frame(shell, "Edge", kWhite, 10, kBubbleSize / 2).Stretched();
+  ui::Picture(shell, "Shield", "🛡", kBubbleSize * 0.62f).Bobbing(6);
+  ui::Box(shell, "Shine", kWhite.WithAlpha(0.7f), 30).Sized({70, 40}).At({-72, 82}).Rotated(35);
   shell.Add<Animator>(PopAnimations());
   ui::Sparkles(bubble, ui::kGold).Named("Twinkle");
   ui::Glow(bubble, kBubbleSize * 0.9f, kWhite.WithAlpha(0.25f)).Named("Halo");
