@@ -101,13 +101,18 @@ TEST_F(FlyingShield, TheShieldTakesOneDeathAndIsThenGone) {
   EXPECT_FALSE(Values().shieldAvailable.Value);
 }
 
-TEST_F(FlyingShield, ComesOnlyFromItsLevelAndGoesWhenTheLevelStartsWithout) {
+TEST_F(FlyingShield, ComesOnlyFromItsLevelStaysUnderThePagesAndGoesWhenTheLevelStartsWithout) {
   Launch({.cohort = "shield", .level = kOfferLevel - 1});
   Do("wait 4");
   EXPECT_FALSE(SeesButton("ShieldBubble"));
 
   Launch({.cohort = "shield", .level = kOfferLevel});
   Do("wait 3");
+  ASSERT_TRUE(SeesButton("ShieldBubble"));
+  // It belongs to the start screen, not to the pages over it.
+  Do("click TabKnives; wait 2");
+  EXPECT_FALSE(SeesButton("ShieldBubble"));
+  Do("click TabHome; wait 2");
   ASSERT_TRUE(SeesButton("ShieldBubble"));
   Do("tap 0.5 0.7; wait 1");
   EXPECT_EQ(Phase(), "playing");

@@ -44,7 +44,9 @@ Object& BuildBubble(Object& border, FlyingShieldController& controller) {
   return bubble;
 }
 
-void BuildPopup(Object& canvas, FlyingShieldController& controller) {
+void BuildPopup(FlyingShieldController& controller) {
+  const auto canvas = ui::ScreenCanvas("FlyingShieldPopup", gameplay::order::kPopup);
+  controller.popupCanvas = *canvas;
   const auto popup = ui::Node(canvas, "ShieldPopup").Stretched();
   ui::Dimmer(popup, 0.7f);
   const auto panel = ui::Panel(popup, "Panel").Centered({860, 1000}).At({0, 60});
@@ -93,7 +95,7 @@ void StartLevelAtOnce(Object& menu) {
 
 void BuildFlyingShield(GameScene& scene) {
   if (!FeatureManager::Config().FlyingShield.IsEnabled()) return;
-  const auto canvas = ui::ScreenCanvas("FlyingShield", gameplay::order::kPopup);
+  const auto canvas = ui::ScreenCanvas("FlyingShield", gameplay::order::kMenu + 1);
   // Off the canvas, which is hidden whenever there is no offer.
   Object& holder = NewObject("FlyingShieldController");
   auto& controller = holder.Add<FlyingShieldController>();
@@ -111,7 +113,7 @@ void BuildFlyingShield(GameScene& scene) {
   const float half = border.rect().size().x / 2 + kBubbleSize;
   mover.startPoint = {-half, 120};
   mover.endPoint = {0, 120};
-  BuildPopup(canvas, controller);
+  BuildPopup(controller);
 
   controller.bubblePopActions.Add(scene.menu, [&menu = scene.menu] { StartLevelAtOnce(menu); });
   controller.reviveActions.Add(controller, [&controller] {

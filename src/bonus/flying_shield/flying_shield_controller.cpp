@@ -27,8 +27,13 @@ const core::FlyingShieldConfig& FlyingShieldController::Config() const {
   return Remote().FlyingShieldConfig;
 }
 
+void FlyingShieldController::ShowCanvases(bool bubble, bool offer) {
+  if (canvas) canvas->object().SetActive(bubble);
+  if (popupCanvas) popupCanvas->object().SetActive(offer);
+}
+
 void FlyingShieldController::OnCreate() {
-  if (canvas) canvas->object().SetActive(false);
+  ShowCanvases(false, false);
   _isActive = _popupActive = _shieldActive = _autoEnable = false;
 }
 
@@ -44,7 +49,7 @@ void FlyingShieldController::OnStart() {
   } else if (level >= config.initialLevel - 1 &&
              (level > lastShieldLevel.Value + interval || shieldForceShow.Value)) {
     _isActive = true;
-    if (canvas) canvas->object().SetActive(true);
+    ShowCanvases(true, false);
     if (popup) popup->SetLocalScale(0);
     if (reject) reject->SetLocalScale(0);
   }
@@ -63,8 +68,8 @@ void FlyingShieldController::DisplayPopup() {
   if (!_isActive || _popupActive || _shieldActive || Values().gameStarted.Value) return;
   _popupActive = true;
   const float duration = Config().popupAppearDuration;
+  ShowCanvases(true, true);
   if (popup) {
-    popup->SetActive(true);
     TweenScale(*popup, 1, duration).SetUnscaled();
   }
   if (reject) {
@@ -97,7 +102,7 @@ void FlyingShieldController::Accept() {
 
 void FlyingShieldController::Reject() {
   _popupActive = false;
-  if (canvas) canvas->object().SetActive(false);
+  ShowCanvases(false, false);
 }
 
 void FlyingShieldController::ClaimReward(bool success) {
@@ -158,9 +163,7 @@ void FlyingShieldController::DisableCanvas() {
   DelayedCall(this, duration * 0.5f, [this] {
     if (_bubbleHandler) _bubbleHandler->BubblePop();
   });
-  DelayedCall(this, duration * 4, [this] {
-    if (canvas) canvas->object().SetActive(false);
-  });
+  DelayedCall(this, duration * 4, [this] { ShowCanvases(false, false); });
 }
 
 bool FlyingShieldController::ReviveExtraLife() {

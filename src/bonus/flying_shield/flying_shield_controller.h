@@ -62,7 +62,10 @@ class FlyingShieldController final : public Component, public services::FlyingSh
   void DisableCanvas();
 
   // Scene wiring.
+  /// The bubble's, just above the start screen and below the menu's pages and tabs.
   Handle<ui::Canvas> canvas;
+  /// The offer's, above everything of the menu.
+  Handle<ui::Canvas> popupCanvas;
   Handle<Object> popup;
   Handle<Object> accept;
   Handle<Object> reject;
@@ -95,6 +98,7 @@ class FlyingShieldController final : public Component, public services::FlyingSh
  private:
   void OnCreate() override;
   void OnStart() override;
+  void ShowCanvases(bool bubble, bool offer);
   Routine PunchAccept();
 
   bool _isActive = false;
