@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
 #include "engine/ui/kit.h"
 #include "gameplay/checkpoints/check_point_restart.h"
@@ -70,8 +71,18 @@ void BuildPopup(FlyingShieldController& controller) {
 Template ShieldModel() {
   return {"Shield", [](Object& root) {
             SpawnModel(root, "effects/shield");
+            // Shards of the shell that fly off as it breaks.
             Object& burst = root.AddChild("Burst");
             burst.SetActive(false);
+            burst.Add<ParticleSystem>(ParticleSettings{.burst = 60,
+                                                       .radius = 1.5f,
+                                                       .cone = 180,
+                                                       .speed = {4, 9},
+                                                       .lifetime = {0.3f, 0.5f},
+                                                       .drag = 0.9f,
+                                                       .look = ParticleLook::Spark,
+                                                       .size = {0.25f, 0.5f},
+                                                       .colors = {kShieldBlue, kWhite}});
           }};
 }
 

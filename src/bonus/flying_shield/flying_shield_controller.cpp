@@ -9,6 +9,7 @@
 #include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/math/random.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "platform/log.h"
 
@@ -209,8 +210,16 @@ void FlyingShieldController::BreakShield() {
 
 void FlyingShieldController::ShieldBreakAnimation() {
   if (!_shield) return;
-  if (_shield->childCount() > 0) _shield->child(0).SetActive(false);
-  if (_shield->childCount() > 1) _shield->child(1).SetActive(true);
+  if (_shield->childCount() > 0) {
+    Object& shell = _shield->child(0);
+    if (const auto particles = shell.GetComponent<ParticleSystem>()) particles->Stop();
+    shell.SetActive(false);
+  }
+  if (_shield->childCount() > 1) {
+    Object& burst = _shield->child(1);
+    burst.SetActive(true);
+    if (const auto particles = burst.GetComponent<ParticleSystem>()) particles->Play();
+  }
   DelayedCall(this, breakDisableDelay, [this] {
     if (_shield) _shield->SetActive(false);
   });
