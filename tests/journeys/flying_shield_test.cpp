@@ -1,5 +1,7 @@
 #include <string>
 
+#include "core/config/remote_configuration.h"
+#include "core/levels/restart_scriptable_object.h"
 #include "core/values/game_values.h"
 #include "engine/scene/find.h"
 #include "engine/scene/world.h"
@@ -78,8 +80,16 @@ TEST_F(FlyingShield, AFailedOrMissingVideoGrantsNothingAndLeavesTheOfferOpen) {
   }
 }
 
-TEST_F(FlyingShield, TheShieldTakesOneDeathAndIsThenGone) {
+/// With or without the made-over revive, whose own death path asks the shield as well.
+class ShieldDeath : public FlyingShield, public testing::WithParamInterface<bool> {};
+
+TEST_P(ShieldDeath, TheShieldTakesOneDeathAndIsThenGone) {
   Launch({.cohort = "shield", .level = kOfferLevel});
+  if (!GetParam()) {
+    Shared<core::RemoteConfiguration>().S5Config.IsReviveMakeoverEnabled = false;
+    core::RestartScriptableObject::LoadPlayScene();
+    Do("wait 0.1; until menu");
+  }
   BuyShield();
   int deaths = 0;
   while (Values().shieldAvailable.Value && Phase() == "playing" && deaths < 4) {
@@ -100,6 +110,9 @@ TEST_F(FlyingShield, TheShieldTakesOneDeathAndIsThenGone) {
   Do("relaunch kill; until menu");
   EXPECT_FALSE(Values().shieldAvailable.Value);
 }
+
+INSTANTIATE_TEST_SUITE_P(Revive, ShieldDeath, testing::Bool(),
+                         [](const auto& info) { return info.param ? "MadeOver" : "Classic"; });
 
 TEST_F(FlyingShield, ComesOnlyFromItsLevelStaysUnderThePagesAndGoesWhenTheLevelStartsWithout) {
   Launch({.cohort = "shield", .level = kOfferLevel - 1});
