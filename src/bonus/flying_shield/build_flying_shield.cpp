@@ -126,7 +126,9 @@ void BuildFlyingShield(GameScene& scene) {
   mover.endPoint = {0, 120};
   BuildPopup(controller);
 
-  controller.bubblePopActions.Add(scene.menu, [&menu = scene.menu] { StartLevelAtOnce(menu); });
+  if (FlyingShieldController::StartsLevelOnAccept()) {
+    controller.bubblePopActions.Add(scene.menu, [&menu = scene.menu] { StartLevelAtOnce(menu); });
+  }
   controller.reviveActions.Add(controller, [&controller] {
     controller.CallAfter(kPaidRestartDelay, [&controller] {
       if (const auto restart = Find<gameplay::CheckPointRestart>()) {

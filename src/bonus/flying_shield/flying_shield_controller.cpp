@@ -12,6 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "platform/log.h"
+#include "screens/promo/promo_helper.h"
 
 namespace dorvent::bonus {
 
@@ -22,6 +23,11 @@ void LateFollow::SetTarget(Object& target) {
 
 void LateFollow::LateUpdate() {
   if (_isActive && _targetTransform) object().SetPosition(_targetTransform->position());
+}
+
+bool FlyingShieldController::StartsLevelOnAccept() {
+  const core::FeatureConfiguration& features = FeatureManager::Config();
+  return !features.TapTapMiniGame.IsEnabled() && !features.MiniGameBugFix.IsEnabled();
 }
 
 const core::FlyingShieldConfig& FlyingShieldController::Config() const {
@@ -120,8 +126,10 @@ void FlyingShieldController::ClaimReward(bool success) {
   const float duration = Config().popupAppearDuration;
   if (popup) TweenScale(*popup, 0, duration).SetUnscaled();
   bubblePopActions.Invoke();
+  // The bubble is put away in either case: left up, it would float over the course.
   DisableCanvas();
   DelayedCall(this, duration, [this] { EnableShield(); });
+  if (!StartsLevelOnAccept()) screens::PromoHelper::Show();
 }
 
 void FlyingShieldController::SetCheckpoint() {

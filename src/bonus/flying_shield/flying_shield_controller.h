@@ -37,6 +37,8 @@ class FlyingShieldController final : public Component, public services::FlyingSh
   static constexpr const char* RvTag = "flying shield rv";
 
   const core::FlyingShieldConfig& Config() const;
+  /// Unless the tap-tap mini-game has the start, taking the shield starts the level at once.
+  static bool StartsLevelOnAccept();
 
   void MoveBubble();
   void DisplayPopup();
