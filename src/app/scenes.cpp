@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "bonus/flying_shield/build_flying_shield.h"
 #include "bonus/portal/build_portal.h"
 #include "core/boot/loader_scene.h"
 #include "core/collectibles/build_collectibles.h"
@@ -119,6 +120,7 @@ void BuildGameScene() {
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  bonus::BuildFlyingShield(scene);
   bonus::BuildPortal(scene);
   progression::BuildSingularMission(scene);
   progression::BuildCollectibleHandling(scene);

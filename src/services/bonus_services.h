@@ -95,6 +95,14 @@ class FlyingBossService : public Service {
   virtual Promise TryToGetBossReward() = 0;
 };
 
+/// Asked at a death before the offer of an extra life and before the failure of the level.
+class FlyingShieldService : public Service {
+ public:
+  /// True if a shield took this death: the knife comes back and the usual step must not follow.
+  virtual bool ReviveExtraLife() = 0;
+  virtual bool ReviveGameFailed() = 0;
+};
+
 class PiggybankService : public Service {
  public:
   /// Carries a pending gift over the piggy-bank level.

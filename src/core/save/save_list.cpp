@@ -83,6 +83,10 @@ SaveList GameSaveList() {
     list.push_back(&set.unlockOrder);
     list.push_back(&set.level);
   }
+  // The flying shield.
+  list.push_back(&values.shieldAvailable);
+  list.push_back(&values.shieldForceShow);
+  list.push_back(&values.lastShieldLevel);
   return list;
 }
 

@@ -107,6 +107,14 @@ struct GameValues {
   BoolValue isPiggybankLevel{"IsPiggybankLevel"};
   IntValue piggybankMultiplier{"PiggybankMultiplier", 1};
 
+  // The flying shield. Saved.
+  /// The player owns a shield that has not broken yet.
+  BoolValue shieldAvailable{"ShieldAvailable", false, Savable::Yes};
+  /// Offer the shield at the next chance, whatever the interval.
+  BoolValue shieldForceShow{"ShieldForceShow", false, Savable::Yes};
+  /// The level at which the last shield was bought or carried in.
+  IntValue lastShieldLevel{"LastShieldLevel", 0, Savable::Yes};
+
   // Languages.
   /// The one that the debug panel tries next.
   IntValue languageID{"LanguageID"};

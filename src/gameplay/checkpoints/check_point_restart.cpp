@@ -10,6 +10,7 @@
 #include "gameplay/knife/fall_shot.h"
 #include "gameplay/knife/knife_mover.h"
 #include "gameplay/worlds/ground_controller.h"
+#include "services/bonus_services.h"
 #include "services/screen_services.h"
 
 namespace dorvent::gameplay {
@@ -20,6 +21,16 @@ constexpr float kPaidRestartDelay = 0.5f;
 
 bool IsReviveMakeoverOn() {
   return FeatureManager::Config().ReviveMakeover.IsEnabled();
+}
+
+bool ShieldTookExtraLife() {
+  const auto shield = Find<services::FlyingShieldService>();
+  return shield && shield->ReviveExtraLife();
+}
+
+bool ShieldTookFailure() {
+  const auto shield = Find<services::FlyingShieldService>();
+  return shield && shield->ReviveGameFailed();
 }
 
 bool IsVideoAvailable() {
@@ -44,9 +55,10 @@ void CheckPointRestart::RestartTOCheckPoint() {
   } else if (hasSave && requestedExtraLife) {
     StartRoutine(DelayRestart(kPaidRestartDelay));
   } else if (hasSave && IsVideoAvailable()) {
+    if (ShieldTookExtraLife()) return;
     used = requestedExtraLife = true;
     Events().OnExtraLifeRequest.RaiseEmpty();
-  } else {
+  } else if (!ShieldTookFailure()) {
     Events().OnGameFailed.RaiseEmpty();
   }
 }

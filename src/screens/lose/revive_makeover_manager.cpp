@@ -11,6 +11,7 @@
 #include "gameplay/checkpoints/check_point_restart.h"
 #include "gameplay/knife/knife_mover.h"
 #include "screens/adverts/check_add_availability.h"
+#include "services/bonus_services.h"
 
 namespace dorvent::screens {
 namespace {
@@ -38,9 +39,12 @@ void ReviveMakeoverManager::OnGameRestartRequest() {
   } else if (checkPointRestart->requestedExtraLife) {
     CallAfter(kPaidRestartDelay, [this] { InvokedRestart(); });
   } else if (CheckAddAvailability::_aInstance()->IsRewardedVideoAvailable()) {
+    const auto shield = Find<services::FlyingShieldService>();
+    if (shield && shield->ReviveExtraLife()) return;
     checkPointRestart->requestedExtraLife = true;
     onExtraLifeRequest.RaiseEmpty();
-  } else {
+  } else if (const auto shield = Find<services::FlyingShieldService>();
+             !shield || !shield->ReviveGameFailed()) {
     onGameFailed.RaiseEmpty();
   }
 }
