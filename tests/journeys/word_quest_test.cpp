@@ -1,6 +1,8 @@
 #include "progression/word_quest/word_quest.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "core/collectibles/collectible_controller.h"
@@ -12,6 +14,8 @@
 #include "gameplay/knife/knife_mover.h"
 #include "journeys/journey.h"
 #include "liveops/rewards/reward_handler.h"
+#include "platform/paths.h"
+#include "platform/temporary_folder.h"
 #include "progression/collectible_handling/collectible_handling_manager.h"
 #include "progression/word_quest/word_quest_popup.h"
 #include "progression/word_quest/word_quest_reward_panel.h"
@@ -170,6 +174,40 @@ TEST_P(WordQuestJourney, AWordIsSpelledOverLevelsThroughARevivalAndAFailureAndTh
   EXPECT_EQ(Letters(), 0);
   EXPECT_EQ(Quest().wordQuestPopup->BackText(), "BLADE");
   EXPECT_FALSE(Quest().PendingReward());
+}
+
+/// The word quest's cohort with the flying shield beside it.
+std::string WordsWithAShield() {
+  std::ifstream file(platform::AssetPath("cohorts/words.json"));
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const auto end = text.rfind('}');
+  return text.substr(0, end) + R"(,
+  "OptimizationS3Config": {"IsFlyingShieldEnabled": true}
+})";
+}
+
+TEST_F(WordQuestPlay, ALetterSlicedBeforeADeathThatTheShieldTakesIsKept) {
+  platform::TemporaryFolder folder;
+  Launch({.cohort = folder.Write("cohort.json", WordsWithAShield()), .level = 4});
+  Do("wait 3");
+  ClickWhenShown("ShieldBubble");
+  Do("wait 1; sdk rewarded ok; click GetShield; wait 3");
+  ASSERT_EQ(Phase(), "playing");
+  ASSERT_TRUE(Values().shieldAvailable.Value);
+
+  SliceTheLetter();
+  EXPECT_EQ(Front(), "L");
+  // The free restart takes the first death, and the shield the second: the run goes on.
+  DropAt(kOffTheTrack);
+  Do("until playing; wait 1");
+  DropAt(kOffTheTrack);
+  Do("wait 2");
+  ASSERT_EQ(Phase(), "playing");
+  EXPECT_FALSE(Values().shieldAvailable.Value) << "the shield took the death";
+  EXPECT_EQ(Front(), "L");
+  Do("run");
+  ASSERT_EQ(Phase(), "won");
+  EXPECT_EQ(Letters(), 1);
 }
 
 TEST_P(WordQuestJourney, WithEveryKnifeOwnedAWordPaysCoinsAndTheContinueButtonGoesOn) {
