@@ -266,10 +266,7 @@ TEST_P(GiftboxSeen, ThePickupIsInSightOnTheCourseAndTheBoxFliesInAndBursts) {
         if (pickedUp && now >= *pickedUp + 1 && now < *pickedUp + 1.02) Shoot("icon");
         if (!seen && gift.z - Do("state")["knife"]["z"].As<float>() < kAhead) {
           seen = true;
-          const Vec3 onScreen = Camera::Main()->WorldToViewport(gift);
-          EXPECT_GT(onScreen.z, 0);
-          EXPECT_TRUE(onScreen.x > 0 && onScreen.x < 1 && onScreen.y > 0 && onScreen.y < 1)
-              << onScreen.x << " " << onScreen.y;
+          ExpectInSight(gift);
           Shoot("course");
         }
         return bot.WantsTap();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "drive/hand.h"
+#include "engine/render/camera.h"
 #include "engine/ui/sight.h"
 
 namespace dorvent::test {
@@ -79,6 +80,13 @@ std::vector<std::string> Journey::TakeEvents(const std::vector<std::string>& kin
     names.push_back(kind + ":" + event["name"].As<std::string>());
   }
   return names;
+}
+
+void Journey::ExpectInSight(Vec3 world) {
+  const Vec3 onScreen = Camera::Main()->WorldToViewport(world);
+  EXPECT_GT(onScreen.z, 0);
+  EXPECT_TRUE(onScreen.x > 0 && onScreen.x < 1 && onScreen.y > 0 && onScreen.y < 1)
+      << onScreen.x << " " << onScreen.y;
 }
 
 }  // namespace dorvent::test

@@ -40,6 +40,8 @@ class Journey : public testing::Test {
   void TapBlindly(double interval, double seconds);
   /// The events of these kinds since they were last asked for, each as "kind:name".
   std::vector<std::string> TakeEvents(const std::vector<std::string>& kinds);
+  /// Fails the test unless the main camera sees that point of the world, in front of it.
+  static void ExpectInSight(Vec3 world);
 
   std::optional<drive::Driver> driver;
 };

@@ -298,10 +298,7 @@ TEST_F(WordQuestSeen, TheLetterIsInSightOnTheCourseAndTheWordAndItsPanelAreShown
           shootAt(1.2, "popup");
           if (!seen && letter.z - Do("state")["knife"]["z"].As<float>() < kAhead) {
             seen = true;
-            const Vec3 onScreen = Camera::Main()->WorldToViewport(letter);
-            EXPECT_GT(onScreen.z, 0);
-            EXPECT_TRUE(onScreen.x > 0 && onScreen.x < 1 && onScreen.y > 0 && onScreen.y < 1)
-                << onScreen.x << " " << onScreen.y;
+            ExpectInSight(letter);
             Shoot("course");
           }
           return bot.WantsTap();
