@@ -2,6 +2,7 @@
 
 #include "bonus/flying_shield/build_flying_shield.h"
 #include "bonus/portal/build_portal.h"
+#include "bonus/wheel_of_fortune/build_wheel_of_fortune.h"
 #include "core/boot/loader_scene.h"
 #include "core/collectibles/build_collectibles.h"
 #include "core/config/remote_config_loader.h"
@@ -120,6 +121,7 @@ void BuildGameScene() {
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  bonus::BuildWheelOfFortune(scene);
   bonus::BuildFlyingShield(scene);
   bonus::BuildPortal(scene);
   progression::BuildSingularMission(scene);
