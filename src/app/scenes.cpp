@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "bonus/flying_boss/build_flying_boss.h"
+#include "bonus/flying_chest/build_flying_chest.h"
 #include "bonus/flying_shield/build_flying_shield.h"
 #include "bonus/portal/build_portal.h"
 #include "bonus/wheel_of_fortune/build_wheel_of_fortune.h"
@@ -126,6 +127,7 @@ void BuildGameScene() {
   bonus::BuildFlyingShield(scene);
   bonus::BuildPortal(scene);
   bonus::BuildFlyingBoss(scene);
+  bonus::BuildFlyingChest(scene);
   progression::BuildSingularMission(scene);
   progression::BuildCollectibleHandling(scene);
   progression::BuildWordQuest(scene);

@@ -36,7 +36,7 @@ const Color kBossPurple = Color::Hex(0x8a4dff);
 const Color kShieldBlue = Color::Hex(0x7cc8ff);
 const Color kShieldGold = Color::Hex(0xffd23f);
 const ui::ModelPicture kGiftPicture{"pickups/gift", {18, -28, 0}};
-const ui::ModelPicture kBossPicture{"bosses/boss", {4, 12, 0}};
+const ui::ModelPicture kBossPicture{"flyers/boss", {4, 12, 0}};
 constexpr float kBodyRadius = 1.05f;
 constexpr float kOuterShieldRadius = 2.05f;
 constexpr float kInnerShieldRadius = 1.6f;
@@ -118,7 +118,7 @@ Template BossTemplate(Handle<FlyingBossHealthBar> bar) {
             boss.Model = model;
             boss.ModelCollider = Sensor(model, kBodyRadius);
 
-            Object& look = SpawnModel(model, "bosses/boss");
+            Object& look = SpawnModel(model, "flyers/boss");
             look.Add<Animator>(BossAnimations());
             auto& face = look.Add<BossReactionAnimator>();
             if (const auto body = look.FindChild("Body")) {
@@ -131,9 +131,9 @@ Template BossTemplate(Handle<FlyingBossHealthBar> bar) {
             face.SmileFace = look.FindChild("FaceGrin");
             boss.ReactionAnimator = look;
 
-            boss.SecondShield = AddShield(model, "InnerShield", "bosses/shield_inner",
+            boss.SecondShield = AddShield(model, "InnerShield", "flyers/shield_inner",
                                           kInnerShieldRadius, kShieldGold);
-            boss.FirstShield = AddShield(model, "OuterShield", "bosses/shield_outer",
+            boss.FirstShield = AddShield(model, "OuterShield", "flyers/shield_outer",
                                          kOuterShieldRadius, kShieldBlue);
             boss.HitParticle =
                 model.AddChild("HitBurst").Add<ParticleSystem>(Burst(kBossPurple, 40, kBodyRadius));
