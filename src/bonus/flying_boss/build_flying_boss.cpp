@@ -162,7 +162,7 @@ FlyingBossHealthBar& BuildHealthBar() {
 }
 
 FlyingBossIndicator& BuildIndicator(Object& preStart) {
-  const auto holder = ui::Node(preStart, "FlyingBossIndicator").Centered({620, 360}).At({0, 330});
+  const auto holder = ui::Node(preStart, "FlyingBossIndicator").Centered({620, 360}).At({0, 20});
   auto& indicator = holder.Add<FlyingBossIndicator>();
   ui::Glow(holder, 460, kBossPurple.WithAlpha(0.45f)).At({0, 40});
   ui::Picture(holder, "Boss", kBossPicture, 300).At({0, 50}).Bobbing(12);
