@@ -42,7 +42,7 @@ class BossReactionAnimator final : public Component, public ReactionAnimatable {
 
   /// The body's renderers, whose materials flash.
   std::vector<Handle<MeshRenderer>> Mesh;
-  Color InvincibleColor = Color::Hex(0xff3b5c);
+  Color InvincibleColor = Color::Hex(0xfff0b0);
   Handle<Object> HappyFace;
   Handle<Object> NeutralFace;
   Handle<Object> SadFace;

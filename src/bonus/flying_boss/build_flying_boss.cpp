@@ -37,9 +37,12 @@ const Color kShieldBlue = Color::Hex(0x7cc8ff);
 const Color kShieldGold = Color::Hex(0xffd23f);
 const ui::ModelPicture kGiftPicture{"pickups/gift", {18, -28, 0}};
 const ui::ModelPicture kBossPicture{"flyers/boss", {4, 12, 0}};
-constexpr float kBodyRadius = 1.05f;
-constexpr float kOuterShieldRadius = 2.05f;
-constexpr float kInnerShieldRadius = 1.6f;
+/// The model is made at the size of an apple; the boss is half as big again.
+constexpr float kBossScale = 1.5f;
+constexpr float kBodyRadius = 1.05f * kBossScale;
+constexpr float kFaceTilt = 15;
+constexpr float kOuterShieldRadius = 2.05f * kBossScale;
+constexpr float kInnerShieldRadius = 1.6f * kBossScale;
 constexpr float kKillIconSize = 150;
 constexpr float kBoxSize = 520;
 /// Over the course and its counters, under the menu.
@@ -61,18 +64,43 @@ FlyingBossConfig& Config() {
   return config;
 }
 
-/// The wings beat and the body breathes, whatever the face does.
+/// The wings beat and the body breathes, whatever the face does, and now and then it blinks.
 AnimatorController BossAnimations() {
-  return AnimatorController().State(
-      "Fly", AnimationClip(0.5f)
-                 .Loop()
-                 .Turn("WingL", kForward,
-                       {{0, -22}, {0.25f, 26, Ease::InOutSine}, {0.5f, -22, Ease::InOutSine}})
-                 .Turn("WingR", kForward,
-                       {{0, 22}, {0.25f, -26, Ease::InOutSine}, {0.5f, 22, Ease::InOutSine}})
-                 .Stretch("Body", {{0, Vec3(1)},
-                                   {0.25f, Vec3(1.04f, 0.96f, 1.04f), Ease::InOutSine},
-                                   {0.5f, Vec3(1), Ease::InOutSine}}));
+  constexpr int kBeats = 6;
+  constexpr float kBeat = 0.5f;
+  constexpr float kLength = kBeats * kBeat;
+  constexpr float kBlink = kLength - 0.2f;
+  /// The lids lie as lines over the eyes, and close by growing down over them.
+  constexpr float kShut = 22;
+  const Vec3 kDown{0, -0.34f, 0};
+  Curve left;
+  Curve right;
+  Curve3 breath;
+  for (int beat = 0; beat <= kBeats; ++beat) {
+    const float start = static_cast<float>(beat) * kBeat;
+    left.AddKey({start, -22, Ease::InOutSine});
+    right.AddKey({start, 22, Ease::InOutSine});
+    breath.AddKey({start, Vec3(1), Ease::InOutSine});
+    if (beat == kBeats) break;
+    left.AddKey({start + kBeat / 2, 26, Ease::InOutSine});
+    right.AddKey({start + kBeat / 2, -26, Ease::InOutSine});
+    breath.AddKey({start + kBeat / 2, Vec3(1.04f, 0.96f, 1.04f), Ease::InOutSine});
+  }
+  const Curve3 lids{{0, Vec3(1)},
+                    {kBlink - 0.08f, Vec3(1)},
+                    {kBlink, Vec3(1, kShut, 1), Ease::InQuad},
+                    {kBlink + 0.1f, Vec3(1), Ease::OutQuad}};
+  const Curve3 lidsDown{{0, Vec3(0)},
+                        {kBlink - 0.08f, Vec3(0)},
+                        {kBlink, kDown, Ease::InQuad},
+                        {kBlink + 0.1f, Vec3(0), Ease::OutQuad}};
+  return AnimatorController().State("Fly", AnimationClip(kLength)
+                                               .Loop()
+                                               .Turn("WingL", kForward, left)
+                                               .Turn("WingR", kForward, right)
+                                               .Stretch("Body", breath)
+                                               .Stretch("Lids", lids)
+                                               .Position("Lids", lidsDown));
 }
 
 ParticleSettings Burst(Color color, int count, float radius) {
@@ -100,6 +128,7 @@ BossShield& AddShield(Object& model, std::string name, std::string_view look, fl
   Object& holder = model.AddChild(std::move(name));
   auto& shield = holder.Add<BossShield>();
   shield.Body = SpawnModel(holder, look);
+  shield.Body->SetLocalScale(kBossScale);
   shield.Collider = Sensor(holder, radius);
   Object& burst = holder.AddChild("Burst");
   shield.DestroyEffect = burst.Add<ParticleSystem>(Burst(color, 70, radius));
@@ -119,6 +148,8 @@ Template BossTemplate(Handle<FlyingBossHealthBar> bar) {
             boss.ModelCollider = Sensor(model, kBodyRadius);
 
             Object& look = SpawnModel(model, "flyers/boss");
+            // Its face turns up a little, to the camera that follows the knife from above.
+            look.SetLocalRotation(Euler(kFaceTilt, 0, 0)).SetLocalScale(kBossScale);
             look.Add<Animator>(BossAnimations());
             auto& face = look.Add<BossReactionAnimator>();
             if (const auto body = look.FindChild("Body")) {
@@ -161,12 +192,11 @@ FlyingBossHealthBar& BuildHealthBar() {
   return bar;
 }
 
+/// Under the boss, which waits over the course ahead.
 FlyingBossIndicator& BuildIndicator(Object& preStart) {
-  const auto holder = ui::Node(preStart, "FlyingBossIndicator").Centered({620, 360}).At({0, 20});
+  const auto holder = ui::Node(preStart, "FlyingBossIndicator").Centered({620, 160}).At({0, -70});
   auto& indicator = holder.Add<FlyingBossIndicator>();
-  ui::Glow(holder, 460, kBossPurple.WithAlpha(0.45f)).At({0, 40});
-  ui::Picture(holder, "Boss", kBossPicture, 300).At({0, 50}).Bobbing(12);
-  ui::Chip(holder, "Caption", Localized("boss.indicator"), ui::kRed).At({0, -130});
+  ui::Chip(holder, "Caption", Localized("boss.indicator"), ui::kRed).Scaled(1.5f).Pulsing(0.05f);
   return indicator;
 }
 

@@ -135,6 +135,7 @@ void FlyingBoss::Hit() {
       reactionAnimator->EvilSmile(config->EvilSmileDuration, config->EvilSmileCount);
     }
     if (HitParticle) HitParticle->Play();
+    Squash();
     RunAway();
   } else {
     SetFace(FaceExpression::Dead);
@@ -142,6 +143,7 @@ void FlyingBoss::Hit() {
     bob_.Kill();
     if (const auto manager = FlyingBossManager::Instance()) manager->KillBoss(Model->position());
     if (KillParticle) KillParticle->Play();
+    Squash();
     DelayedCall(this, kDeathSeconds, [this] { Disappear(); });
   }
   if (hitCount_ == 2 && SecondShield) SecondShield->Hit();
@@ -166,6 +168,13 @@ void FlyingBoss::EndRunaway(int hitsThen) {
     SetFace(FaceExpression::Sad);
     if (ModelCollider) ModelCollider->SetEnabled(true);
   }
+}
+
+void FlyingBoss::Squash() {
+  if (!ReactionAnimator) return;
+  KillTweens(*ReactionAnimator);
+  ReactionAnimator->SetLocalScale(1);
+  PunchScale(*ReactionAnimator, Vec3(0.3f, -0.25f, 0.3f), kSquashSeconds);
 }
 
 void FlyingBoss::SetFace(FaceExpression face) {

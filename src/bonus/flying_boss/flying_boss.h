@@ -44,6 +44,7 @@ class FlyingBoss final : public Component, public ContactListener {
   static constexpr float kHitCooldown = 0.3f;
   /// Seconds that it stays in sight once dead.
   static constexpr float kDeathSeconds = 1;
+  static constexpr float kSquashSeconds = 0.4f;
 
   /// `points` is the course's path, read as it is now and whenever it changes. Logs "Player null"
   /// or "config null" for a missing holder or configuration, and goes on.
@@ -84,6 +85,8 @@ class FlyingBoss final : public Component, public ContactListener {
   void OnCollisionEnter(engine::Collider& other) override;
 
   void SetFace(FaceExpression face);
+  /// Squashes the body at a hit.
+  void Squash();
   void RunAway();
   void EndRunaway(int hitsThen);
   static Vec3 MoveTowards(Vec3 from, Vec3 to, float step);

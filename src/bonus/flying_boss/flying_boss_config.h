@@ -28,7 +28,7 @@ struct FlyingBossConfig {
   /// Ahead of the boss's place on the course, throughout.
   float StartingDistanceX = 7;
   /// Above it when it is placed, and once it is under way.
-  float StartingDistanceY = 3.8f;
+  float StartingDistanceY = 2.2f;
   float DefaultDistanceY = 3.2f;
 
   // One bob: a height up or down, reached in a time, both drawn from these ranges.
