@@ -3,6 +3,7 @@
 #include "bonus/flying_boss/flying_boss_health_bar.h"
 #include "bonus/flying_boss/flying_boss_manager.h"
 #include "bonus/flying_boss/layer_mask_util.h"
+#include "core/sound/sounds.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
@@ -11,6 +12,7 @@
 namespace dorvent::bonus {
 
 void BossShield::Hit() {
+  core::RequestSound("shield_break");
   if (Body) Body->SetActive(false);
   if (Collider) Collider->SetEnabled(false);
   if (DestroyEffect) {

@@ -100,7 +100,7 @@ void FlyingBossManager::KillBoss(Vec3 worldPosition) {
     icon.SetActive(true);
     icon.SetLocalScale(1);
     if (KillIconImage) KillIconImage->color = KillIconImage->color.WithAlpha(1);
-    core::RequestSound("unlock");
+    core::RequestSound("boss_defeat");
     TweenScale(icon, Config->PickupScale, Config->PickupScaleUpDuration)
         .SetEase(Ease::OutBack)
         .SetOwner(this)
