@@ -45,6 +45,7 @@ constexpr float kOuterShieldRadius = 2.05f * kBossScale;
 constexpr float kInnerShieldRadius = 1.6f * kBossScale;
 constexpr float kKillIconSize = 150;
 constexpr float kBoxSize = 520;
+constexpr float kCardScale = 1.45f;
 /// Over the course and its counters, under the menu.
 constexpr int kHudOrder = gameplay::order::kHud + 2;
 /// Above the win screen, below the coin counter that the prizes fly into.
@@ -219,7 +220,8 @@ FlyingBossOpenGiftScreen& BuildGiftScreen(Object& hudIcon) {
   auto& screen = canvas.Add<FlyingBossOpenGiftScreen>();
 
   const auto background = ui::Node(canvas, "Background").Faded(1);
-  ui::Dimmer(background, 0.82f);
+  // Deeper than the gift box's: the win screen's texts lie right behind the title.
+  ui::Dimmer(background, 0.94f);
   ui::Rays(background, 1600, kBossPurple.WithAlpha(0.3f)).At({0, 120});
   screen.backgroundAnimation = background.Add<core::FadeAnimationView>();
   screen.backgroundAnimation->duration = 0.3f;
@@ -232,6 +234,8 @@ FlyingBossOpenGiftScreen& BuildGiftScreen(Object& hudIcon) {
   picker.dim = false;
   screen.chooseRewardView = liveops::BuildChooseRewardView(canvas, picker);
   screen.chooseRewardView->showNoThanks = true;
+  // One card alone, so it can be large.
+  screen.chooseRewardView->cardScale = kCardScale;
   screen.chooseRewardView->titleTextSingular = Localized("boss.gift_title");
   screen.chooseRewardView->titleTextPlural = Localized("boss.gift_title");
 
