@@ -45,8 +45,8 @@ struct FlyingBossConfig {
   /// At least one; the first whose length the course does not exceed is used, or else the last.
   std::vector<BossLevelCurve> SpeedOverLevels;
 
-  float RunawayDuration = 1.6f;
-  float RunawaySpeed = 9;
+  float RunawayDuration = 1.8f;
+  float RunawaySpeed = 10;
   /// Flashes while it flees. Even, so that the glow ends where it began.
   int InvincibleCount = 6;
   float EvilSmileDuration = 1.6f;

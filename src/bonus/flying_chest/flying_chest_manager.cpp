@@ -43,8 +43,6 @@ void FlyingChestRewardPanel::Show(int amount, Vec3 worldPosition, float duration
   });
 }
 
-void FlyingChestManager::OnDestroySpecific() {}
-
 bool FlyingChestManager::IsNeedToAppear() const {
   const int level = Config->PlayerLevel->Value;
   if (level == 0) return false;

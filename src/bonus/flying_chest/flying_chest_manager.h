@@ -55,8 +55,6 @@ class FlyingChestManager final : public core::SingletonMB<FlyingChestManager>,
   const std::vector<Vec3>* CoursePoints = nullptr;
 
  private:
-  void OnDestroySpecific() override;
-
   bool active = false;
   bool rewardGiven = false;
   Handle<FlyingChest> chest;
