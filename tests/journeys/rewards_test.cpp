@@ -75,6 +75,7 @@ const std::map<std::string, Offer> kOffers = {
     {"pets", {"", {2, 3, 5}}},
     {"pets_v1_1", {"", {2, 3, 5}}},
     {"shield", {"", {2, 3, 5}}},
+    {"classic_shield", {"Finish RV Multiplier", {2, 3, 4}}},
     {"classic_pets", {"Finish RV Multiplier", {2, 3, 4}}},
     {"portal", {"", {2, 3, 5}}},
     {"classic_portal", {"Finish RV Multiplier", {2, 3, 4}}},
