@@ -76,6 +76,8 @@ const std::map<std::string, Offer> kOffers = {
     {"pets_v1_1", {"", {2, 3, 5}}},
     {"shield", {"", {2, 3, 5}}},
     {"classic_shield", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"followers", {"", {2, 3, 5}}},
+    {"classic_followers", {"Finish RV Multiplier", {2, 3, 4}}},
     {"classic_pets", {"Finish RV Multiplier", {2, 3, 4}}},
     {"portal", {"", {2, 3, 5}}},
     {"classic_portal", {"Finish RV Multiplier", {2, 3, 4}}},
