@@ -113,7 +113,7 @@ void PiggybankController::Play(bool success) {
     isGiftboxAvailable.SetMyValue(false);
   }
   isPiggybankActive.SetMyValue(success);
-  screens::CoinEffectHandler::Instance()->OnMoneyCollected.Invoke();
+  if (const auto coins = screens::CoinEffectHandler::Instance()) coins->OnMoneyCollected.Invoke();
 }
 
 void PiggybankController::GameComplete() {
