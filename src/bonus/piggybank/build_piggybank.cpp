@@ -87,10 +87,18 @@ void AddBar(Object& area, PiggybankPanel& panel) {
   bar.track->color = ui::kInk.WithAlpha(0.2f);
   panel.slider = *bar;
   panel.markerHolder = ui::Node(bar, "Markers").Stretched();
-  ui::Label(area, "Hint", Localized("piggybank.hint"), 38)
-      .Plain(ui::kInk)
-      .Sized({kBarWidth + 40, 60})
-      .At({kBarX, -96});
+  constexpr float kCountWidth = 120;
+  constexpr float kBarLeft = kBarX - kBarWidth / 2;
+  panel.countText = ui::Label(area, "Count", "", 46)
+                        .Plain(ui::kInk)
+                        .Aligned(TextAlign::Left)
+                        .Sized({kCountWidth, 60})
+                        .At({kBarLeft + kCountWidth / 2, -96});
+  ui::Label(area, "Hint", Localized("piggybank.hint"), 32)
+      .Plain(ui::kSlate)
+      .Aligned(TextAlign::Right)
+      .Sized({kBarWidth - kCountWidth, 60})
+      .At({kBarLeft + kCountWidth + (kBarWidth - kCountWidth) / 2, -96});
 }
 
 PiggybankPanel& AddPanel(bool madeOver, PiggybankController& controller, ui::Image& fade) {
@@ -157,6 +165,7 @@ void BuildPiggybank(GameScene& scene) {
 
   core::Listen(Events().OnGameSuccess, controller, &PiggybankController::GameComplete);
   core::Listen(Events().OnLevelGenerated, controller, &PiggybankController::OnLevelLoad);
+  core::Listen(Events().OnLevelStart, controller, &PiggybankController::OnLevelStart);
 }
 
 }  // namespace dorvent::bonus

@@ -75,7 +75,10 @@ void PiggybankController::OnCreate() {
   for (const Handle<PiggybankPanel>& shown : {panel, uiMakeoverPanel}) {
     if (shown && shown->canvas) shown->canvas->SetEnabled(false);
   }
-  gameComplete_ = isActive = levelLoaded = false;
+  gameComplete_ = isActive = levelLoadHandled_ = false;
+  // The generator builds the piggy bank's level from the same flag. The start-up of the scene asks
+  // what this level is before the level has been announced.
+  levelLoaded = IsSwitchedOn() && isPiggybankActive.Value;
 }
 
 void PiggybankController::OnStart() {
@@ -126,23 +129,31 @@ void PiggybankController::GameComplete() {
 }
 
 void PiggybankController::OnLevelLoad() {
+  if (!IsSwitchedOn() || !isPiggybankActive.Value || levelLoadHandled_) return;
   // The bonus world goes first, and the piggy bank's level waits for the next one.
-  if (!IsSwitchedOn() || !isPiggybankActive.Value || levelLoaded ||
-      Values().bonusLevelActive.Value) {
+  if (Values().bonusLevelActive.Value) {
+    levelLoaded = false;
     return;
   }
-  levelLoaded = true;
+  levelLoadHandled_ = levelLoaded = true;
   // What the last full segment leaves over stays in the bar; a full bar starts again.
   piggybankCount.SetMyValue(piggybankCount.Value % Interval());
   // The level's targets read what was bought, which this does not touch.
   piggybankMultiplier.SetMyValue(1);
-  isPiggybankActive.SetMyValue(false);
+  // The flag stays up until the level starts: a kill at its menu must not lose what the video
+  // bought. Everything above may run again after such a kill and come to the same.
   OnPiggybankLevelLoad.Invoke();
   screens::PromoHelper::Hide();
   DelayedCall(this, kPromoHideAgain, [] { screens::PromoHelper::Hide(); }).SetUnscaled();
   if (core::IsCommunityEventsActive()) {
     if (const auto events = Find<services::CommunityEventsService>()) events->ActivateBadge(false);
   }
+}
+
+void PiggybankController::OnLevelStart() {
+  if (!levelLoadHandled_ || !isPiggybankActive.Value) return;
+  isPiggybankActive.SetMyValue(false);
+  Events().OnTriggerSave.RaiseEmpty();
 }
 
 void PiggybankController::DisplayUI(PiggybankPanel& shown) {
@@ -234,6 +245,10 @@ void PiggybankController::AnimateProgress(PiggybankPanel& shown, int count) {
 }
 
 void PiggybankController::PlaceMarkers(PiggybankPanel& shown, bool animate) {
+  if (shown.countText) {
+    const int count = std::min(piggybankCount.Value, sliderSegmentCount_);
+    shown.countText->SetText(fmt::format("{}/{}", count, sliderSegmentCount_));
+  }
   for (const Handle<Object>& marker : markers_) {
     if (marker) marker->Destroy();
   }

@@ -40,6 +40,8 @@ class PiggybankPanel final : public Component {
   /// Holds the coin pile of the reached segment.
   Handle<Object> coinDisplayIcon;
   Handle<ui::Text> multiplierText;
+  /// The levels in the bar, over those that the bar shows.
+  Handle<ui::Text> countText;
   /// Its first child's image takes the colour of the reached segment.
   Handle<Object> multiplierBadge;
   /// Goes black over everything as the video starts.
@@ -85,6 +87,8 @@ class PiggybankController final : public core::SingletonMB<PiggybankController>,
   void GameComplete();
   /// Once the level has been built.
   void OnLevelLoad();
+  /// The piggy bank's level, once started, has been used up.
+  void OnLevelStart();
   /// The step of that panel has come.
   void DisplayUI(PiggybankPanel& panel);
   void Hide(PiggybankPanel& panel, Action callback);
@@ -139,6 +143,7 @@ class PiggybankController final : public core::SingletonMB<PiggybankController>,
   bool isActive = false;
   bool gameComplete_ = false;
   bool levelLoaded = false;
+  bool levelLoadHandled_ = false;
   bool waitingForVideo_ = false;
   int sliderSegmentCount_ = 0;
   std::vector<Handle<Object>> markers_;

@@ -239,6 +239,8 @@ TEST_F(PiggybankTest, ItsLevelKeepsWhatTheLastFullSegmentLeftAndPaysTheBoughtMul
     EXPECT_EQ(Values().piggybankCount.Value, c.left);
     EXPECT_EQ(Values().piggybankMultiplier.Value, 1);
     EXPECT_EQ(Values().piggybankLevelMultiplier.Value, c.multiplier);
+    EXPECT_TRUE(Values().isPiggybankLevel.Value) << "kept until the level starts";
+    level.OnLevelStart();
     EXPECT_FALSE(Values().isPiggybankLevel.Value);
 
     // Its own win shows no bar, and leaves the count alone.
