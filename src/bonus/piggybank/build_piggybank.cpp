@@ -86,7 +86,7 @@ void AddBar(Object& area, PiggybankPanel& panel) {
   const auto bar = ui::Bar(area, "PiggyBar", ui::kGold).Sized({kBarWidth, 52}).At({kBarX, -20});
   bar.track->color = ui::kInk.WithAlpha(0.2f);
   panel.slider = *bar;
-  panel.markerHolder = ui::Node(bar, "Markers").Stretched();
+  panel.sliderHandle = ui::Node(bar, "Markers").Stretched();
   constexpr float kCountWidth = 120;
   constexpr float kBarLeft = kBarX - kBarWidth / 2;
   panel.countText = ui::Label(area, "Count", "", 46)

@@ -260,7 +260,7 @@ void PiggybankController::PlaceMarkers(PiggybankPanel& shown, bool animate) {
   // The last marker is the one being filled, or the one just filled.
   const int smallBelow = markers - (count % interval != 0 ? 1 : 0);
   for (int i = 1; i <= markers; ++i) {
-    Object& marker = Instantiate(markerPrefab, &shown.markerHolder->object());
+    Object& marker = Instantiate(markerPrefab, &shown.sliderHandle->object());
     markers_.push_back(marker);
     const float end = static_cast<float>(interval * i) / static_cast<float>(sliderSegmentCount_);
     ui::RectOf(marker).SetAnchor({end, 0.5f}).SetAnchoredPosition({});

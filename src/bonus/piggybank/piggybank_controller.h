@@ -36,7 +36,7 @@ class PiggybankPanel final : public Component {
   /// The bar and all around it, moved down to the middle when there is no button.
   Handle<ui::Rect> progressDisplayArea;
   /// The bar's markers are laid out over it, one at the end of each segment.
-  Handle<ui::Rect> markerHolder;
+  Handle<ui::Rect> sliderHandle;
   /// Holds the coin pile of the reached segment.
   Handle<Object> coinDisplayIcon;
   Handle<ui::Text> multiplierText;

@@ -62,7 +62,7 @@ class PiggybankTest : public test::EngineTest {
     panel.progressDisplayArea = area.rect();
     const auto bar = ui::Bar(area, "Bar");
     panel.slider = *bar;
-    panel.markerHolder = ui::Node(bar, "Markers").Stretched().rect();
+    panel.sliderHandle = ui::Node(bar, "Markers").Stretched().rect();
     panel.coinDisplayIcon = ui::Node(area, "Coin");
     const auto badge = ui::Node(area, "Badge");
     ui::Box(badge, "Plate");
@@ -130,7 +130,7 @@ TEST_F(PiggybankTest, EachWinPutsOneInTheBarUntilItsTopAndItsSegmentSetsTheMulti
     EXPECT_FLOAT_EQ(panel.slider->value(),
                     static_cast<float>(std::min(win.countAfter, win.segments)) /
                         static_cast<float>(win.segments));
-    EXPECT_EQ(std::ssize(panel.markerHolder->object().children()), win.segments / 3);
+    EXPECT_EQ(std::ssize(panel.sliderHandle->object().children()), win.segments / 3);
     controller.object().Destroy();
     panel.object().Destroy();
     controller.panel->object().Destroy();
