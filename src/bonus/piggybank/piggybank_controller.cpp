@@ -187,7 +187,6 @@ void PiggybankController::UpdateProgress(PiggybankPanel& shown) {
     ShowMultiplier(shown, std::ssize(coinIcons) - 1, /*full=*/true);
     PlaceMarkers(shown, false);
     shown.slider->SetValue(1);
-    onPiggybankDisplay.Invoke();
     return;
   }
 
