@@ -3,6 +3,7 @@
 #include "bonus/flying_boss/build_flying_boss.h"
 #include "bonus/flying_chest/build_flying_chest.h"
 #include "bonus/flying_shield/build_flying_shield.h"
+#include "bonus/piggybank/build_piggybank.h"
 #include "bonus/portal/build_portal.h"
 #include "bonus/wheel_of_fortune/build_wheel_of_fortune.h"
 #include "core/boot/loader_scene.h"
@@ -129,6 +130,7 @@ void BuildGameScene() {
   bonus::BuildPortal(scene);
   bonus::BuildFlyingBoss(scene);
   bonus::BuildFlyingChest(scene);
+  bonus::BuildPiggybank(scene);
   progression::BuildSingularMission(scene);
   progression::BuildCollectibleHandling(scene);
   progression::BuildWordQuest(scene);
