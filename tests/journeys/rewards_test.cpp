@@ -78,9 +78,6 @@ const std::map<std::string, Offer> kOffers = {
     {"classic_pets", {"Finish RV Multiplier", {2, 3, 4}}},
     {"portal", {"", {2, 3, 5}}},
     {"classic_portal", {"Finish RV Multiplier", {2, 3, 4}}},
-    {"pickup_events", {"", {2, 3, 5}}},
-    {"pickup_events_v2", {"", {2, 3, 5}}},
-    {"classic_pickup_events", {"Finish RV Multiplier", {2, 3, 4}}},
 };
 
 /// What a cohort pays on the way back to the menu after the first win: the first day's reward,
