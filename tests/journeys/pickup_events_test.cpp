@@ -262,5 +262,66 @@ TEST_F(PickupEventsJourney, WithoutItsSwitchTheClassicLookKeepsTheCountForLater)
   EXPECT_EQ(State("level"), 1);
 }
 
+TEST_F(PickupEventsJourney, TheFifthLevelAsksForNotificationsAndTheReminderFollowsTheEvents) {
+  Launch({.cohort = "pickup_events", .level = 5});
+  EXPECT_EQ(Pref("hasNotificationAuthorization"), 1);
+  const std::int64_t start = StoredStart();
+  // Granted after the first visit, so the next one schedules the reminder: a first one when the
+  // running event and the pause after it are over, then one every 47 hours.
+  Do("play 1");
+  const Json first = Do("notifications");
+  ASSERT_EQ(first["notifications"].items().size(), 1u);
+  const Json& reminder = first["notifications"].items()[0];
+  EXPECT_EQ(reminder["title"].As<std::string>(), "A new event has begun!");
+  EXPECT_EQ(reminder["repeat_seconds"].As<double>(), kDurationSeconds + kDelaySeconds);
+  EXPECT_NEAR(reminder["seconds_to_next"].As<double>(),
+              static_cast<double>(start + kDurationSeconds + kDelaySeconds - Now()), kSlack);
+
+  // Once an event is completed, it counts from the start of the next one.
+  CollectUpTo(core::CollectibleTypes::Donut, kFirstRequired, "DONUT DASH");
+  ClaimTheCard();
+  const Json next = Do("notifications");
+  ASSERT_EQ(next["notifications"].items().size(), 1u);
+  EXPECT_NEAR(next["notifications"].items()[0]["seconds_to_next"].As<double>(),
+              static_cast<double>(kDelaySeconds + kDurationSeconds + kDelaySeconds), kSlack);
+}
+
+TEST_F(PickupEventsJourney, TheSecondGenerationWaitsForTheThirdSession) {
+  Launch({.cohort = "pickup_events_v2"});
+  for (int session = 1; session < 3; ++session) {
+    SCOPED_TRACE(session);
+    EXPECT_EQ(WidgetSeconds(), -1);
+    EXPECT_THAT(Analytics(), IsEmpty());
+    Do("relaunch quit; until menu; wait 1");
+  }
+  EXPECT_THAT(Analytics(), ElementsAre("EventStart 1", "EventStart 1"));
+  EXPECT_TRUE(SeesText("DONUT DASH"));
+  EXPECT_NEAR(WidgetSeconds(), kDurationSeconds, kSlack);
+  PlayALevel(core::CollectibleTypes::Donut, true);
+}
+
+TEST_F(PickupEventsJourney, TheWidgetMakesWayForTheLevelsMission) {
+  platform::TemporaryFolder folder;
+  // The fourth level has a mission.
+  Launch({.cohort = folder.Write("cohort.json", R"({
+            "RemoteConfigSettings": {"usePickupEvents": true},
+            "OptimizationS6Config": {"IsUIMakeoverEnabled": true},
+            "OptimizationS3Config": {"IsSingularMissionEnabled": true}})"),
+          .level = 3});
+  const Json sight = Do("ui");
+  float missionBottom = -1;
+  float widgetTop = -1;
+  for (const Json& text : sight["texts"].items()) {
+    const auto words = text["text"].As<std::string>();
+    const std::vector<float> rect = text["rect"].AsList<float>();
+    if (words == "MISSION") missionBottom = rect[1];
+    if (words == "DONUT DASH") widgetTop = rect[1];
+  }
+  ASSERT_GE(missionBottom, 0) << "no mission on this level";
+  ASSERT_GE(widgetTop, 0);
+  // The event's title lies below the whole of the mission's panel, whose heading is its top.
+  EXPECT_GT(widgetTop, missionBottom + 0.1f);
+}
+
 }  // namespace
 }  // namespace dorvent::test

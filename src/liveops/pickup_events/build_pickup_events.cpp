@@ -11,6 +11,7 @@
 #include "liveops/pickup_events/pickup_events_choose_reward_screen.h"
 #include "liveops/pickup_events/pickup_events_controller.h"
 #include "liveops/pickup_events/pickup_events_gameplay_screen.h"
+#include "liveops/pickup_events/pickup_events_handler.h"
 #include "liveops/pickup_events/pickup_events_main_menu_screen.h"
 #include "liveops/pickup_events/pickup_events_progress_view.h"
 #include "liveops/pickup_events/pickup_events_settings_model.h"
@@ -30,7 +31,7 @@ constexpr float kFillInset = 6;
 constexpr float kWidgetY = -490;
 constexpr float kClassicWidgetY = -730;
 /// Under the level's bar of the run.
-constexpr float kGameplayBarY = -250;
+constexpr float kGameplayBarY = -300;
 /// Under the card, clear of the picker's title and its way out.
 constexpr float kRewardBarY = -1190;
 constexpr float kFlyingIconSize = 150;
@@ -160,6 +161,7 @@ void BuildPickupEvents(GameScene& scene) {
   const PickupEventsSettingsModel& settings = Shared<PickupEventsSettingsAsset>().settings;
   auto& controller = scene.AddManager<PickupEventsController>("PickupEventsController");
   controller.settingsModel = &settings;
+  controller.pickupEventsHandler = controller.object().Add<PickupEventsHandler>();
   controller.rewardHandler = Find<AbstractRewardHandler>(Inactive::Include);
   controller.notificationController = Find<NotificationController>(Inactive::Include);
 

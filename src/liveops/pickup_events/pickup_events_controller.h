@@ -19,6 +19,7 @@ class CollectibleView;
 
 namespace dorvent::liveops {
 
+class AbstractPickupEventsHandler;
 class AbstractRewardHandler;
 class CardView;
 class NotificationController;
@@ -76,6 +77,7 @@ class PickupEventsController final : public core::SingletonMB<PickupEventsContro
   /// Null in the classic look while its reward screen is not available.
   PickupEventsChooseRewardScreen* CurrentChooseRewardScreen() const;
 
+  Handle<AbstractPickupEventsHandler> pickupEventsHandler;
   Handle<NotificationController> notificationController;
   Handle<AbstractRewardHandler> rewardHandler;
   const PickupEventsSettingsModel* settingsModel = nullptr;

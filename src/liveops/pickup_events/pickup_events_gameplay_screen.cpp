@@ -45,6 +45,8 @@ void PickupEventsGameplayScreen::ShowProgressIncrease(int collectibleCount, cons
                                                       Vec3 worldPosition) {
   Initialize();
   pickupImage->sprite = event.Icon();
+  // The flight runs on this object, which is hidden between pickups.
+  object().SetActive(true);
   StartRoutine(PlayProgressIncrease(collectibleCount, worldPosition));
 }
 
