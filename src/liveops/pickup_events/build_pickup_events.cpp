@@ -99,8 +99,7 @@ PickupEventsMainMenuScreen& AddMainMenuScreen(Object& parent, bool madeOver,
   PickupEventsProgressView& view = AddProgressView(holder, "EventBar", madeOver, settings);
   ui::Widget(view.object()).At(ui::kTop, {0, 0});
   screen.pickupEventsProgressView = view;
-  const auto timer = ui::Chip(holder, "Timer", "0h 0m 0s", madeOver ? ui::kRed : ui::kInk)
-                         .At(ui::kBottom, {0, 30});
+  const auto timer = ui::Chip(holder, "Timer", "0h 0m 0s", ui::kInk).At(ui::kBottom, {0, 30});
   ui::Picture(timer, "Clock", "⏰", 54).At(ui::kMiddleLeft, {-10, 0});
   screen.timerText = timer;
   screen.animationSequenceController = AddEntrance(root, holder);
