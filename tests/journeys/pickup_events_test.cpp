@@ -262,6 +262,17 @@ TEST_F(PickupEventsJourney, WithoutItsSwitchTheClassicLookKeepsTheCountForLater)
   EXPECT_EQ(State("level"), 1);
 }
 
+TEST_F(PickupEventsJourney, ADamagedStartIsReplacedOnceSoThatTheEventStillEnds) {
+  Launch({.cohort = "pickup_events",
+          .prefs = {{"Ostrel_PickupEvents_isFirstEventScheduled", 1},
+                    {"Ostrel_PickupEvents_isFirstTimeVisitingEvent", 0},
+                    {"Ostrel_PickupEvents_eventStartTimestamp", "12:00 yesterday"}}});
+  EXPECT_NEAR(StoredStart(), Now(), kSlack);
+  EXPECT_NEAR(WidgetSeconds(), kDurationSeconds, kSlack);
+  Do(fmt::format("clock +{}; relaunch kill; until menu; wait 1", 25 * kHour));
+  EXPECT_THAT(Analytics(), ElementsAre("EventFailed 1", "EventStart 2"));
+}
+
 TEST_F(PickupEventsJourney, TheFifthLevelAsksForNotificationsAndTheReminderFollowsTheEvents) {
   Launch({.cohort = "pickup_events", .level = 5});
   EXPECT_EQ(Pref("hasNotificationAuthorization"), 1);

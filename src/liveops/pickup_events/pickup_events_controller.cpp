@@ -96,6 +96,7 @@ Promise PickupEventsController::OnEnterMainMenu(Action callback) {
   if (!isEnabled || isMainMenuOpen) return Promise::Resolved();
   auto& store = persistenceController;
   const DateTime now = core::TimeTools::GetCurrentLocalTime();
+  store.ReplaceDamagedTimes(now);
   int remaining = TimeRemaining(now);
   isMainMenuOpen = true;
 

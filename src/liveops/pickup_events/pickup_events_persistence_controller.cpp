@@ -1,7 +1,11 @@
 #include "liveops/pickup_events/pickup_events_persistence_controller.h"
 
+#include <charconv>
+#include <string>
+
 #include "core/device/time_tools.h"
 #include "engine/scene/device.h"
+#include "platform/log.h"
 
 namespace dorvent::liveops {
 
@@ -29,6 +33,20 @@ DateTime PickupEventsPersistenceController::LastAppOpenTimestamp() const {
 
 void PickupEventsPersistenceController::SetLastAppOpenTimestamp(DateTime time) {
   SetTime("lastAppOpenTimestamp", time);
+}
+
+void PickupEventsPersistenceController::ReplaceDamagedTimes(DateTime now) {
+  for (const std::string_view key : {"eventStartTimestamp", "lastAppOpenTimestamp"}) {
+    if (!HasKey(key)) continue;
+    const std::string text = GetString(key);
+    const char* const end = text.data() + text.size();
+    std::int64_t seconds = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
+    if (error == std::errc() && stop == end && !text.empty()) continue;
+    LogWarning("[PickupEventsPersistenceController] \"{}\" is not a time: \"{}\"; now it is",
+               GetKey(key), text);
+    SetTime(key, now);
+  }
 }
 
 bool PickupEventsPersistenceController::HasNotificationAuthorization() const {

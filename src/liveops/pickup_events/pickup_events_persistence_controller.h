@@ -30,6 +30,10 @@ class PickupEventsPersistenceController final : public core::AbstractPersistence
   /// Cards granted over all events: the place in each card's category.
   int RewardsClaimed() const { return GetInt("rewardsClaimed"); }
   void SetRewardsClaimed(int count) { SetInt("rewardsClaimed", count); }
+  /// Stored times that are not whole numbers become this one, so that a damaged start is read
+  /// once, and not taken for now at every visit, which would keep its event from ever ending.
+  void ReplaceDamagedTimes(DateTime now);
+
   bool HasNotificationAuthorization() const;
   void SetHasNotificationAuthorization(bool granted) {
     SetBool("hasNotificationAuthorization", granted);
