@@ -8,6 +8,7 @@
 #include "core/device/time_tools.h"
 #include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
+#include "core/sound/sounds.h"
 #include "corvane/corvane.h"
 #include "engine/data/json.h"
 #include "liveops/cards/card_view.h"
@@ -301,6 +302,7 @@ void PickupEventsController::OnCollectibleTriggerEnter(core::CollectibleView& vi
   view.TriggerEnter.Remove(this, &PickupEventsController::OnCollectibleTriggerEnter);
   view.SetCollected();
   spots->collectibleHandler->DoHaptics();
+  core::RequestSound("unlock");
 
   PickupEventsGameplayScreen& bar = CurrentGameplayScreen();
   bar.ProgressView().SetEvent(*eventModel);
