@@ -60,6 +60,8 @@ class PickupEventsJourney : public Journey {
       const auto name = event["name"].As<std::string>();
       if (name != "EventStart" && name != "EventFailed" && name != "EventCompleted") continue;
       seen.push_back(fmt::format("{} {}", name, event["properties"]["EventNumber"].As<int>()));
+      // The game-analytics service, the publisher's own analytics and the app-analytics service.
+      EXPECT_THAT(event["providers"].AsList<int>(), ElementsAre(1, 0, 3)) << name;
     }
     return seen;
   }
