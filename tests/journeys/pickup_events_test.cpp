@@ -37,6 +37,7 @@ struct Look {
   std::string secondTheme;
   core::CollectibleTypes firstPickup;
   core::CollectibleTypes secondPickup;
+  bool madeOver;
 
   friend void PrintTo(const Look& look, std::ostream* out) { *out << look.cohort; }
 };
@@ -203,9 +204,13 @@ TEST_P(PickupEvents, ACountReachedIsPaidWhenTheMenuComesBackAfterTheEventRanOut)
   // Not seen until well after the end: the card is dealt all the same, and the event is no failure.
   Do(fmt::format("relaunch kill; clock +{}; relaunch quit; until menu; wait 1", 30 * kHour));
   const int coins = State("coins");
+  EXPECT_FALSE(SeesText("TEST PROMO"));
   ClaimTheCard();
   EXPECT_EQ(State("coins"), coins + kFirstCoins);
   EXPECT_THAT(Analytics(), ElementsAre("EventCompleted 1"));
+  // The made-over menu comes back whole; the classic one leaves the promotional slot hidden.
+  EXPECT_EQ(SeesText("TEST PROMO"), look.madeOver);
+  if (look.madeOver) EXPECT_TRUE(SeesButton("TabKnives"));
 }
 
 TEST_P(PickupEvents, AnEventThatRunsOutFailsAndTheNextStartsFromTheLastVisit) {
@@ -239,9 +244,9 @@ TEST_P(PickupEvents, AnEventThatRunsOutFailsAndTheNextStartsFromTheLastVisit) {
 INSTANTIATE_TEST_SUITE_P(
     Looks, PickupEvents,
     testing::Values(Look{"pickup_events", "DONUT DASH", "MELON MANIA",
-                         core::CollectibleTypes::Donut, core::CollectibleTypes::Watermelon},
+                         core::CollectibleTypes::Donut, core::CollectibleTypes::Watermelon, true},
                     Look{"classic_pickup_events", "SUNNY DAYS", "CANDY RUSH",
-                         core::CollectibleTypes::Sun, core::CollectibleTypes::Candy}),
+                         core::CollectibleTypes::Sun, core::CollectibleTypes::Candy, false}),
     [](const auto& info) { return info.param.cohort; });
 
 TEST_F(PickupEventsJourney, WithoutItsSwitchTheClassicLookKeepsTheCountForLater) {
