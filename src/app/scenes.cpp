@@ -26,6 +26,7 @@
 #include "liveops/first_daily_rewards/build_first_daily_rewards.h"
 #include "liveops/giftbox/build_giftbox.h"
 #include "liveops/notifications/notification_controller.h"
+#include "liveops/pickup_events/build_pickup_events.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
 #include "pets/followers/build_follower_system.h"
@@ -125,6 +126,7 @@ void BuildGameScene() {
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  liveops::BuildPickupEvents(scene);
   bonus::BuildWheelOfFortune(scene);
   bonus::BuildFlyingShield(scene);
   bonus::BuildPortal(scene);
