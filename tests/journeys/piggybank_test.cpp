@@ -139,7 +139,9 @@ TEST_P(Piggybank, LostOrRestartedItsLevelLeavesTheNumberAsItWas) {
     if (restart) {
       // The classic look has no way to restart a run under way.
       if (GetParam() == "classic_piggybank") continue;
-      Do("tap 0.5 0.6; wait 1.5; click Retry; until menu; wait 1");
+      Do("tap 0.5 0.6; wait 1.5");
+      EXPECT_TRUE(SeesText("🐷")) << "the pig stands in for the level's number";
+      Do("click Retry; until menu; wait 1");
     } else {
       for (int deaths = 0; deaths < 5 && Phase() != "failed"; ++deaths) {
         Do("die; wait 1.2");

@@ -17,6 +17,7 @@
 #include "gameplay/score/pop_value.h"
 #include "gameplay/score/popup_value_display_handler.h"
 #include "gameplay/score/score_cut_multiplier_handler.h"
+#include "services/bonus_services.h"
 
 namespace dorvent::gameplay {
 namespace {
@@ -102,7 +103,11 @@ Object& AddProgressBar(Object& display) {
   const auto number = ui::Label(badge, "Level", "", 54).Plain(kWhite).Stretched(12);
   // Written once, because the level's number goes up while the bar is still fading.
   core::Listen(bar, Events().OnLevelStart).OnRaiseEmpty.Add(*number, [number] {
-    number->SetText(std::to_string(SafeAdd(Values().playerLevel.Value, 1)));
+    // The piggy bank's level has no number of its own.
+    const auto piggybank = Find<services::PiggybankService>();
+    number->SetText(piggybank && piggybank->IsLevelLoaded()
+                        ? std::string("🐷")
+                        : std::to_string(SafeAdd(Values().playerLevel.Value, 1)));
   });
   return bar;
 }
