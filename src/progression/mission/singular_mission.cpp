@@ -14,6 +14,7 @@
 #include "engine/ui/tweens.h"
 #include "platform/preferences.h"
 #include "progression/mission/mission_status.h"
+#include "services/bonus_services.h"
 
 namespace dorvent::progression {
 namespace {
@@ -136,7 +137,8 @@ std::optional<Mission> SingularMission::ChooseMission() const {
 }
 
 void SingularMission::Setup() {
-  if (levelStarted_ || BonusLevelActive.Value ||
+  const auto wheel = Find<services::WheelOfFortuneService>();
+  if (levelStarted_ || BonusLevelActive.Value || (wheel && wheel->IsLevelActive()) ||
       !FeatureManager::Config().SingularMission.IsEnabled() ||
       !IsDue(PlayerLevel.Value, Prefs().GetInt(LastPlayedSingularMissionKey, 0),
              config->AppearanceInterval)) {
