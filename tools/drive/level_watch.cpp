@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "bonus/wheel_of_fortune/wheel_level_controller.h"
 #include "bonus/wheel_of_fortune/wheel_of_fortune_manager.h"
 #include "core/boot/scene_index.h"
 #include "core/events/game_events.h"
+#include "core/movement/rotate.h"
 #include "core/targets/targetable.h"
 #include "core/values/game_values.h"
 #include "engine/scene/find.h"
@@ -59,9 +61,15 @@ void LevelWatch::Attach() {
 }
 
 void LevelWatch::Poll() {
-  if (level_.won) return;
   const auto wheel = WheelLevel();
-  if (wheel && wheel->WinPanel && wheel->WinPanel->shown()) OnWon();
+  if (!wheel || !wheel->WinPanel) return;
+  if (!level_.won) {
+    if (wheel->WinPanel->shown()) OnWon();
+    return;
+  }
+  // A retry sets the wheel turning again, for a round of its own.
+  const auto controller = wheel->wheelLevelController;
+  if (controller && controller->Rotator && controller->Rotator->enabled()) level_.won = false;
 }
 
 Phase LevelWatch::phase() const {
