@@ -2,8 +2,11 @@
 
 #include "bonus/wheel_of_fortune/wheel_level_controller.h"
 #include "bonus/wheel_of_fortune/wheel_of_fortune_manager.h"
+#include "bonus/wheel_of_fortune/wheel_part_handler.h"
 #include "core/movement/rotate.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/device.h"
+#include "engine/ui/palette.h"
 #include "journeys/journey.h"
 #include "liveops/rewards/reward_handler.h"
 #include "liveops/rewards/reward_model.h"
@@ -174,6 +177,45 @@ TEST_P(WheelOfFortune, AKnifePrizeIsTheFirstKnifeNotOwned) {
   EXPECT_TRUE(Owns(19));
   EXPECT_FALSE(Owns(20));
   EXPECT_EQ(State("coins"), kCoins - Fee());
+}
+
+TEST_P(WheelOfFortune, OnceEveryKnifeIsOwnedKnifeSegmentsPayTheirCoinsOnGreen) {
+  LaunchAtTheWheel();
+  const auto manager = WheelOfFortuneManager::Instance();
+  const liveops::RewardCategoryModel& list = *manager->WinPanel->SkinRewards;
+  for (const liveops::RewardModel& entry : list.rewards) {
+    manager->WinPanel->SkinRewardHandler->UnlockReward(list, entry, nullptr);
+  }
+  OnlyKnives();
+  Do("wait 1");
+  // The classic look offers a new knife in gold.
+  for (int i = 0; i < 5 && SeesButton("NoThanksGold"); ++i) {
+    Do("click NoThanksGold; wait 1");
+  }
+  PayTheFee();
+  const auto& parts = manager->wheelLevelController->Parts;
+  ASSERT_EQ(parts.size(), manager->Config().WheelParts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const WheelPart& part = parts[i]->part();
+    EXPECT_EQ(part.Type, WheelPartType::Coin) << i;
+    EXPECT_TRUE(part.ChangedToCoin) << i;
+    EXPECT_EQ(part.Amount, manager->Config().WheelParts[i].Amount) << i;
+    const auto mesh = parts[i]->object().GetComponentInChildren<MeshRenderer>();
+    ASSERT_GE(mesh->materials.size(), 2u);
+    EXPECT_EQ(mesh->materials[1]->color, ui::kGreen) << i;
+    EXPECT_NE(mesh->materials[1], parts[(i + 1) % parts.size()]
+                                      ->object()
+                                      .GetComponentInChildren<MeshRenderer>()
+                                      ->materials[1])
+        << "each segment has a copy of its own";
+  }
+  Do("run");
+  ASSERT_EQ(Phase(), "won");
+  Shoot("won_fallback");
+  const WheelPart prize = Prize();
+  EXPECT_EQ(prize.Type, WheelPartType::Coin);
+  Do(fmt::format("click {}; until menu; wait 1", kClaim));
+  EXPECT_EQ(State("coins"), kCoins - Fee() + prize.Amount);
 }
 
 // A run cut short never spends the fee without its game, nor loses a prize that was shown.
