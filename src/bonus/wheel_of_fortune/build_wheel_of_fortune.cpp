@@ -44,10 +44,14 @@ const Vec3 kHub(0, 8, 12);
 /// Frames the knife's start and the wheel together.
 const Vec3 kCameraPlace(7.5f, 9, -21);
 const Vec3 kCameraAim(0, 5, 4);
+/// What the close-up looks at, from the effect in front of the hub.
+const Vec3 kCloseUpAim(0, 1.5f, 1.5f);
 /// The middle of a segment's prize, from the hub.
 constexpr float kPrizeRadius = 4.15f;
 /// Under the wheel's pictures, over the course and the menu.
 constexpr int kUiOrder = gameplay::order::kPopup;
+/// From the claim to the course, while the coins fly.
+constexpr float kBackToCourseSeconds = 1.5f;
 /// Hides the move from the course down to the wheel.
 constexpr int kFadeOrder = gameplay::order::kCurtain - 1;
 const Vec2 kPayPanelSize(860, 1180);
@@ -108,8 +112,19 @@ void AddBlankLabel(Object& segment) {
   ui::Picture(canvas, "Miss", ui::Icon::Cross, 150).Colored(kWhite.WithAlpha(0.85f));
 }
 
-Object& AddWinEffect(Object& wheel) {
-  Object& effect = wheel.AddChild("WinEffect").SetLocalPosition({0, 0, -1.5f});
+/// Comes closer to the knife in the prize.
+void AddCloseUp(Object& effect) {
+  const Vec3 place(4.5f, 1.5f, -12);
+  Object& closeUp = effect.AddChild("WheelCloseUp").SetLocalPosition(place);
+  closeUp.SetLocalRotation(LookRotation(kCloseUpAim - place));
+  auto& camera = closeUp.Add<VirtualCamera>();
+  camera.priority = 11;
+  camera.blendSeconds = 0.35f;
+}
+
+/// Confetti and a closer look, from the moment the knife sticks in a prize. It does not turn.
+Object& AddWinEffect(Object& holder) {
+  Object& effect = holder.AddChild("WinEffect").SetLocalPosition({0, 0, -1.5f});
   effect.Add<ParticleSystem>(ParticleSettings{
       .burst = 120,
       .radius = 1.5f,
@@ -134,6 +149,7 @@ Object& AddWinEffect(Object& wheel) {
                                               .look = ParticleLook::Spark,
                                               .size = {0.4f, 0.8f},
                                               .colors = {ui::kGold, kWhite}});
+  AddCloseUp(effect);
   effect.SetActive(false);
   return effect;
 }
@@ -182,7 +198,7 @@ Object& AddWheel(Object& root, WheelLevelController& controller) {
     controller.Parts.push_back(handler);
     ++prizes;
   }
-  controller.WinEffect = AddWinEffect(wheel);
+  controller.WinEffect = AddWinEffect(holder);
   return holder;
 }
 
@@ -283,7 +299,7 @@ WinPanelView BuildWinView(Object& uiCanvas, bool madeOver, WinPanel& panel) {
   ui::Title(box, Localized("wheel.won"), ui::kGold);
   ui::Glow(box, 720, ui::kGold.WithAlpha(0.55f)).At({0, 190});
   const auto coins = ui::Node(box, "CoinReward").Centered({700, 460}).At({0, 230});
-  ui::CoinIcon(coins, 300).At({0, 60}).Pulsing(0.04f);
+  view.CoinPicture = ui::CoinIcon(coins, 300).At({0, 60}).Pulsing(0.04f).object();
   ui::Sparkles(coins, ui::kGold);
   view.CoinRewardBackground = coins.object();
   view.RewardAmount =
@@ -330,8 +346,18 @@ void Wire(WheelOfFortuneManager& manager, WheelOfFortuneEvents& events, gameplay
   core::Listen(events.paidForEntrance, manager, &WheelOfFortuneManager::OnPaidForEntrance);
   core::Listen(events.levelStartRequest, manager, &WheelOfFortuneManager::OnLevelStartRequest);
   core::Listen(events.retry, manager, &WheelOfFortuneManager::RestartLevel);
-  core::Listen(events.claimed, manager, &WheelOfFortuneManager::ReturnMainScene);
+  // Back to the course once the coins have flown into the counter.
+  core::Listen(manager.object(), events.claimed).OnRaiseEmpty.Add(manager, [&manager, &tap] {
+    tap.DisableTabListening();
+    tap.object().SetActive(false);
+    if (tap.Money) tap.Money->SetActive(true);
+    manager.CallAfter(kBackToCourseSeconds, [&manager] { manager.ReturnMainScene(); });
+  });
   core::Listen(events.won, *manager.WinPanel, &WinPanel::Show);
+  // The knife stays where it stuck.
+  core::Listen(manager.object(), events.hit).OnRaiseEmpty.Add(tap, [&tap] {
+    tap.DisableTabListening();
+  });
   core::Listen(manager.object(), events.hit).OnRaiseEmpty.Add(manager, [] {
     core::RequestSound("stab");
     core::RequestSound("win");

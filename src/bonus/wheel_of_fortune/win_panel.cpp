@@ -45,15 +45,23 @@ void WinPanel::Hide() {
 
 void WinPanel::Claim() {
   if (!isShown) return;
-  Grant(reward);
+  const WinPanelView& look = core::IsUIMakeoverActive() ? madeOver : classic;
+  Grant(reward, look.CoinPicture ? &*look.CoinPicture : nullptr);
   if (const auto manager = WheelOfFortuneManager::Instance()) manager->OnPrizeClaimed();
   Hide();
   if (OnClaimedEvent) OnClaimedEvent->RaiseEmpty();
 }
 
-void WinPanel::Grant(const WheelPart& prize) const {
+void WinPanel::Grant(const WheelPart& prize, Object* origin) const {
   if (prize.Type == WheelPartType::Coin) {
-    Coins().Add(prize.Amount);
+    if (!SkinRewardHandler) {
+      Coins().Add(prize.Amount);
+      return;
+    }
+    // Through the reward kit, for its coin flight and its save.
+    liveops::RewardCategoryModel coins;
+    coins.rewardType = liveops::RewardCategoryModel::kCoins;
+    SkinRewardHandler->UnlockReward(coins, {.intData = prize.Amount}, origin);
     return;
   }
   if (!SkinRewards || !SkinRewardHandler) return;

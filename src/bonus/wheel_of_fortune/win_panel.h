@@ -25,6 +25,8 @@ struct WinPanelView {
   Handle<ui::Text> RewardAmount;
   Handle<ui::Image> RewardSkin;
   Handle<Object> CoinRewardBackground;
+  /// Where the coins of a claim fly from.
+  Handle<Object> CoinPicture;
 };
 
 /// The panel that pays the wheel's prize. Its prize list of knives is also the flying boss's.
@@ -41,8 +43,8 @@ class WinPanel final : public Component {
   /// Another spin, for a video.
   void ShowRewardedVideo();
 
-  /// Grants a prize: a knife through the prize list, or coins.
-  void Grant(const WheelPart& prize) const;
+  /// Grants a prize: a knife through the prize list, or coins, which fly from `origin` if given.
+  void Grant(const WheelPart& prize, Object* origin = nullptr) const;
 
   /// The first knife of `SkinRewards` that the player does not own yet: its authored ID, picture
   /// and entry. False, with an ID of -1 and no entry, when the player owns them all.
