@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 
 #include "bonus/wheel_of_fortune/wheel_level_controller.h"
 #include "bonus/wheel_of_fortune/wheel_of_fortune_manager.h"
@@ -7,10 +8,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/device.h"
 #include "engine/ui/palette.h"
+#include "engine/ui/text.h"
 #include "journeys/journey.h"
 #include "liveops/rewards/reward_handler.h"
 #include "liveops/rewards/reward_model.h"
 #include "platform/preferences.h"
+#include "progression/mission/singular_mission.h"
 
 namespace dorvent::test {
 namespace {
@@ -265,6 +268,19 @@ TEST_P(WheelOfFortune, AKillJustAfterTheClaimKeepsThePrizeOnce) {
   EXPECT_FALSE(SeesButton(kBadge));
 }
 
+TEST_P(WheelOfFortune, AKillInTheFrameOfThePaymentKeepsTheFeeAndTheGameTogether) {
+  LaunchAtTheWheel();
+  Do(fmt::format("click {}; wait 0.5; click {}; relaunch kill; until menu; wait 1", kBadge, kPay));
+  ASSERT_TRUE(SeesButton(kBadge));
+  const bool paid = State("coins") == kCoins - Fee();
+  EXPECT_TRUE(paid || State("coins") == kCoins) << State("coins");
+  Do(fmt::format("click {}; wait 0.5", kBadge));
+  EXPECT_EQ(SeesText("PLAY"), paid) << "a fee taken is a game owed, and none is owed without it";
+  Do(fmt::format("click {}; wait 1", kPay));
+  EXPECT_EQ(State("coins"), kCoins - Fee());
+  EXPECT_TRUE(LevelActive());
+}
+
 TEST_P(WheelOfFortune, RefusedItLeavesTheMenuAsItWas) {
   LaunchAtTheWheel();
   Do(fmt::format("click {}; wait 3.5; click {}; wait 0.5", kBadge, kNoThanks));
@@ -273,6 +289,34 @@ TEST_P(WheelOfFortune, RefusedItLeavesTheMenuAsItWas) {
   EXPECT_EQ(State("coins"), kCoins);
   Do("play 1");
   EXPECT_EQ(State("level"), kWheelLevel + 1);
+}
+
+class WheelOfFortuneBesideTheMission : public Journey {};
+
+TEST_F(WheelOfFortuneBesideTheMission, TheMissionStaysOutOfTheWheelLevel) {
+  // The made-over wheel cohort, with the mission in every third level.
+  const std::string cohort = testing::TempDir() + "wheel_and_mission.json";
+  std::ofstream(cohort) << R"({"OptimizationS2Config": {"IsWheelOfFortuneEnabled": true},
+                                "OptimizationS3Config": {"IsSingularMissionEnabled": true},
+                                "OptimizationS6Config": {"IsUIMakeoverEnabled": true}})";
+  Launch({.cohort = cohort, .level = kWheelLevel, .coins = kCoins});
+  const auto mission = progression::SingularMission::Instance();
+  ASSERT_TRUE(mission && mission->IsActive());
+  const std::string goal = mission->MissionIndicatorText->text();
+  ASSERT_TRUE(SeesText(goal));
+
+  Do(fmt::format("click {}; wait 0.5; click {}; wait 1", kBadge, kPay));
+  ASSERT_TRUE(WheelOfFortuneManager::Instance()->levelActive);
+  EXPECT_FALSE(SeesText(goal));
+  Do("run");
+  ASSERT_EQ(Phase(), "won");
+  EXPECT_FALSE(SeesText(goal));
+  EXPECT_FALSE(Prefs().HasKey(progression::SingularMission::LastPlayedSingularMissionKey))
+      << "the mission was not played";
+  Do(fmt::format("click {}; until menu; wait 1", kClaim));
+  const auto again = progression::SingularMission::Instance();
+  ASSERT_TRUE(again && again->IsActive()) << "the course's mission is there again";
+  EXPECT_TRUE(SeesText(again->MissionIndicatorText->text()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, WheelOfFortune, testing::Values("wheel", "classic_wheel"));

@@ -6,6 +6,7 @@
 #include "core/events/game_event.h"
 #include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
+#include "core/sound/sounds.h"
 #include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/ui/text.h"
@@ -68,6 +69,7 @@ void PayPanel::Pay() {
     if (!Coins().TrySpend(config->EntranceFee)) return;
     // In the frame of the payment, so that a run cut short gives the game that it paid for.
     manager->MarkEntryPaid();
+    core::RequestSound("purchase");
   }
   GotoEntrance();
 }
