@@ -150,9 +150,14 @@ TEST_P(WheelOfFortune, ARetryForAVideoSpinsAgainAndPaysOnlyTheLastPrize) {
   PayTheFee();
   Do("run");
   ASSERT_EQ(Phase(), "won");
-  Do("events; sdk rewarded ok");
+  Do("events; sdk rewarded fail");
   Do(fmt::format("click {}; wait 3", kRetry));
-  EXPECT_THAT(TakeEvents({"rewarded"}), ElementsAre("rewarded:WheelOfFortune_Retry"));
+  EXPECT_EQ(Phase(), "won");
+  EXPECT_TRUE(SeesButton(kClaim)) << "the panel stays after a failed video";
+  Do("sdk rewarded ok");
+  Do(fmt::format("click {}; wait 3", kRetry));
+  EXPECT_THAT(TakeEvents({"rewarded"}),
+              ElementsAre("rewarded:WheelOfFortune_Retry", "rewarded:WheelOfFortune_Retry"));
   EXPECT_EQ(Phase(), "playing");
   EXPECT_FALSE(SeesButton(kClaim));
   EXPECT_TRUE(WheelOfFortuneManager::Instance()->wheelLevelController->Rotator->enabled());
