@@ -286,6 +286,20 @@ TEST_P(WheelOfFortune, AKillInTheFrameOfThePaymentKeepsTheFeeAndTheGameTogether)
   EXPECT_TRUE(LevelActive());
 }
 
+TEST_P(WheelOfFortune, AKnifeThatFallsOffTheStageComesBackToItsStart) {
+  LaunchAtTheWheel();
+  PayTheFee();
+  Object& knife = *WheelOfFortuneManager::Instance()->PlayerHolder;
+  const Vec3 start = knife.position();
+  Do("tap 0.5 0.5; wait 0.3");
+  knife.SetPosition(start + Vec3(0, -12, 6));
+  Do("wait 1");
+  EXPECT_LT(glm::distance(knife.position(), start), 0.5f);
+  EXPECT_EQ(Phase(), "playing");
+  Do("run");
+  EXPECT_EQ(Phase(), "won");
+}
+
 TEST_P(WheelOfFortune, RefusedItLeavesTheMenuAsItWas) {
   LaunchAtTheWheel();
   Do(fmt::format("click {}; wait 3.5; click {}; wait 0.5", kBadge, kNoThanks));
