@@ -110,6 +110,13 @@ TEST_P(WheelOfFortune, PaidByFeeWonByTapsAndClaimed) {
   ASSERT_TRUE(LevelActive());
   EXPECT_LT(Do("state")["knife"]["y"].As<float>(), -1900);
   Shoot("level");
+  // A quarter turn a second about the course axis, facing the knife.
+  const Object& wheel = WheelOfFortuneManager::Instance()->wheelLevelController->Rotator->object();
+  const Quat before = wheel.localRotation();
+  Do("wait 0.5");
+  const Quat turn = glm::inverse(before) * wheel.localRotation();
+  EXPECT_NEAR(glm::degrees(glm::angle(turn)), 45, 1);
+  EXPECT_NEAR(std::abs(glm::axis(turn).z), 1, 1e-3);
 
   Do("run");
   ASSERT_EQ(Phase(), "won");
