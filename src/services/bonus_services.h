@@ -70,6 +70,8 @@ class WheelOfFortuneService : public Service {
   /// Shows the entrance if the wheel is due, and hides it otherwise.
   virtual void Setup() = 0;
   virtual bool IsNeedToAppear() const = 0;
+  /// The wheel's own level is being played, in place of the course.
+  virtual bool IsLevelActive() const = 0;
 };
 
 /// On a segment tagged "WheelPart".

@@ -4,8 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "bonus/wheel_of_fortune/wheel_level_controller.h"
+#include "bonus/wheel_of_fortune/wheel_of_fortune_manager.h"
 #include "core/boot/scene_index.h"
 #include "core/events/game_events.h"
+#include "core/movement/rotate.h"
 #include "core/targets/targetable.h"
 #include "core/values/game_values.h"
 #include "engine/scene/find.h"
@@ -19,6 +22,12 @@ constexpr std::array<std::string_view, 7> kPhaseNames{"loading", "menu",   "play
 
 /// Levels that are built beside the course, such as the coin level, lie far below it.
 constexpr float kCourseDepth = 500;
+
+/// The wheel of fortune's level is played in place of the course, and won once its prize is shown.
+Handle<bonus::WheelOfFortuneManager> WheelLevel() {
+  const auto wheel = bonus::WheelOfFortuneManager::Instance();
+  return wheel && wheel->levelActive ? wheel : nullptr;
+}
 
 }  // namespace
 
@@ -46,8 +55,21 @@ void LevelWatch::Attach() {
     if (std::abs(target.GetMyTarget().position().y) < kCourseDepth) ++level_.targets;
   });
   Values().gameOver.MyValueChanged.Add([this](bool over) {
-    if (over && !level_.won && !level_.failed) ++totals_.deaths;
+    // The knife that sticks in the wheel's prize ends the game there, and that is no death.
+    if (over && !level_.won && !level_.failed && !WheelLevel()) ++totals_.deaths;
   });
+}
+
+void LevelWatch::Poll() {
+  const auto wheel = WheelLevel();
+  if (!wheel || !wheel->WinPanel) return;
+  if (!level_.won) {
+    if (wheel->WinPanel->shown()) OnWon();
+    return;
+  }
+  // A retry sets the wheel turning again, for a round of its own.
+  const auto controller = wheel->wheelLevelController;
+  if (controller && controller->Rotator && controller->Rotator->enabled()) level_.won = false;
 }
 
 Phase LevelWatch::phase() const {
@@ -56,6 +78,7 @@ Phase LevelWatch::phase() const {
   if (!level_.initialized || scenes.Get(core::kLoaderScene)) return Phase::Loading;
   if (level_.won) return Phase::Won;
   if (level_.failed) return Phase::Failed;
+  if (WheelLevel()) return Phase::Playing;
   if (Values().gameOver.Value) return Phase::Dead;
   return Values().gameStarted.Value ? Phase::Playing : Phase::Menu;
 }

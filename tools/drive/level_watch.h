@@ -25,6 +25,8 @@ class LevelWatch final {
   /// Starts following the run that has just been launched.
   void Attach();
 
+  /// After each frame: notices what no event of the game tells, such as the wheel of fortune's win.
+  void Poll();
   Phase phase() const;
   int cuts() const { return level_.cuts; }
   int targets() const { return level_.targets; }

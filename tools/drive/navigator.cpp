@@ -7,6 +7,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/sight.h"
+#include "gameplay/knife/tap_logic.h"
 
 namespace dorvent::drive {
 namespace {
@@ -31,10 +32,13 @@ void FailIfPast(const Session& session, double deadline) {
   throw Failure(fmt::format("stuck in phase {}; buttons:{}", PhaseName(session.phase()), seen));
 }
 
-/// Whether a tap in the middle of the screen would reach the game, or the menu's start area.
+/// Whether a tap in the middle of the screen would reach the game, or the menu's start area. A
+/// level that is entered from the menu by other means takes its taps on a tap area of its own.
 bool IsPlayAreaOpen(Phase phase) {
   const ui::Hit hit = ui::HitTest(AtFraction({0.5f, 0.5f}));
-  if (phase == Phase::Playing) return !hit.overInterface;
+  if (phase == Phase::Playing) {
+    return !hit.overInterface || (hit.handler && dynamic_cast<gameplay::TapLogic*>(&*hit.handler));
+  }
   return phase == Phase::Menu && hit.handler && hit.handler->object().name() == "TapToStart";
 }
 

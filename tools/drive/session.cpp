@@ -100,6 +100,7 @@ void Session::Step() {
   }
 
   const float cost = Milliseconds([&] { engine.RunFrame(seconds); });
+  watch_.Poll();
   stats_.AddUpdate(cost, phase() == Phase::Loading);
   if (engine.quitRequest()) throw Failure("the game has stopped; see its last error");
   if (options_.render) Draw();

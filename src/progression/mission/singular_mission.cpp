@@ -16,6 +16,7 @@
 #include "progression/mission/mission_status.h"
 #include "screens/makeover/look_switchers.h"
 #include "screens/makeover/ui_makeover_manager.h"
+#include "services/bonus_services.h"
 
 namespace dorvent::progression {
 namespace {
@@ -138,7 +139,8 @@ std::optional<Mission> SingularMission::ChooseMission() const {
 }
 
 void SingularMission::Setup() {
-  if (levelStarted_ || BonusLevelActive.Value ||
+  const auto wheel = Find<services::WheelOfFortuneService>();
+  if (levelStarted_ || BonusLevelActive.Value || (wheel && wheel->IsLevelActive()) ||
       !FeatureManager::Config().SingularMission.IsEnabled() ||
       !IsDue(PlayerLevel.Value, Prefs().GetInt(LastPlayedSingularMissionKey, 0),
              config->AppearanceInterval)) {
