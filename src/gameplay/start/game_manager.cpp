@@ -30,6 +30,7 @@ void GameManager::PlayerLevelControll() {
     Values().currentBonusLevel.SetMyValue(playerlevel.Value);
   } else {
     playerlevel.AutoIncreaseByOne();
+    OnLevelAdvanced.Invoke();
   }
 }
 
