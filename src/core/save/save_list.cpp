@@ -87,6 +87,9 @@ SaveList GameSaveList() {
   list.push_back(&values.shieldAvailable);
   list.push_back(&values.shieldForceShow);
   list.push_back(&values.lastShieldLevel);
+  // The tap-tap mini-games.
+  list.push_back(&values.tapTapStartLastLevel);
+  list.push_back(&values.tapTapEndLastLevel);
   return list;
 }
 
