@@ -2,6 +2,8 @@
 
 #include "bonus/flying_shield/build_flying_shield.h"
 #include "bonus/portal/build_portal.h"
+#include "bonus/tap_tap/build_tap_tap.h"
+#include "bonus/variants/build_variants.h"
 #include "bonus/wheel_of_fortune/build_wheel_of_fortune.h"
 #include "core/boot/loader_scene.h"
 #include "core/collectibles/build_collectibles.h"
@@ -124,6 +126,9 @@ void BuildGameScene() {
   bonus::BuildWheelOfFortune(scene);
   bonus::BuildFlyingShield(scene);
   bonus::BuildPortal(scene);
+  // After any other ending that it must keep away, and before the variants that show its end.
+  bonus::BuildTapTap(scene);
+  bonus::BuildVariants(scene);
   progression::BuildSingularMission(scene);
   progression::BuildCollectibleHandling(scene);
   progression::BuildWordQuest(scene);
