@@ -37,7 +37,7 @@ const Vec3 kCatcherHand{0.18f, 0.05f, 1.45f};
 constexpr float kCatcherFacingKnife = 180;
 const Vec3 kRocksPlace{0.9f, 0, 5.6f};
 const Vec3 kChestPlace{0.9f, 0, 8.6f};
-const Vec3 kLookAtPlace{0.6f, 2.6f, 5.2f};
+const Vec3 kLookAtPlace{-0.8f, 2.4f, 4.4f};
 const Vec3 kGroundSize{9, 0.6f, 13};
 
 struct RockDesign {

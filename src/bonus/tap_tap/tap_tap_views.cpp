@@ -68,10 +68,16 @@ void BuildTapRace(Object& end, TapTapMinigameEnd& game) {
   const auto canvas = ui::ScreenCanvas(end, "TapTapRace", kRaceOrder, theme);
   game.canvas = canvas.object();
 
-  ui::Title(canvas, Localized("tap_tap.title"), ui::kOrange).At(ui::kTop, {0, -330}).Pulsing(0.05f);
-  ui::Label(canvas, "Hint", Localized("tap_tap.hint"), 50).Sized({820, 90}).At(ui::kTop, {0, -450});
+  // Below the run's counters, and clear of the bar.
+  ui::Title(canvas, Localized("tap_tap.title"), ui::kOrange)
+      .At(ui::kTop, {-60, -560})
+      .Pulsing(0.05f);
+  ui::Label(canvas, "Hint", Localized("tap_tap.hint"), 46)
+      .Sized({680, 120})
+      .At(ui::kTop, {-90, -690})
+      .Wrapped();
 
-  const auto bar = ui::Node(canvas, "Bar").Centered(kBarSize).At({400, 120});
+  const auto bar = ui::Node(canvas, "Bar").Centered(kBarSize).At({400, 40});
   ui::Box(bar, "Frame", ui::kInk.WithAlpha(0.75f), ui::kRound)
       .Sized(kBarSize + Vec2(2 * kBarFrame))
       .Outlined(6, kWhite);

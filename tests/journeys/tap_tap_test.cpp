@@ -1,0 +1,142 @@
+#include <string>
+
+#include "bonus/tap_tap/tap_tap_minigame_end.h"
+#include "core/coins/wallet.h"
+#include "core/values/game_values.h"
+#include "drive/bot/knife_bot.h"
+#include "drive/hand.h"
+#include "engine/scene/find.h"
+#include "gameplay/knife/knife_mover.h"
+#include "journeys/journey.h"
+
+namespace dorvent::test {
+namespace {
+
+/// The level numbered 1 is the second, the first with the tap race.
+constexpr int kRaceLevel = 1;
+constexpr int kChestReward = 3000;
+constexpr int kTapReward = 50;
+constexpr double kLongestRun = 120;
+
+Handle<bonus::TapTapMinigameEnd> Race() {
+  return Find<bonus::TapTapMinigameEnd>();
+}
+
+/// Each look of the game.
+class TapTap : public Journey, public testing::WithParamInterface<const char*> {
+ protected:
+  /// Plays the level with the bot until the hand has caught the knife.
+  void PlayToTheCatch() {
+    Launch({.cohort = GetParam(), .level = kRaceLevel});
+    drive::Session& session = driver->session();
+    drive::KnifeBot bot;
+    const double end = session.time() + kLongestRun;
+    while (!(Race() && Race()->isRunning())) {
+      ASSERT_LT(session.time(), end) << "the knife never reached the hand";
+      ASSERT_TRUE(Phase() == "menu" || Phase() == "playing") << Phase();
+      if (Phase() == "menu" || bot.WantsTap()) {
+        drive::Hand(session).TapPlayArea();
+      } else {
+        session.Step();
+      }
+    }
+    Do("wait 1");
+    coinsAtCatch = Coins().total();
+  }
+
+  /// Taps the race's button until the race is over, and returns the taps.
+  int WinRace() {
+    int taps = 0;
+    while (Race()->isRunning()) {
+      Do("click TapTapButton; wait 0.1");
+      ++taps;
+    }
+    return taps;
+  }
+
+  std::string Shot(const std::string& name) const {
+    return "shot /tmp/tap_tap_" + std::string(GetParam()) + "_" + name + ".png";
+  }
+
+  int coinsAtCatch = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, TapTap, testing::Values("tap_tap", "classic_tap_tap"));
+
+TEST_P(TapTap, TheThrowerHoldsTheKnifeUntilTheLevelBeginsAndTapsMoveItOnlyAfterTheThrow) {
+  Launch({.cohort = GetParam()});
+  const Object& knife = Find<gameplay::KnifeMover>()->object();
+  ASSERT_NE(knife.parent(), nullptr) << "the knife is not held";
+  EXPECT_EQ(knife.parent()->name(), "Hand");
+  EXPECT_FALSE(Values().tapTapGameStarted.Value);
+  Do(Shot("start_held"));
+
+  const float heldZ = knife.position().z;
+  Do("tap 0.5 0.6; wait 0.2");
+  EXPECT_FALSE(Values().tapTapGameStarted.Value) << "the throw comes after the wind-up";
+  Do(Shot("start_throw") + "; wait 1");
+  EXPECT_TRUE(Values().tapTapGameStarted.Value);
+  EXPECT_EQ(knife.parent(), nullptr);
+  EXPECT_GT(knife.position().z, heldZ + 1) << "the knife was not thrown along the course";
+  Do("run");
+  EXPECT_EQ(Phase(), "won");
+}
+
+TEST_P(TapTap, AWonRaceOpensTheChestAndItsWatchedVideoPaysDouble) {
+  PlayToTheCatch();
+  EXPECT_TRUE(SeesButton("TapTapButton"));
+  Do(Shot("race"));
+  const int taps = WinRace();
+  EXPECT_GE(Race()->fill(), bonus::TapTapMinigameEnd::kFullFill);
+  Do("wait 1; " + Shot("chest_open") + "; wait 1.5");
+  ASSERT_TRUE(SeesText("+ $3000"));
+  EXPECT_EQ(Phase(), "playing") << "the level is won only as the chest screen closes";
+
+  // A failed video changes nothing, and leaves both ways open.
+  Do("sdk rewarded fail; click TapTapChestVideo; wait 3");
+  EXPECT_TRUE(SeesButton("TapTapChestVideo"));
+  const int beforeVideo = Coins().total();
+  Do(Shot("chest_screen") + "; sdk rewarded ok; click TapTapChestVideo; wait 4");
+  EXPECT_EQ(Phase(), "won");
+  EXPECT_EQ(Coins().total() - beforeVideo, 2 * kChestReward - kChestReward)
+      << "the chest's own coins were owed as soon as it showed them";
+  const int earned = Coins().total() - coinsAtCatch;
+  EXPECT_EQ((earned - 2 * kChestReward) % kTapReward, 0);
+  EXPECT_GE(earned, 2 * kChestReward + kTapReward);
+  EXPECT_LE(earned, 2 * kChestReward + kTapReward * taps);
+}
+
+TEST_P(TapTap, ContinuingPaysTheChestOnceAndAKillDuringTheCountLosesNothing) {
+  PlayToTheCatch();
+  WinRace();
+  Do("wait 6");
+  ClickWhenShown("ContinueTapTapChest");
+  Do("wait 0.4");
+  const int owed = Coins().total();
+  EXPECT_GE(owed - coinsAtCatch, kChestReward + kTapReward);
+  Do("relaunch kill; until menu");
+  EXPECT_EQ(Coins().total(), owed) << "a kill in the middle of the count";
+}
+
+TEST_P(TapTap, ARaceLeftUntappedEndsTheLevelWithoutTheChest) {
+  PlayToTheCatch();
+  Do(Shot("race_idle") + "; wait 31");
+  EXPECT_FALSE(Race() && Race()->isRunning());
+  EXPECT_FALSE(SeesButton("ContinueTapTapChest"));
+  // Only the level's own score, if the win screen has counted it in yet.
+  const int earned = Coins().total() - coinsAtCatch;
+  EXPECT_TRUE(earned == 0 || earned == State("score")) << earned << " coins without a tap";
+  EXPECT_EQ(Phase(), "won");
+}
+
+TEST_P(TapTap, TheBotWinsTheFirstLevelsOfBothGames) {
+  Launch({.cohort = GetParam()});
+  const Json played = Do("play 3");
+  EXPECT_EQ(State("level"), 3);
+  EXPECT_EQ(Values().tapTapEndLastLevel.Value, 2);
+  EXPECT_EQ(Values().tapTapStartLastLevel.Value, 3);
+  EXPECT_GE(Coins().total(), kChestReward) << "the race at the second level was won";
+}
+
+}  // namespace
+}  // namespace dorvent::test
