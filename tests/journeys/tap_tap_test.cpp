@@ -118,6 +118,34 @@ TEST_P(TapTap, ContinuingPaysTheChestOnceAndAKillDuringTheCountLosesNothing) {
   EXPECT_EQ(Coins().total(), owed) << "a kill in the middle of the count";
 }
 
+TEST_P(TapTap, ASwingsCoinsAndAWatchedVideosCoinsOutliveAKill) {
+  PlayToTheCatch();
+  // The coins of a swing fly at once, and are counted in a second later.
+  Do("click TapTapButton; wait 0.7");
+  const int afterSwing = Coins().total();
+  EXPECT_EQ(afterSwing - coinsAtCatch, kTapReward);
+  Do("relaunch kill; until menu");
+  EXPECT_EQ(Coins().total(), afterSwing) << "a kill between a swing and its count";
+
+  // The level is played again from its start, and its race with it.
+  PlayToTheCatch();
+  WinRace();
+  Do("wait 3.5; sdk rewarded ok; click TapTapChestVideo; wait 2.4");
+  const int afterVideo = Coins().total();
+  EXPECT_GE(afterVideo - coinsAtCatch, 2 * kChestReward + kTapReward);
+  Do("relaunch kill; until menu");
+  EXPECT_EQ(Coins().total(), afterVideo) << "a kill in the middle of the doubled count";
+}
+
+TEST_P(TapTap, AThrownStartThatEndsInADeathIsThrownAgainOnTheRetry) {
+  Launch({.cohort = GetParam()});
+  Do("die");
+  EXPECT_THAT(Phase(), testing::AnyOf("dead", "failed"));
+  const Json won = Do("play 1");
+  EXPECT_EQ(State("level"), 1);
+  EXPECT_EQ(Values().tapTapStartLastLevel.Value, 1);
+}
+
 TEST_P(TapTap, ARaceLeftUntappedEndsTheLevelWithoutTheChest) {
   PlayToTheCatch();
   Do(Shot("race_idle") + "; wait 31");

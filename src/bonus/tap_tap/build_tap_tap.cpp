@@ -28,7 +28,7 @@ namespace {
 // The start: the thrower stands just behind the knife and a little to its left, and holds it up.
 const Vec3 kThrowerFromKnife{-1.35f, 0, -1.1f};
 /// Where the knife's guard sits, from the thrower's raised arm's shoulder.
-const Vec3 kThrowerHand{0.43f, 1.5f, 0.1f};
+const Vec3 kThrowerHand{0.43f, 1.55f, 0.1f};
 
 // The end, from the end of the finish's run-up.
 const Vec3 kCatcherPlace{0, 0, 2.2f};
