@@ -1,4 +1,7 @@
+#include <cstdlib>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "bonus/tap_tap/tap_tap_minigame_end.h"
 #include "core/coins/wallet.h"
@@ -40,7 +43,9 @@ class TapTap : public Journey, public testing::WithParamInterface<const char*> {
         session.Step();
       }
     }
-    Do("wait 1");
+    Do("wait 0.4");
+    Shoot("catch");
+    Do("wait 0.6");
     coinsAtCatch = Coins().total();
   }
 
@@ -54,8 +59,10 @@ class TapTap : public Journey, public testing::WithParamInterface<const char*> {
     return taps;
   }
 
-  std::string Shot(const std::string& name) const {
-    return "shot /tmp/tap_tap_" + std::string(GetParam()) + "_" + name + ".png";
+  /// With DORVENT_SHOTS set to a folder, keeps that moment there as a picture.
+  void Shoot(std::string_view moment) {
+    const char* folder = std::getenv("DORVENT_SHOTS");
+    if (folder) Do(fmt::format("shot {}/{}_{}.png", folder, GetParam(), moment));
   }
 
   int coinsAtCatch = 0;
@@ -69,12 +76,13 @@ TEST_P(TapTap, TheThrowerHoldsTheKnifeUntilTheLevelBeginsAndTapsMoveItOnlyAfterT
   ASSERT_NE(knife.parent(), nullptr) << "the knife is not held";
   EXPECT_EQ(knife.parent()->name(), "Hand");
   EXPECT_FALSE(Values().tapTapGameStarted.Value);
-  Do(Shot("start_held"));
+  Shoot("start_held");
 
   const float heldZ = knife.position().z;
   Do("tap 0.5 0.6; wait 0.2");
   EXPECT_FALSE(Values().tapTapGameStarted.Value) << "the throw comes after the wind-up";
-  Do(Shot("start_throw") + "; wait 1");
+  Shoot("start_throw");
+  Do("wait 1");
   EXPECT_TRUE(Values().tapTapGameStarted.Value);
   EXPECT_EQ(knife.parent(), nullptr);
   EXPECT_GT(knife.position().z, heldZ + 1) << "the knife was not thrown along the course";
@@ -85,10 +93,12 @@ TEST_P(TapTap, TheThrowerHoldsTheKnifeUntilTheLevelBeginsAndTapsMoveItOnlyAfterT
 TEST_P(TapTap, AWonRaceOpensTheChestAndItsWatchedVideoPaysDouble) {
   PlayToTheCatch();
   EXPECT_TRUE(SeesButton("TapTapButton"));
-  Do(Shot("race"));
+  Shoot("race");
   const int taps = WinRace();
   EXPECT_GE(Race()->fill(), bonus::TapTapMinigameEnd::kFullFill);
-  Do("wait 1; " + Shot("chest_open") + "; wait 1.5");
+  Do("wait 1");
+  Shoot("chest_open");
+  Do("wait 1.5");
   ASSERT_TRUE(SeesText("+ $3000"));
   EXPECT_EQ(Phase(), "playing") << "the level is won only as the chest screen closes";
 
@@ -96,7 +106,8 @@ TEST_P(TapTap, AWonRaceOpensTheChestAndItsWatchedVideoPaysDouble) {
   Do("sdk rewarded fail; click TapTapChestVideo; wait 3");
   EXPECT_TRUE(SeesButton("TapTapChestVideo"));
   const int beforeVideo = Coins().total();
-  Do(Shot("chest_screen") + "; sdk rewarded ok; click TapTapChestVideo; wait 4");
+  Shoot("chest_screen");
+  Do("sdk rewarded ok; click TapTapChestVideo; wait 4");
   EXPECT_EQ(Phase(), "won");
   EXPECT_EQ(Coins().total() - beforeVideo, 2 * kChestReward - kChestReward)
       << "the chest's own coins were owed as soon as it showed them";
@@ -148,7 +159,8 @@ TEST_P(TapTap, AThrownStartThatEndsInADeathIsThrownAgainOnTheRetry) {
 
 TEST_P(TapTap, ARaceLeftUntappedEndsTheLevelWithoutTheChest) {
   PlayToTheCatch();
-  Do(Shot("race_idle") + "; wait 31");
+  Shoot("race_idle");
+  Do("wait 31");
   EXPECT_FALSE(Race() && Race()->isRunning());
   EXPECT_FALSE(SeesButton("ContinueTapTapChest"));
   // Only the level's own score, if the win screen has counted it in yet.
