@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -176,6 +178,58 @@ TEST_P(TapTap, TheBotWinsTheFirstLevelsOfBothGames) {
   EXPECT_EQ(Values().tapTapEndLastLevel.Value, 2);
   EXPECT_EQ(Values().tapTapStartLastLevel.Value, 3);
   EXPECT_GE(Coins().total(), kChestReward) << "the race at the second level was won";
+}
+
+struct Schedule {
+  const char* cohort;
+  std::vector<int> ends;  ///< 1-based.
+};
+
+/// Every fourth from the first, up to 40.
+std::vector<int> EveryFourthFrom(int first) {
+  std::vector<int> levels;
+  for (int level = first; level <= 40; level += 4) {
+    levels.push_back(level);
+  }
+  return levels;
+}
+
+class TapTapSchedule : public Journey, public testing::WithParamInterface<Schedule> {};
+
+// Without the fix of the levels' bookkeeping the fourth level is recorded as a multiple of the
+// interval, and the end goes over to the multiples of four; with it, it keeps to its interval.
+INSTANTIATE_TEST_SUITE_P(Cohorts, TapTapSchedule,
+                         testing::Values(Schedule{"tap_tap",
+                                                  [] {
+                                                    std::vector<int> ends = EveryFourthFrom(8);
+                                                    ends.insert(ends.begin(), 2);
+                                                    return ends;
+                                                  }()},
+                                         Schedule{"classic_tap_tap",
+                                                  [] {
+                                                    std::vector<int> ends = EveryFourthFrom(8);
+                                                    ends.insert(ends.begin(), 2);
+                                                    return ends;
+                                                  }()},
+                                         Schedule{"more_adverts", EveryFourthFrom(2)}),
+                         [](const auto& info) { return std::string(info.param.cohort); });
+
+TEST_P(TapTapSchedule, FortyLevelsWonByTheBotCarryTheGamesAtTheirIntervals) {
+  Launch({.cohort = GetParam().cohort});
+  std::vector<int> starts;
+  std::vector<int> ends;
+  for (int level = 1; level <= 40; ++level) {
+    Do("until menu; wait 1");
+    const Object& knife = Find<gameplay::KnifeMover>()->object();
+    if (knife.parent() && knife.parent()->name() == "Hand") starts.push_back(level);
+    if (Race()) ends.push_back(level);
+    Do("play 1");
+  }
+  std::vector<int> everyLevel(40);
+  std::iota(everyLevel.begin(), everyLevel.end(), 1);
+  EXPECT_EQ(starts, everyLevel);
+  EXPECT_EQ(ends, GetParam().ends);
+  EXPECT_EQ(State("level"), 40);
 }
 
 }  // namespace

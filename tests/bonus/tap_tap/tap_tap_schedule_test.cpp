@@ -44,7 +44,8 @@ std::vector<int> Every(int first, int step) {
   return levels;
 }
 
-TEST(TapTapSchedule, WithTheDefaultsTheStartOpensEveryLevelAndTheEndEveryFourthFromTheSecond) {
+TEST(TapTapSchedule,
+     WithTheDefaultsTheStartOpensEveryLevelAndTheEndKeepsToItsIntervalOnlyWithTheFix) {
   const Carried fixed = PlayForty({}, /*bugFix=*/true);
   EXPECT_EQ(fixed.starts, Every(1, 1));
   EXPECT_EQ(fixed.ends, Every(2, 4));
