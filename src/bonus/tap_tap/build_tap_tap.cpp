@@ -18,7 +18,6 @@
 #include "gameplay/finish/build_finish.h"
 #include "gameplay/knife/knife_tuning.h"
 #include "gameplay/level/level_generation.h"
-#include "gameplay/start/game_manager.h"
 #include "screens/coins/coin_anim_script.h"
 #include "screens/menu/coin_display.h"
 
@@ -239,6 +238,7 @@ void BuildTapTap(GameScene& scene) {
     controller.coinTarget = ui::RectOf(*display->icon);
   }
   controller.OnGameSuccess.Add(controller, WinLevel);
+  core::Listen(Events().OnLevelAdvanced, controller, &TapTapMinigameController::SetLastLevel);
   PlaceThrower(scene, controller);
 }
 

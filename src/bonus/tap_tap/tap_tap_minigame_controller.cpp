@@ -8,7 +8,6 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "gameplay/start/game_manager.h"
 #include "screens/coins/coin_anim_script.h"
 #include "services/pet_service.h"
 
@@ -115,9 +114,6 @@ void TapTapMinigameController::OnStart() {
     }
   }
   knife = FindObject("PlayerHOlder");
-  if (const auto manager = Find<gameplay::GameManager>()) {
-    manager->OnLevelAdvanced.Add(this, &TapTapMinigameController::SetLastLevel);
-  }
 }
 
 TapTapChestScreen& TapTapMinigameController::Screen() {

@@ -30,7 +30,6 @@ void GameManager::PlayerLevelControll() {
     Values().currentBonusLevel.SetMyValue(playerlevel.Value);
   } else {
     playerlevel.AutoIncreaseByOne();
-    OnLevelAdvanced.Invoke();
   }
 }
 

@@ -15,9 +15,6 @@ class GameManager final : public Component {
 
   /// A win in the bonus world is recorded, and leaves the level's number as it is.
   void PlayerLevelControll();
-
-  /// After a regular level's win has raised the level number, and before the save.
-  Callbacks<> OnLevelAdvanced;
   /// Puts a button for the cheats panel in the SDK's debug menu.
   void InjectGameCheatsInVSDebug();
 
