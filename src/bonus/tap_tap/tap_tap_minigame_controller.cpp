@@ -98,6 +98,8 @@ void TapTapMinigameController::OnCreate() {
                                     .endingRequirements = EndingRequirements()});
   isStartingActive = variants.starting;
   isEndingActive = variants.ending;
+  // Found at once, for the start may take the knife before this component's own start.
+  knife = FindObject("PlayerHOlder");
 }
 
 void TapTapMinigameController::OnStart() {
@@ -113,7 +115,6 @@ void TapTapMinigameController::OnStart() {
       });
     }
   }
-  knife = FindObject("PlayerHOlder");
 }
 
 TapTapChestScreen& TapTapMinigameController::Screen() {
