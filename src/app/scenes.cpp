@@ -5,6 +5,8 @@
 #include "bonus/flying_shield/build_flying_shield.h"
 #include "bonus/piggybank/build_piggybank.h"
 #include "bonus/portal/build_portal.h"
+#include "bonus/tap_tap/build_tap_tap.h"
+#include "bonus/variants/build_variants.h"
 #include "bonus/wheel_of_fortune/build_wheel_of_fortune.h"
 #include "core/boot/loader_scene.h"
 #include "core/collectibles/build_collectibles.h"
@@ -133,6 +135,9 @@ void BuildGameScene() {
   bonus::BuildFlyingBoss(scene);
   bonus::BuildFlyingChest(scene);
   bonus::BuildPiggybank(scene);
+  // After any other ending that it must keep away, and before the variants that show its end.
+  bonus::BuildTapTap(scene);
+  bonus::BuildVariants(scene);
   progression::BuildSingularMission(scene);
   progression::BuildCollectibleHandling(scene);
   progression::BuildWordQuest(scene);

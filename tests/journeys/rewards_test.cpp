@@ -89,6 +89,8 @@ const std::map<std::string, Offer> kOffers = {
     {"classic_piggybank", {"Finish RV Multiplier", {2, 3, 4}}},
     {"wheel", {"", {2, 3, 5}}},
     {"classic_wheel", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"tap_tap", {"", {2, 3, 5}}},
+    {"classic_tap_tap", {"Finish RV Multiplier", {2, 3, 4}}},
 };
 
 /// What a cohort pays on the way back to the menu after the first win: the first day's reward,

@@ -3,12 +3,23 @@
 #include "drive/bot/knife_bot.h"
 #include "drive/hand.h"
 #include "drive/navigator.h"
+#include "engine/ui/sight.h"
 
 namespace dorvent::drive {
 namespace {
 
 constexpr double kLongestLevelSeconds = 240;
 constexpr double kGlanceSeconds = 0.5;
+/// How often the bot taps in a tap race, as fast as a quick thumb.
+constexpr double kRaceTapSeconds = 0.12;
+
+/// A tap race at the end of a level is won by tapping its button as fast as possible.
+bool TapRace(Session& session) {
+  const ui::SeenButton* button = ui::Look().FindButton("TapTapButton");
+  if (!button) return false;
+  Hand(session).Tap(button->tapPoint);
+  return true;
+}
 
 /// For as long as the knife is alive and the level open.
 void Play(Session& session, KnifeBot& bot, double deadline) {
@@ -19,6 +30,10 @@ void Play(Session& session, KnifeBot& bot, double deadline) {
       Hand(session).TapPlayArea();
     } else if (session.time() >= nextGlance) {
       // Something may have come up in front of the game.
+      if (TapRace(session)) {
+        nextGlance = session.time() + kRaceTapSeconds;
+        continue;
+      }
       nextGlance = session.time() + kGlanceSeconds;
       if (!ClickWayOut(session)) session.Step();
     } else {

@@ -383,6 +383,8 @@ void Wire(WheelOfFortuneManager& manager, WheelOfFortuneEvents& events, gameplay
 
 void BuildWheelOfFortune(GameScene& scene) {
   auto& manager = scene.AddManager<WheelOfFortuneManager>("WheelOfFortuneManager");
+  // The piggy bank's level flag, which its video sets.
+  manager.isPiggyBankLevel = &Values().isPiggybankLevel;
   auto& events = manager.object().Add<WheelOfFortuneEvents>();
   auto& panel = NewObject("WheelOfFortuneWinPanel").Add<WinPanel>();
   panel.SkinRewards = &Shared<liveops::RewardCatalogue>().Category("WheelOfFortuneKnives");

@@ -95,6 +95,9 @@ SaveList GameSaveList() {
   list.push_back(&values.piggybankMultiplier);
   list.push_back(&values.piggybankLevelMultiplier);
   list.push_back(&values.isGiftboxAvailable);
+  // The tap-tap mini-games.
+  list.push_back(&values.tapTapStartLastLevel);
+  list.push_back(&values.tapTapEndLastLevel);
   return list;
 }
 

@@ -124,6 +124,13 @@ struct GameValues {
   /// The level at which the last shield was bought or carried in.
   IntValue lastShieldLevel{"LastShieldLevel", 0, Savable::Yes};
 
+  // The tap-tap mini-games.
+  /// The 1-based levels at which the last start and the last end game ran. Saved.
+  IntValue tapTapStartLastLevel{"TapTapStartLastLevel", 0, Savable::Yes};
+  IntValue tapTapEndLastLevel{"TapTapEndLastLevel", 0, Savable::Yes};
+  /// The character has thrown the knife, and taps move it.
+  BoolValue tapTapGameStarted{"TapTapGameStarted"};
+
   // Languages.
   /// The one that the debug panel tries next.
   IntValue languageID{"LanguageID"};

@@ -291,7 +291,11 @@ Handle<Object> LevelGeneration::PlaceAtOnce(const ChunkRef& chunk, CourseSite& s
 }
 
 Routine LevelGeneration::PlaceEnd(CourseSite site, bool withFinish) {
-  if (withFinish) Instantiate(finish, {site.finish, {}, targetsHolder});
+  if (withFinish) {
+    Object& placed = Instantiate(finish, {site.finish, {}, targetsHolder});
+    // The ending is chosen before anything of it can be seen.
+    if (auto ends = placed.GetComponent<services::EndsABTestService>()) ends->Initialize();
+  }
   Handle<Object> runUp;
   co_await Load(ChunkTemplate(site.world->finishCheckPointRef, site.world->track),
                 {site.finish, {}, nullptr}, runUp);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "bonus/tap_tap/tap_tap_minigame_end.h"
 #include "core/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "gameplay/cutting/knife_target.h"
@@ -42,6 +43,8 @@ std::optional<Kind> KindOf(const Collider& collider) {
   if (object.HasTag(tags::kSafeSpot)) return Kind::SafeSpot;
   if (object.HasTag(tags::kFinish) || object.HasTag(tags::kKnivesThrowTarget)) return Kind::Finish;
   if (object.HasTag(tags::kGroundDeath) || object.HasTag(tags::kObstacle)) return Kind::Hazard;
+  // A hand that catches whatever reaches it ends the course as a finish does.
+  if (object.GetComponent<bonus::TapTapMinigameEndHand>()) return Kind::Finish;
   if (collider.isTrigger()) return std::nullopt;
   return Kind::Wall;
 }
