@@ -15,7 +15,8 @@ constexpr double kRaceTapSeconds = 0.12;
 
 /// A tap race at the end of a level is won by tapping its button as fast as possible.
 bool TapRace(Session& session) {
-  const ui::SeenButton* button = ui::Look().FindButton("TapTapButton");
+  const ui::Sight sight = ui::Look();
+  const ui::SeenButton* button = sight.FindButton("TapTapButton");
   if (!button) return false;
   Hand(session).Tap(button->tapPoint);
   return true;
