@@ -85,6 +85,8 @@ const std::map<std::string, Offer> kOffers = {
     {"classic_flying_boss", {"Finish RV Multiplier", {2, 3, 4}}},
     {"flying_chest", {"", {2, 3, 5}}},
     {"classic_flying_chest", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"piggybank", {"", {2, 3, 5}}},
+    {"classic_piggybank", {"Finish RV Multiplier", {2, 3, 4}}},
 };
 
 /// What a cohort pays on the way back to the menu after the first win: the first day's reward,
