@@ -135,10 +135,10 @@ TEST_P(FlyingBoss, TheTapOnlyBotWinsBossLevels) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, FlyingBoss, testing::Values("flying_boss", "classic_flying_boss"));
 
-class FlyingBossLevels : public Journey {};
+class FlyingBossLevels : public Journey, public testing::WithParamInterface<std::string> {};
 
-TEST_F(FlyingBossLevels, OverFortyLevelsEachComesOnlyWithinItsIntervalAndAlwaysByItsEnd) {
-  Launch({.cohort = "flying_boss"});
+TEST_P(FlyingBossLevels, OverFortyLevelsEachComesOnlyWithinItsIntervalAndAlwaysByItsEnd) {
+  Launch({.cohort = GetParam()});
   int last = 0;
   int bosses = 0;
   for (int level = 0; level <= 40; ++level) {
@@ -157,13 +157,17 @@ TEST_F(FlyingBossLevels, OverFortyLevelsEachComesOnlyWithinItsIntervalAndAlwaysB
     }
     if (!boss) continue;
     ++bosses;
-    Do("wait 1; tap 0.5 0.7; wait 0.5");
+    // The bot starts it past whatever the menu shows.
+    Do("run");
     EXPECT_EQ(Prefs().GetInt(FlyingBossManager::LastPlayedFlyingBossKey), level);
     last = level;
   }
   EXPECT_GE(bosses, 8);
   EXPECT_LE(bosses, 14);
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, FlyingBossLevels,
+                         testing::Values("flying_boss", "classic_flying_boss"));
 
 }  // namespace
 }  // namespace dorvent::test

@@ -94,10 +94,10 @@ TEST_P(FlyingChest, TheTapOnlyBotWinsChestLevels) {
 INSTANTIATE_TEST_SUITE_P(Looks, FlyingChest,
                          testing::Values("flying_chest", "classic_flying_chest"));
 
-class FlyingChestLevels : public Journey {};
+class FlyingChestLevels : public Journey, public testing::WithParamInterface<std::string> {};
 
-TEST_F(FlyingChestLevels, OverFortyLevelsAChestComesEveryFourthLevelAfterTheLastPaidOne) {
-  Launch({.cohort = "flying_chest"});
+TEST_P(FlyingChestLevels, OverFortyLevelsAChestComesEveryFourthLevelAfterTheLastPaidOne) {
+  Launch({.cohort = GetParam()});
   int lastPaid = 0;
   for (int level = 0; level <= 40; ++level) {
     SCOPED_TRACE(level);
@@ -113,6 +113,9 @@ TEST_F(FlyingChestLevels, OverFortyLevelsAChestComesEveryFourthLevelAfterTheLast
     lastPaid = level;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, FlyingChestLevels,
+                         testing::Values("flying_chest", "classic_flying_chest"));
 
 }  // namespace
 }  // namespace dorvent::test

@@ -51,19 +51,19 @@ constexpr int kHudOrder = gameplay::order::kHud + 2;
 /// Above the win screen, below the coin counter that the prizes fly into.
 constexpr int kGiftOrder = gameplay::order::kPage + 2;
 
-FlyingBossConfig& Config() {
-  static FlyingBossConfig config = [] {
-    FlyingBossConfig made;
-    made.SpeedOverLevels = {
+/// The boss's tuning, for the run.
+struct BossTuning {
+  BossTuning() {
+    config.SpeedOverLevels = {
         {.MaxLevelLength = 120, .Curve = Curve::Between(0, 1, Ease::InQuad)},
         {.MaxLevelLength = 220, .Curve = Curve::Between(0, 1, Ease::InOutSine)},
         {.MaxLevelLength = 100000, .Curve = Curve::Between(0, 1)},
     };
-    return made;
-  }();
-  config.CoinRewards = &Shared<liveops::RewardCatalogue>().Category("FlyingBossCoins");
-  return config;
-}
+    config.CoinRewards = &Shared<liveops::RewardCatalogue>().Category("FlyingBossCoins");
+  }
+
+  FlyingBossConfig config;
+};
 
 /// The wings beat and the body breathes, whatever the face does, and now and then it blinks.
 AnimatorController BossAnimations() {
@@ -261,7 +261,7 @@ void BuildFlyingBoss(GameScene& scene) {
   auto& generator = Require<gameplay::LevelGeneration>(Inactive::Include);
   auto& manager = scene.AddManager<FlyingBossManager>("FlyingBossManager");
   manager.PlayerLevel = &Values().playerLevel;
-  manager.Config = &Config();
+  manager.Config = &Shared<BossTuning>().config;
   manager.Player = scene.knife;
   manager.CoursePoints = &generator.ChunkPoints;
   manager.BossPrefab = BossTemplate(BuildHealthBar());

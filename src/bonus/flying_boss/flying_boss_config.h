@@ -40,8 +40,8 @@ struct FlyingBossConfig {
   float VerticalDistanceMin = 0.3f;
 
   /// Units a second along the course, at the start and at the end of the flight.
-  float StartingHorizontalSpeed = 3.2f;
-  float FinalHorizontalSpeed = 5.6f;
+  float StartingHorizontalSpeed = 3.6f;
+  float FinalHorizontalSpeed = 6.2f;
   /// At least one; the first whose length the course does not exceed is used, or else the last.
   std::vector<BossLevelCurve> SpeedOverLevels;
 

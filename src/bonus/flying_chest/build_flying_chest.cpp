@@ -24,19 +24,20 @@ const Vec3 kChestSize = Vec3{1.6f, 1.4f, 1.1f} * kChestScale;
 /// Over the course, under the menu.
 constexpr int kRewardOrder = gameplay::order::kHud + 2;
 
-FlyingChestConfig& Config() {
-  static FlyingChestConfig config = [] {
-    FlyingChestConfig made;
-    made.SpeedOverLevel = {Curve::Between(0, 1, Ease::InQuad),
-                           Curve::Between(0, 1, Ease::InOutSine),
-                           Curve{{0, 0}, {0.4f, 0.7f, Ease::OutQuad}, {1, 1, Ease::InOutSine}}};
-    made.FlapCurve = Curve{{0, 0}, {0.45f, 1, Ease::InOutSine}, {1, 0, Ease::InOutSine}};
-    made.FlapCurve.SetWrap(Wrap::Loop);
-    return made;
-  }();
-  config.PlayerLevel = &Values().playerLevel;
-  return config;
-}
+/// The chest's tuning, for the run.
+struct ChestTuning {
+  ChestTuning() {
+    config.SpeedOverLevel = {Curve::Between(0, 1, Ease::InQuad),
+                             Curve::Between(0, 1, Ease::InOutSine),
+                             Curve{{0, 0}, {0.4f, 0.7f, Ease::OutQuad}, {1, 1, Ease::InOutSine}}};
+    // One beat: up, and back down. The wings beat on for as long as the chest flies.
+    config.FlapCurve = Curve{{0, 0}, {0.45f, 1, Ease::InOutSine}, {1, 0, Ease::InOutSine}};
+    config.FlapCurve.SetWrap(Wrap::Loop);
+    config.PlayerLevel = &Values().playerLevel;
+  }
+
+  FlyingChestConfig config;
+};
 
 Template ChestTemplate() {
   return {
@@ -107,7 +108,7 @@ void BuildFlyingChest(GameScene& scene) {
   if (!FeatureManager::Config().FlyingChest) return;
   auto& generator = Require<gameplay::LevelGeneration>(Inactive::Include);
   auto& manager = scene.AddManager<FlyingChestManager>("FlyingChestManager");
-  manager.Config = &Config();
+  manager.Config = &Shared<ChestTuning>().config;
   manager.Player = scene.knife;
   manager.ChestPrefab = ChestTemplate();
   manager.RewardPanel = BuildRewardPanel();

@@ -18,13 +18,13 @@ struct FlyingChestConfig {
   /// The level number, from 0.
   core::IntValue* PlayerLevel = nullptr;
   /// Units a second along the course, at the start and at the end of a speed curve.
-  float StartingHorizontalSpeed = 3.4f;
-  float FinalHorizontalSpeed = 5.8f;
+  float StartingHorizontalSpeed = 4.2f;
+  float FinalHorizontalSpeed = 5.2f;
   /// Ahead of (z) and above (y) the knife at the start. Also the fly-away.
-  float StartingDistanceX = 6;
-  float StartingDistanceY = 3.5f;
+  float StartingDistanceX = 10;
+  float StartingDistanceY = 3;
   /// Above the course once it is under way.
-  float DefaultDistanceY = 2.6f;
+  float DefaultDistanceY = 3;
   float VerticalDistanceMin = 0.2f;
   float VerticalDistanceMax = 0.7f;
   float VerticalSpeedMin = 0.5f;
