@@ -24,6 +24,15 @@ RigidBody& RigidBody::SetKinematic(bool kinematic) {
   kinematic_ = kinematic;
   velocity_ = angularVelocity_ = Vec3(0);
   Invalidate();
+  // Their contacts with other fixed solids are found there.
+  InvalidateColliders();
+  return *this;
+}
+
+RigidBody& RigidBody::SetKinematicContacts(bool report) {
+  if (report == kinematicContacts_) return *this;
+  kinematicContacts_ = report;
+  InvalidateColliders();
   return *this;
 }
 
