@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "bonus/flying_shield/build_flying_shield.h"
+#include "bonus/knife_throw/build_knife_throw.h"
 #include "bonus/portal/build_portal.h"
 #include "bonus/wheel_of_fortune/build_wheel_of_fortune.h"
 #include "core/boot/loader_scene.h"
@@ -124,6 +125,7 @@ void BuildGameScene() {
   bonus::BuildWheelOfFortune(scene);
   bonus::BuildFlyingShield(scene);
   bonus::BuildPortal(scene);
+  bonus::BuildKnifeThrow(scene);
   progression::BuildSingularMission(scene);
   progression::BuildCollectibleHandling(scene);
   progression::BuildWordQuest(scene);
