@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "bonus/knife_throw/add_knife.h"
 #include "bonus/knife_throw/knife_counter.h"
 #include "bonus/knife_throw/knife_throw_character.h"
 #include "bonus/knife_throw/knive_throw_manager.h"
@@ -27,6 +28,8 @@ constexpr float kOnTheWay = 2;
 /// And surely missed this far from it.
 constexpr float kWellClear = 45;
 constexpr double kVideoSeconds = 3;
+/// How far ahead spare knives are in a good view, along the course.
+constexpr Vec2 kSightOfSpares{6, 9};
 
 float Degrees(Vec2 direction) {
   return glm::degrees(std::atan2(direction.x, direction.y));
@@ -63,11 +66,25 @@ class KnifeThrow : public Journey, public testing::WithParamInterface<std::strin
     Launch({.cohort = GetParam(), .level = level});
     ASSERT_TRUE(KniveThrowManager::Instance());
     drive::KnifeBot bot;
+    bool pickupSeen = false;
     for (int i = 0; i < kToTheTarget && !Ready() && Phase() != "failed"; ++i) {
       TapWhen([&](double) { return !Ready() && bot.WantsTap(); }, 0.5);
+      if (!pickupSeen && SparesAhead()) {
+        pickupSeen = true;
+        Shoot("spare_knives");
+      }
     }
     ASSERT_TRUE(Ready()) << Phase();
     levelWon = State("level");
+  }
+
+  /// Spare knives lie a little way ahead of the knife.
+  static bool SparesAhead() {
+    const float z = Find<gameplay::KnifeMover>()->object().position().z;
+    return std::ranges::any_of(FindAll<bonus::AddKnife>(), [z](const auto& spares) {
+      const float ahead = spares->object().position().z - z;
+      return ahead > kSightOfSpares.x && ahead < kSightOfSpares.y;
+    });
   }
 
   /// Where the nearest rope will be, from the knife's way, when the knife reaches the ropes.

@@ -48,6 +48,8 @@ const Vec3 kBoardSize(11, 11, 0.6f);
 const Vec3 kWaist(0, -0.4f, -1.1f);
 constexpr float kPickupReach = 1.3f;
 constexpr float kPickupScale = 1.6f;
+constexpr float kCountSize = 1.2f;
+const Vec3 kCountPlace(0, 1.9f, 0);
 const Vec2 kPanelSize(860, 1060);
 
 Object& AddRope(Object& target, Vec2 hand) {
@@ -124,7 +126,10 @@ Template KnifePickup() {
             }
             root.SetTag(gameplay::tags::kAddKnife).SetLayer(core::layer::kSensor);
             root.Add<SphereCollider>(kPickupReach).SetTrigger();
-            root.Add<AddKnife>();
+            auto& spares = root.Add<AddKnife>();
+            const auto count = ui::WorldLabel(root, "Count", "", kCountSize).Hidden();
+            count.object().SetLocalPosition(kCountPlace);
+            spares.count = count.object().GetComponentInChildren<ui::Text>();
             Object& knife = SpawnModel(root, kKnifeModel).SetLocalScale(kPickupScale);
             knife.Add<gameplay::rotateCoin>();
             root.Add<ParticleSystem>(ParticleSettings{.rate = 6,
