@@ -84,6 +84,16 @@ void ColliderSet::Move(ColliderId id, const Pose& pose, bool continuous) {
   }
 }
 
+void ColliderSet::SetMotion(ColliderId id, bool fixed, bool kinematicContacts) {
+  Entry& entry = at(id);
+  const bool concernsContacts = kinematicContacts || entry.kinematicContacts || !reporters_.empty();
+  entry.fixed = fixed;
+  entry.kinematicContacts = kinematicContacts && !entry.trigger;
+  std::erase(reporters_, id);
+  if (entry.kinematicContacts) reporters_.push_back(id);
+  if (concernsContacts && !std::exchange(entry.moved, true)) moved_.push_back(id);
+}
+
 void ColliderSet::Remove(ColliderId id) {
   const auto found = slots_.find(id);
   if (found == slots_.end()) return;

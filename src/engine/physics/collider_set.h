@@ -47,6 +47,9 @@ class ColliderSet final {
   /// A continuous move passes through the poses on its way; any other is a jump.
   void Move(ColliderId id, const Pose& pose, bool continuous);
   void Remove(ColliderId id);
+  /// Its body has become kinematic or dynamic, or has begun or stopped reporting kinematic
+  /// contacts. Only a change that concerns those contacts has its pairs looked at again.
+  void SetMotion(ColliderId id, bool fixed, bool kinematicContacts);
   /// Null if that collider is not enabled.
   Collider* Find(ColliderId id) const;
   /// Those whose bounds meet `bounds`, oldest first. Valid until the set changes.

@@ -79,6 +79,8 @@ class RigidBody final : public Component {
   /// Has it rebuilt from its colliders before the next step or query.
   void Invalidate();
   void InvalidateColliders();
+  /// Tells the colliders that are part of it whether they are fixed, and whether they report it.
+  void RetellMotion();
   RigidBody& Redrive();
   void Enqueue();
   void Commit(Physics& physics);
