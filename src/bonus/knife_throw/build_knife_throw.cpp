@@ -79,7 +79,7 @@ Object& BuildTarget(Object& end, KniveThrowManager& manager) {
   auto& rotate = turning.Add<core::Rotate>();
   rotate.eulerAngles = kForward * -kTargetTurn;
   rotate.speed = 1;
-  // Moved by its transform, it carries what is stuck in it along.
+  // Moved by its transform, it is one kinematic body rather than pieces of scenery that jump.
   turning.Add<RigidBody>().SetKinematic();
 
   Object& board = SpawnModel(turning, "course/throw_board");

@@ -7,14 +7,19 @@
 #include "core/config/remote_configuration.h"
 #include "core/features/ab_test_controller.h"
 #include "core/features/feature_manager.h"
+#include "core/random/seeded_random.h"
 #include "core/sound/sounds.h"
 #include "corvane/corvane.h"
 #include "engine/math/random.h"
 #include "gameplay/finish/spin_wheel_endgame_knife_controll.h"
+#include "gameplay/level/level_generation.h"
 #include "screens/adverts/adds_manager.h"
 
 namespace dorvent::bonus {
 namespace {
+
+/// Apart from the seed of the course's own draws.
+constexpr int kKnivesSeedOffset = 103;
 
 const core::KnivesThrowConfig& Config() {
   return Remote().KnivesThrowConfig;
@@ -34,7 +39,11 @@ bool KniveThrowManager::IsActive() {
 
 int KniveThrowManager::KnivesInLevel() {
   if (_knivesInLevel == -1) {
-    _knivesInLevel = Rng().Range(Config().MinKnifeInLevel, Config().MaxKnifeInLevel);
+    // Part of the level's layout, like its chunks: a retry has the same knives.
+    const auto generator = gameplay::LevelGeneration::Instance();
+    const int seed = generator ? generator->LevelSeed() : Values().levelSeed.Value;
+    _knivesInLevel = core::SeededRandom(seed + kKnivesSeedOffset)
+                         .Next(Config().MinKnifeInLevel, Config().MaxKnifeInLevel);
   }
   return _knivesInLevel;
 }

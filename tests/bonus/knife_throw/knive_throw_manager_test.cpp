@@ -69,6 +69,7 @@ class KnifeThrowTest : public test::EngineTest {
 TEST_F(KnifeThrowTest, ALevelDrawsItsKnivesOnceWithinTheRemoteBounds) {
   std::set<int> drawn;
   for (int level = 0; level < 60; ++level) {
+    Values().levelSeed.SetMyValue(level);
     auto& one = NewObject("Manager").Add<KniveThrowManager>();
     const int knives = one.KnivesInLevel();
     EXPECT_EQ(one.KnivesInLevel(), knives) << "drawn again";
@@ -76,6 +77,10 @@ TEST_F(KnifeThrowTest, ALevelDrawsItsKnivesOnceWithinTheRemoteBounds) {
     one.object().DestroyNow();
   }
   EXPECT_THAT(drawn, testing::ElementsAre(4, 5, 6));
+  Values().levelSeed.SetMyValue(7);
+  const int seventh = NewObject("Manager").Add<KniveThrowManager>().KnivesInLevel();
+  EXPECT_EQ(NewObject("Manager").Add<KniveThrowManager>().KnivesInLevel(), seventh)
+      << "a retry of the level has the same knives";
 
   config().KnivesThrowConfig.MinKnifeInLevel = 3;
   config().KnivesThrowConfig.MaxKnifeInLevel = 3;
