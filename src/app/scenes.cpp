@@ -1,7 +1,10 @@
 #include "app/scenes.h"
 
+#include "bonus/flying_boss/build_flying_boss.h"
+#include "bonus/flying_chest/build_flying_chest.h"
 #include "bonus/flying_shield/build_flying_shield.h"
 #include "bonus/knife_throw/build_knife_throw.h"
+#include "bonus/piggybank/build_piggybank.h"
 #include "bonus/portal/build_portal.h"
 #include "bonus/wheel_of_fortune/build_wheel_of_fortune.h"
 #include "core/boot/loader_scene.h"
@@ -24,8 +27,10 @@
 #include "liveops/first_daily_rewards/build_first_daily_rewards.h"
 #include "liveops/giftbox/build_giftbox.h"
 #include "liveops/notifications/notification_controller.h"
+#include "liveops/pickup_events/build_pickup_events.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
+#include "pets/followers/build_follower_system.h"
 #include "pets/manager/build_pets.h"
 #include "progression/collectible_handling/build_collectible_handling.h"
 #include "progression/item_collection/build_item_collection.h"
@@ -122,9 +127,13 @@ void BuildGameScene() {
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  liveops::BuildPickupEvents(scene);
   bonus::BuildWheelOfFortune(scene);
   bonus::BuildFlyingShield(scene);
   bonus::BuildPortal(scene);
+  bonus::BuildFlyingBoss(scene);
+  bonus::BuildFlyingChest(scene);
+  bonus::BuildPiggybank(scene);
   bonus::BuildKnifeThrow(scene);
   progression::BuildSingularMission(scene);
   progression::BuildCollectibleHandling(scene);
@@ -133,6 +142,7 @@ void BuildGameScene() {
   progression::BuildWorldRank(scene);
   progression::BuildItemCollection(scene);
   pets::BuildPets(scene);
+  pets::BuildFollowerSystem(scene);
 
   screens::BuildSettings(scene);
 

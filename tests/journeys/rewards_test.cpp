@@ -75,9 +75,18 @@ const std::map<std::string, Offer> kOffers = {
     {"pets", {"", {2, 3, 5}}},
     {"pets_v1_1", {"", {2, 3, 5}}},
     {"shield", {"", {2, 3, 5}}},
+    {"classic_shield", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"followers", {"", {2, 3, 5}}},
+    {"classic_followers", {"Finish RV Multiplier", {2, 3, 4}}},
     {"classic_pets", {"Finish RV Multiplier", {2, 3, 4}}},
     {"portal", {"", {2, 3, 5}}},
     {"classic_portal", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"flying_boss", {"", {2, 3, 5}}},
+    {"classic_flying_boss", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"flying_chest", {"", {2, 3, 5}}},
+    {"classic_flying_chest", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"piggybank", {"", {2, 3, 5}}},
+    {"classic_piggybank", {"Finish RV Multiplier", {2, 3, 4}}},
 };
 
 /// What a cohort pays on the way back to the menu after the first win: the first day's reward,
