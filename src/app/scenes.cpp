@@ -3,6 +3,7 @@
 #include "bonus/flying_boss/build_flying_boss.h"
 #include "bonus/flying_chest/build_flying_chest.h"
 #include "bonus/flying_shield/build_flying_shield.h"
+#include "bonus/knife_throw/build_knife_throw.h"
 #include "bonus/piggybank/build_piggybank.h"
 #include "bonus/portal/build_portal.h"
 #include "bonus/tap_tap/build_tap_tap.h"
@@ -135,6 +136,7 @@ void BuildGameScene() {
   bonus::BuildFlyingBoss(scene);
   bonus::BuildFlyingChest(scene);
   bonus::BuildPiggybank(scene);
+  bonus::BuildKnifeThrow(scene);
   // After any other ending that it must keep away, and before the variants that show its end.
   bonus::BuildTapTap(scene);
   bonus::BuildVariants(scene);

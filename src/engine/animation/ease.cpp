@@ -52,7 +52,25 @@ float Bounce(float t) {
   return halfFlight * halfFlight - sincePeak * sincePeak;
 }
 
-constexpr Family kFamilies[] = {Sine, Quad, Cubic, Expo, Circ, Back, Elastic, Bounce};
+float Quint(float t) {
+  return t * t * t * t * t;
+}
+
+/// Out to the end and back, then out again: an odd number of legs, so that it ends at the end.
+float Flashes(float t) {
+  constexpr int kLegs = 5;
+  const float legs = t * kLegs;
+  const float leg = std::floor(legs);
+  const float along = legs - leg;
+  return static_cast<int>(leg) % 2 == 0 ? along : 1 - along;
+}
+
+float GrowingFlashes(float t) {
+  return Flashes(t) * t;
+}
+
+constexpr Family kFamilies[] = {Sine, Quad,    Cubic,  Expo,  Circ,
+                                Back, Elastic, Bounce, Quint, GrowingFlashes};
 constexpr int kFormsPerFamily = 3;
 
 }  // namespace
@@ -60,6 +78,7 @@ constexpr int kFormsPerFamily = 3;
 float Evaluate(Ease ease, float t) {
   t = Clamp01(t);
   if (ease == Ease::Linear || t == 0 || t == 1) return t;
+  if (ease == Ease::Flash) return Flashes(t);
 
   const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
   const Family in = kFamilies[index / kFormsPerFamily];

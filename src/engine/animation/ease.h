@@ -34,6 +34,15 @@ enum class Ease : std::uint8_t {
   InBounce,
   OutBounce,
   InOutBounce,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  // Flashes between start and end, five times each way and ending at the end: reaching further
+  // each time, settling down, or both; plain `Flash` goes all the way each time.
+  InFlash,
+  OutFlash,
+  InOutFlash,
+  Flash,
 };
 
 /// The progress at time fraction `t`: exactly 0 at or below 0, and exactly 1 at or above 1.

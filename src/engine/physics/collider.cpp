@@ -106,13 +106,17 @@ void Collider::Commit(Physics& physics) {
   const bool jumped = std::exchange(jumped_, false);
 
   if (changed) {
-    physics.colliders_.Put({.id = id(),
-                            .collider = this,
-                            .bodyId = committedBody_ ? committedBody_->id() : 0,
-                            .layer = MaskOf(object().layer()),
-                            .meets = physics.layersMeeting(object().layer()),
-                            .trigger = trigger_,
-                            .shape = committedShape_});
+    const bool fixed = !committedBody_ || committedBody_->isKinematic();
+    physics.colliders_.Put(
+        {.id = id(),
+         .collider = this,
+         .bodyId = committedBody_ ? committedBody_->id() : 0,
+         .layer = MaskOf(object().layer()),
+         .meets = physics.layersMeeting(object().layer()),
+         .trigger = trigger_,
+         .fixed = fixed,
+         .kinematicContacts = fixed && committedBody_ && committedBody_->reportsKinematicContacts(),
+         .shape = committedShape_});
   }
   physics.colliders_.Move(id(), pose, /*continuous=*/!changed && !jumped);
   if (!trigger_) CommitSolid(physics, pose, changed);

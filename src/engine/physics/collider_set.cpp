@@ -26,6 +26,12 @@ bool MayMeet(const Entry& a, const Entry& b) {
   return (a.meets & b.layer) != 0 && a.bodyId != b.bodyId;
 }
 
+/// Two solids that the solver leaves alone, one of which wants to hear of the other.
+bool MayTouchFixed(const Entry& a, const Entry& b) {
+  return !a.trigger && !b.trigger && a.fixed && b.fixed &&
+         (a.kinematicContacts || b.kinematicContacts) && MayMeet(a, b);
+}
+
 /// When in this step the two first overlapped, as a fraction of it.
 std::optional<float> FirstOverlap(const Entry& a, const Entry& b) {
   const Vec3 shift = (a.pose.position - a.from.position) - (b.pose.position - b.from.position);
@@ -45,6 +51,11 @@ std::optional<float> FirstOverlap(const Entry& a, const Entry& b) {
 }  // namespace
 
 void ColliderSet::Put(Entry entry) {
+  const bool reports = entry.kinematicContacts;
+  const bool listed = std::ranges::find(reporters_, entry.id) != reporters_.end();
+  if (reports && !listed) reporters_.push_back(entry.id);
+  if (!reports && listed) std::erase(reporters_, entry.id);
+
   std::vector<Entry>& list = listOf(entry.trigger);
   const auto [slot, added] = slots_.try_emplace(entry.id, Slot{entry.trigger, list.size()});
   if (added) {
@@ -73,6 +84,16 @@ void ColliderSet::Move(ColliderId id, const Pose& pose, bool continuous) {
   }
 }
 
+void ColliderSet::SetMotion(ColliderId id, bool fixed, bool kinematicContacts) {
+  Entry& entry = at(id);
+  const bool concernsContacts = kinematicContacts || entry.kinematicContacts || !reporters_.empty();
+  entry.fixed = fixed;
+  entry.kinematicContacts = kinematicContacts && !entry.trigger;
+  std::erase(reporters_, id);
+  if (entry.kinematicContacts) reporters_.push_back(id);
+  if (concernsContacts && !std::exchange(entry.moved, true)) moved_.push_back(id);
+}
+
 void ColliderSet::Remove(ColliderId id) {
   const auto found = slots_.find(id);
   if (found == slots_.end()) return;
@@ -83,6 +104,7 @@ void ColliderSet::Remove(ColliderId id) {
   if (list.back().moved) std::erase(moved_, id);
   list.pop_back();
   slots_.erase(id);
+  std::erase(reporters_, id);
   std::erase_if(overlaps_, [id](const Overlap& overlap) {
     return overlap.pair.first == id || overlap.pair.second == id;
   });
@@ -108,23 +130,27 @@ std::vector<const Entry*> ColliderSet::Near(const Bounds& bounds, LayerMask laye
   return near;
 }
 
-std::vector<ColliderSet::TriggerEvent> ColliderSet::FinishStep() {
+std::vector<ColliderSet::OverlapEvent> ColliderSet::FinishStep() {
   const std::ptrdiff_t oldCount = std::ssize(overlaps_);
   for (const ColliderId id : moved_) {
     const Entry& mover = at(id);
     FindNewOverlaps(mover, triggers_);
-    if (mover.trigger) FindNewOverlaps(mover, solids_);
+    if (mover.trigger) {
+      FindNewOverlaps(mover, solids_);
+    } else if (mover.fixed) {
+      FindNewSolidOverlaps(mover);
+    }
   }
   std::vector<Overlap> begun(overlaps_.begin() + oldCount, overlaps_.end());
   overlaps_.resize(oldCount);
   std::ranges::sort(begun, {},
                     [](const Overlap& overlap) { return std::tie(overlap.began, overlap.pair); });
 
-  std::vector<TriggerEvent> events;
+  std::vector<OverlapEvent> events;
   ReviewOverlaps(events);
   for (const Overlap& overlap : begun) {
-    events.push_back({TriggerEvent::Kind::Enter, overlap.pair});
-    events.push_back({TriggerEvent::Kind::Stay, overlap.pair});
+    events.push_back({OverlapEvent::Kind::Enter, overlap.pair, overlap.solid});
+    events.push_back({OverlapEvent::Kind::Stay, overlap.pair, overlap.solid});
     overlaps_.push_back(overlap);
   }
 
@@ -143,30 +169,50 @@ Entry& ColliderSet::at(ColliderId id) {
   return listOf(slot.trigger)[slot.index];
 }
 
-void ColliderSet::ReviewOverlaps(std::vector<TriggerEvent>& events) {
+void ColliderSet::ReviewOverlaps(std::vector<OverlapEvent>& events) {
   std::vector<Overlap> lasting;
   for (const Overlap& overlap : overlaps_) {
     const Entry& a = at(overlap.pair.first);
     const Entry& b = at(overlap.pair.second);
-    // A fresh overlap may have been over by the end of the step that found it.
+    // A fresh overlap may have been over by the end of the step that found it, and a body may
+    // have stopped being kinematic.
     const bool inDoubt = overlap.fresh || a.moved || b.moved;
-    const bool lasts = !inDoubt || (MayMeet(a, b) && !a.placed().GapTo(b.placed()));
-    events.push_back({lasts ? TriggerEvent::Kind::Stay : TriggerEvent::Kind::Exit, overlap.pair});
-    if (lasts) lasting.push_back({.pair = overlap.pair, .fresh = false});
+    const bool mayMeet = overlap.solid ? MayTouchFixed(a, b) : MayMeet(a, b);
+    const bool lasts = !inDoubt || (mayMeet && !a.placed().GapTo(b.placed()));
+    const auto kind = lasts ? OverlapEvent::Kind::Stay : OverlapEvent::Kind::Exit;
+    events.push_back({kind, overlap.pair, overlap.solid});
+    if (lasts) lasting.push_back({.pair = overlap.pair, .solid = overlap.solid, .fresh = false});
   }
   overlaps_ = std::move(lasting);
 }
 
 void ColliderSet::FindNewOverlaps(const Entry& mover, const std::vector<Entry>& others) {
   for (const Entry& other : others) {
-    if (!Intersect(mover.swept, other.swept) || !MayMeet(mover, other)) continue;
-    // When both have moved, the pair is the older one's to test.
-    if (other.moved && other.id < mover.id) continue;
-    const IdPair pair{std::min(mover.id, other.id), std::max(mover.id, other.id)};
-    if (std::ranges::find(overlaps_, pair, &Overlap::pair) != overlaps_.end()) continue;
-    if (const std::optional<float> began = FirstOverlap(mover, other)) {
-      overlaps_.push_back({pair, *began});
+    TryPair(mover, other, /*solid=*/false);
+  }
+}
+
+void ColliderSet::FindNewSolidOverlaps(const Entry& mover) {
+  if (mover.kinematicContacts) {
+    for (const Entry& other : solids_) {
+      TryPair(mover, other, /*solid=*/true);
     }
+  } else {
+    for (const ColliderId id : reporters_) {
+      TryPair(mover, at(id), /*solid=*/true);
+    }
+  }
+}
+
+void ColliderSet::TryPair(const Entry& mover, const Entry& other, bool solid) {
+  if (!Intersect(mover.swept, other.swept)) return;
+  if (solid ? !MayTouchFixed(mover, other) : !MayMeet(mover, other)) return;
+  // When both have moved, the pair is the older one's to test.
+  if (other.moved && other.id < mover.id) return;
+  const IdPair pair{std::min(mover.id, other.id), std::max(mover.id, other.id)};
+  if (std::ranges::find(overlaps_, pair, &Overlap::pair) != overlaps_.end()) return;
+  if (const std::optional<float> began = FirstOverlap(mover, other)) {
+    overlaps_.push_back({.pair = pair, .began = *began, .solid = solid});
   }
 }
 

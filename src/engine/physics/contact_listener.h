@@ -10,8 +10,13 @@ class Collider;
 /// destroyed, not even that it left.
 class ContactListener {
  public:
-  /// Two solids began to touch. At least one of them is part of a dynamic body.
+  // Two solids touch. At least one of them is part of a dynamic body, or part of a kinematic body
+  // that reports kinematic contacts while the other is scenery or kinematic too.
+
   virtual void OnCollisionEnter(Collider& /*other*/) {}
+  /// In every step of the contact, the first too.
+  virtual void OnCollisionStay(Collider& /*other*/) {}
+  virtual void OnCollisionExit(Collider& /*other*/) {}
 
   // At least one of the two is a trigger and at least one is part of a body, dynamic or kinematic.
   // Overlaps are told in the order in which they began.

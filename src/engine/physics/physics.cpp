@@ -106,19 +106,33 @@ std::optional<CastHit> Physics::Cast(const PlacedShape& start, Vec3 direction, f
 
 void Physics::DeliverContacts() {
   // Both lists are complete before any listener can change the scene.
-  const std::vector<ColliderSet::TriggerEvent> events = colliders_.FinishStep();
+  const std::vector<ColliderSet::OverlapEvent> events = colliders_.FinishStep();
   const std::vector<IdPair> touchedBefore = std::exchange(touching_, solver_.Touching());
-  std::vector<IdPair> collisions;
-  std::ranges::set_difference(touching_, touchedBefore, std::back_inserter(collisions));
+  std::vector<IdPair> begun;
+  std::ranges::set_difference(touching_, touchedBefore, std::back_inserter(begun));
+  std::vector<IdPair> ended;
+  std::ranges::set_difference(touchedBefore, touching_, std::back_inserter(ended));
 
-  using Kind = ColliderSet::TriggerEvent::Kind;
-  for (const auto& [kind, pair] : events) {
-    if (kind == Kind::Enter) Deliver(pair, &ContactListener::OnTriggerEnter);
-    if (kind == Kind::Stay) Deliver(pair, &ContactListener::OnTriggerStay);
-    if (kind == Kind::Exit) Deliver(pair, &ContactListener::OnTriggerExit);
+  using Kind = ColliderSet::OverlapEvent::Kind;
+  for (const auto& [kind, pair, solid] : events) {
+    if (kind == Kind::Enter) {
+      Deliver(pair, solid ? &ContactListener::OnCollisionEnter : &ContactListener::OnTriggerEnter);
+    }
+    if (kind == Kind::Stay) {
+      Deliver(pair, solid ? &ContactListener::OnCollisionStay : &ContactListener::OnTriggerStay);
+    }
+    if (kind == Kind::Exit) {
+      Deliver(pair, solid ? &ContactListener::OnCollisionExit : &ContactListener::OnTriggerExit);
+    }
   }
-  for (const IdPair& pair : collisions) {
+  for (const IdPair& pair : ended) {
+    Deliver(pair, &ContactListener::OnCollisionExit);
+  }
+  for (const IdPair& pair : begun) {
     Deliver(pair, &ContactListener::OnCollisionEnter);
+  }
+  for (const IdPair& pair : touching_) {
+    Deliver(pair, &ContactListener::OnCollisionStay);
   }
 }
 

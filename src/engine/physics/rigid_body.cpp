@@ -24,6 +24,14 @@ RigidBody& RigidBody::SetKinematic(bool kinematic) {
   kinematic_ = kinematic;
   velocity_ = angularVelocity_ = Vec3(0);
   Invalidate();
+  RetellMotion();
+  return *this;
+}
+
+RigidBody& RigidBody::SetKinematicContacts(bool report) {
+  if (report == kinematicContacts_) return *this;
+  kinematicContacts_ = report;
+  RetellMotion();
   return *this;
 }
 
@@ -113,6 +121,14 @@ void RigidBody::OnMoved() {
 void RigidBody::Invalidate() {
   invalid_ = true;
   Redrive();
+}
+
+void RigidBody::RetellMotion() {
+  ColliderSet& colliders = Shared<Physics>().colliders_;
+  for (const Handle<Collider>& collider : object().GetComponentsInChildren<Collider>()) {
+    if (collider->committedBody_ != this || !colliders.Find(collider->id())) continue;
+    colliders.SetMotion(collider->id(), kinematic_, kinematic_ && kinematicContacts_);
+  }
 }
 
 void RigidBody::InvalidateColliders() {

@@ -30,6 +30,10 @@ class RigidBody final : public Component {
   /// A kinematic body moves only with its object, and its velocities are zero.
   bool isKinematic() const { return kinematic_; }
   RigidBody& SetKinematic(bool kinematic = true);
+  /// While kinematic, its solids touch scenery and other kinematic bodies, though neither pushes
+  /// the other, and their contacts are told as those of a dynamic body are.
+  bool reportsKinematicContacts() const { return kinematicContacts_; }
+  RigidBody& SetKinematicContacts(bool report = true);
   bool usesGravity() const { return useGravity_; }
   RigidBody& SetUseGravity(bool useGravity);
   int constraints() const { return constraints_; }
@@ -75,6 +79,8 @@ class RigidBody final : public Component {
   /// Has it rebuilt from its colliders before the next step or query.
   void Invalidate();
   void InvalidateColliders();
+  /// Tells the colliders that are part of it whether they are fixed, and whether they report it.
+  void RetellMotion();
   RigidBody& Redrive();
   void Enqueue();
   void Commit(Physics& physics);
@@ -86,6 +92,7 @@ class RigidBody final : public Component {
   Pose objectPose() const { return {object().position(), object().rotation()}; }
 
   bool kinematic_ = false;
+  bool kinematicContacts_ = false;
   bool useGravity_ = true;
   bool canSleep_ = true;
   int constraints_ = freeze::kNothing;

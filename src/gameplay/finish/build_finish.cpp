@@ -31,7 +31,7 @@ Vec3 KnifePosition() {
   return Require<KnifeMover>().object().position();
 }
 
-void BuildFinish(Object& root) {
+void BuildFinish(Object& root, const EndBuilder& end) {
   root.SetTag(tags::kFinish);
   root.Add<TransformConnectionsHandler>().connetion =
       root.AddChild("Exit").SetLocalPosition(kForward * kRunUpLength);
@@ -42,6 +42,9 @@ void BuildFinish(Object& root) {
   arrival.conffeti = confetti;
   arrival.OnSafePointReached.Add(confetti, [&confetti] { confetti.SetPosition(KnifePosition()); });
 
+  if (end && end(root)) {
+    return;
+  }
   if (core::AbTestController::HorizontalBonusEnd()) {
     AddHorizontalEnd(root);
   } else if (Values().useSpinWheelEnd.Value) {
@@ -53,8 +56,8 @@ void BuildFinish(Object& root) {
 
 }  // namespace
 
-Template FinishTemplate() {
-  return {"EndsHolder", BuildFinish};
+Template FinishTemplate(EndBuilder end) {
+  return {"EndsHolder", [end = std::move(end)](Object& root) { BuildFinish(root, end); }};
 }
 
 SlabHandler& MakeFinishSlab(Object& block, int multiplier) {

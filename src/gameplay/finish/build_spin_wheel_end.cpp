@@ -22,9 +22,9 @@ constexpr int kGroups = 5;
 constexpr std::array<std::pair<int, std::uint32_t>, kGroups + 1> kPrizes{
     {{2, 0x35b6ff}, {5, 0xf562b0}, {3, 0x3ecf5b}, {8, 0xff8a3d}, {4, 0x8a6cff}, {10, 0x2fc9b0}}};
 
+const Vec3 kHub = kThrowingHub;
+const Vec3 kHoldPoint = kThrowingHoldPoint;
 // From the end of the run-up.
-const Vec3 kHub(0, 8, 16);
-const Vec3 kHoldPoint(0, 3.4f, 4.5f);
 const Vec3 kCameraPlace(6, 8, -11);
 const Vec3 kCameraAim(-0.3f, 6, 16);
 /// Leaves the knife's point well in the wheel.
@@ -96,9 +96,14 @@ Object& AddHint(Object& end) {
 }  // namespace
 
 Object& AddSpinWheelEnd(Object& finish) {
+  return *AddThrowingEnd(finish, AddWheel).object().parent();
+}
+
+SpinWheelEndgameKnifeControll& AddThrowingEnd(Object& finish,
+                                              const std::function<Object&(Object& end)>& addWheel) {
   Object& end = finish.AddChild("SpinWheelEnd").SetLocalPosition(kForward * kRunUpLength);
   auto& control = AddGate(end, "Catcher").Add<SpinWheelEndgameKnifeControll>();
-  control.wheel = AddWheel(end);
+  control.wheel = addWheel(end);
   control.cmv_EndCam = AddEndCamera(end);
   control.tapToThrow = AddHint(end);
   control.knifeHoldPoint = end.AddChild("KnifeHoldPoint").SetLocalPosition(kHoldPoint);
@@ -111,7 +116,7 @@ Object& AddSpinWheelEnd(Object& finish) {
     core::RequestSound("whoosh_ui");
   });
   control.OnKnifeThrown.Add([] { core::RequestSound("swoosh"); });
-  return end;
+  return control;
 }
 
 }  // namespace dorvent::gameplay

@@ -6,9 +6,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/template.h"
+#include "gameplay/knife/knife_collision_checker.h"
 #include "gameplay/knife/knife_mover.h"
 #include "gameplay/knife/knife_stopper.h"
-#include "services/bonus_services.h"
 
 namespace dorvent::gameplay {
 namespace {
@@ -34,6 +34,10 @@ void SpinWheelEndgameKnifeControll::OnExtraThrowPlayed() {
 
 void SpinWheelEndgameKnifeControll::OnEnable() {
   player = Find<KnifeMover>();
+  if (const auto checker = player->object().GetComponent<KnifeCollisionChecker>()) {
+    checker->OnSafeSpotStab.RemoveAllOf(this);
+    checker->OnSafeSpotStab.Add(this, [this] { landed_ = true; });
+  }
 }
 
 void SpinWheelEndgameKnifeControll::OnTriggerEnter(Collider& other) {
@@ -72,13 +76,16 @@ Routine SpinWheelEndgameKnifeControll::HoldAndThrow() {
   tapToThrow->SetActive(false);
   Object& knife = player->object();
   const Vec3 farthest = knife.position() + kForward * longestFlight;
-  while (!Values().gameOver.Value) {
+  // In physics steps, so that it meets what lies on its way in the order in which it gets there.
+  // Only what it sticks in on its way ends the flight, not the track that it was caught on.
+  landed_ = false;
+  while (!Values().gameOver.Value && !landed_) {
+    co_await NextPhysicsStep();
     knife.SetPosition(MoveTowards(knife.position(), farthest, knifeFlightSpeed * Time::Delta()));
-    co_await NextFrame();
   }
 
-  const auto throwing = Find<services::KnifeThrowService>();
-  if (!throwing || throwing->KnivesLeft() <= 0) knife.SetParent(wheel.get());
+  // A knife that is followed by another has been replaced by now, and this one is left behind.
+  knife.SetParent(wheel.get());
   Listen(false);
 }
 

@@ -12,6 +12,7 @@ namespace dorvent::gameplay {
 class KnifeMover;
 
 /// A trigger that catches the knife, holds it before a wheel, and throws it at the player's tap.
+/// The knife flies until the level is over or it sticks in something.
 class SpinWheelEndgameKnifeControll final : public Component, public ContactListener {
  public:
   /// Leaves the thrown knife's model on the wheel, and holds a copy ready.
@@ -44,6 +45,8 @@ class SpinWheelEndgameKnifeControll final : public Component, public ContactList
 
   Handle<KnifeMover> player;
   bool knifeAwaits = false;
+  /// The thrown knife has stuck in something that holds it.
+  bool landed_ = false;
   bool listening_ = false;
 };
 

@@ -121,8 +121,8 @@ Chunk::Belt ReadBelt(const Json& json) {
 }  // namespace
 
 Chunk ReadChunk(const Json& json) {
-  json.AllowOnly({"length", "track", "targets", "obstacles", "decor", "pickups", "checkpoint",
-                  "portal", "belt"});
+  json.AllowOnly({"length", "track", "targets", "obstacles", "decor", "pickups", "knives",
+                  "checkpoint", "portal", "belt"});
   Chunk chunk;
   chunk.length = ReadPositive(json["length"]);
   for (const Json& slab : ListOf(json, "track")) {
@@ -139,6 +139,9 @@ Chunk ReadChunk(const Json& json) {
   }
   for (const Json& place : ListOf(json, "pickups")) {
     chunk.pickups.push_back(ReadPlace(place));
+  }
+  for (const Json& place : ListOf(json, "knives")) {
+    chunk.knives.push_back(ReadPlace(place));
   }
   if (const Json* point = json.Find("checkpoint")) chunk.checkpoint = ReadCheckpoint(*point);
   if (const Json* portal = json.Find("portal")) chunk.portal = ReadPlace(*portal);

@@ -73,6 +73,8 @@ struct Chunk {
   std::vector<Slab> track;
   std::vector<Group> groups;
   std::vector<Vec3> pickups;
+  /// Where spare throwing knives lie, for a finish that throws them.
+  std::vector<Vec3> knives;
   std::optional<Checkpoint> checkpoint;
   std::optional<Vec3> portal;
   std::optional<Belt> belt;

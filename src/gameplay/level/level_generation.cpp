@@ -254,6 +254,7 @@ Routine LevelGeneration::InstantiateTargets(CoursePlan& plan, CourseSite& site) 
 
     if (piece->kind != Kind::InsteadOfAppleHead) AddKnifeTargets(*placed);
     if (piece->kind != Kind::Portal) ChunkPoints.push_back(site.finish);
+    if (piece->kind == Kind::Plain) AddKnifePickups(*placed, piece->chunk);
     if (placed->GetComponentInChildren<services::AddKnifeService>()) {
       _knifeChunkList.push_back(placed);
     }
@@ -317,6 +318,13 @@ void LevelGeneration::AddKnifeTargets(const Object& chunk) {
   for (const auto& target : chunk.GetComponentsInChildren<KnifeTarget>(Inactive::Include)) {
     const MissionSliceTargetType kind = target->SliceTargetType;
     if (kind != MissionSliceTargetType::None) ++(*SliceTargetData)[kind];
+  }
+}
+
+void LevelGeneration::AddKnifePickups(Object& placed, const ChunkRef& chunk) {
+  if (!knifePickup) return;
+  for (const Vec3& place : LoadChunk(chunk).knives) {
+    Instantiate(knifePickup, {placed.LocalToWorld(place), placed.rotation(), placed});
   }
 }
 

@@ -68,6 +68,8 @@ class LevelGeneration final : public core::SingletonMB<LevelGeneration>,
   ChunkRef PortalElement = "pieces/portal";
   /// Without one, no level has apple-head chunks.
   Template appleHeadRef;
+  /// Put at each place of a chunk's `knives`. Without one, chunks carry no spare knives.
+  Template knifePickup;
 
   /// Called for the course just before the start-up chain goes on, and again for the coin level.
   Callbacks<const CourseSite&> OnCourseBuilt;
@@ -120,6 +122,7 @@ class LevelGeneration final : public core::SingletonMB<LevelGeneration>,
   Routine Load(Template chunk, Placement placement, Handle<Object>& placed);
 
   void AddKnifeTargets(const Object& chunk);
+  void AddKnifePickups(Object& placed, const ChunkRef& chunk);
   /// False if the chunk cannot be loaded.
   bool AddKnifeTargetsForItemCollection(const ChunkRef& chunk);
   void SpreadKnives();

@@ -14,6 +14,8 @@ using testing::IsEmpty;
 
 struct Recorder final : Component, ContactListener {
   void OnCollisionEnter(Collider& other) override { Note("hit", other); }
+  void OnCollisionStay(Collider&) override { ++touches; }
+  void OnCollisionExit(Collider& other) override { Note("left", other); }
   void OnTriggerEnter(Collider& other) override { Note("enter", other); }
   void OnTriggerStay(Collider&) override { ++stays; }
   void OnTriggerExit(Collider& other) override { Note("exit", other); }
@@ -24,6 +26,7 @@ struct Recorder final : Component, ContactListener {
 
   std::vector<std::string> heard;
   int stays = 0;
+  int touches = 0;
 };
 
 struct Spinner final : Component {
@@ -127,6 +130,72 @@ TEST_F(PhysicsTest, KinematicTriggerReportsEnterStayAndExitButNothingOnTheWayOfA
   }
   EXPECT_THAT(recorder.heard, ElementsAre("enter scenery", "exit scenery", "enter kinematic"));
   EXPECT_EQ(recorder.stays, 6);
+}
+
+TEST_F(PhysicsTest, AKinematicBodyThatAsksTouchesScenerySolidsAndKinematicOnesOnItsWay) {
+  Box("scenery", {0, 0, 5});
+  auto& sceneryHears = FindObject("scenery")->Add<Recorder>();
+  Object& wheel = NewObject("wheel").SetPosition({0, 0, 10});
+  wheel.Add<RigidBody>().SetKinematic();
+  wheel.AddChild("rope").Add<BoxCollider>(Vec3(2, 0.05f, 0.05f));
+  Box("board", {0, 0, 15}).Add<RigidBody>().SetKinematic();
+  Box("zone", {0, 0, 20}).GetComponent<Collider>()->SetTrigger();
+
+  // Its own parts never touch each other, and one that does not ask hears nothing.
+  Object& deaf = Box("deaf", {0, 3, 0});
+  deaf.Add<RigidBody>().SetKinematic();
+  auto& deafHears = deaf.Add<Recorder>();
+  Object& knife = Box("knife", {});
+  knife.AddChild("handle").SetLocalPosition({0, 0, -0.5f}).Add<BoxCollider>();
+  auto& knifeBody = knife.Add<RigidBody>().SetKinematic().SetKinematicContacts();
+  knife.Add<Recorder>();
+  auto& knifeHears = *knife.GetComponent<Recorder>();
+
+  // Carried along in steps, so that the thin rope is met between two of them.
+  struct Thrower final : Component {
+    void PhysicsUpdate() override { object().SetPosition(object().position() + kForward * 0.4f); }
+  };
+  knife.Add<Thrower>();
+  deaf.Add<Thrower>();
+  RunSeconds(0.6);
+  knife.GetComponent<Thrower>()->SetEnabled(false);
+  RunFrames(3);
+  EXPECT_THAT(knifeHears.heard,
+              ElementsAre("hit scenery", "hit scenery", "left scenery", "left scenery", "hit rope",
+                          "hit rope", "left rope", "left rope", "hit board"))
+      << "the blade and the handle each, but only the blade reaches the board";
+  EXPECT_THAT(sceneryHears.heard,
+              ElementsAre("hit knife", "hit handle", "left knife", "left handle"));
+  EXPECT_THAT(deafHears.heard, IsEmpty());
+  const int touching = knifeHears.touches;
+  RunFrames(3);
+  EXPECT_EQ(knifeHears.touches, touching + 3) << "at every step";
+
+  // The solver takes the contact over from a body that is no longer kinematic, and nothing
+  // tells of it once it is kinematic again without asking.
+  knifeHears.heard.clear();
+  knifeBody.SetKinematic(false).SetUseGravity(false);
+  RunFrames(3);
+  knifeBody.SetKinematic().SetKinematicContacts(false);
+  RunFrames(3);
+  EXPECT_THAT(knifeHears.heard, ElementsAre("left board", "hit board", "left board"));
+}
+
+TEST_F(PhysicsTest, ADynamicBodyIsToldWhileItTouchesAndWhenItLeaves) {
+  Floor();
+  Object& box = Box("box", {0, 0.6f, 0});
+  auto& body = box.Add<RigidBody>();
+  auto& recorder = box.Add<Recorder>();
+  RunSeconds(1);
+  ASSERT_THAT(recorder.heard, ElementsAre("hit floor"));
+  EXPECT_EQ(recorder.touches, 60 - 9) << "from its landing on, asleep too";
+
+  body.SetVelocity({0, 8, 0});
+  RunSeconds(0.3);
+  EXPECT_THAT(recorder.heard, ElementsAre("hit floor", "left floor"));
+  const int touched = recorder.touches;
+  RunFrames(5);
+  EXPECT_EQ(recorder.touches, touched);
 }
 
 TEST_F(PhysicsTest, OverlapsOfOneStepAreToldAsTheyBeganAndNotOfWhatAListenerRemoved) {

@@ -12,6 +12,8 @@
 #include "gameplay/finish/slab_manager.h"
 #include "gameplay/finish/spin_wheel_endgame_knife_controll.h"
 #include "gameplay/knife/knife_course.h"
+#include "gameplay/tags.h"
+#include "services/bonus_services.h"
 
 namespace dorvent::gameplay {
 namespace {
@@ -144,6 +146,57 @@ TEST_F(Finish, TheWheelWaitsForItsCameraThenTakesTheThrownKnifeAlong) {
   EXPECT_EQ(position(), control.knifeHoldPoint->position());
   EXPECT_TRUE(control.wheel->FindChild("chef"));
   EXPECT_EQ(knife.weaponHolder->child(0).name(), "reinstantiatedknife");
+}
+
+TEST_F(Finish, AThrownKnifeCutsWhatLiesOnItsWayInOrderAndStopsWhereItSticks) {
+  struct Throwing final : Component, services::KnifeThrowService {
+    int KnivesInLevel() override { return 0; }
+    int KnivesLeft() const override { return 0; }
+    void AddKnife() override {}
+    void PrepareNextKnife() override { calls.push_back("next"); }
+    void ShowExtraThrow() override { calls.push_back("extra"); }
+    void HandlerDeactivated() override { calls.push_back("rope"); }
+    void AcceptedExtraThrow() override {}
+    std::vector<std::string> calls;
+  };
+  const auto& throwing = NewObject("Throwing").Add<Throwing>();
+  NewObject("Camera").Add<Camera>();
+  // A rope just in front of a board, both a little too thin to be met between two frames.
+  const EndBuilder end = [](Object& finish) -> Object* {
+    return AddThrowingEnd(
+               finish,
+               [](Object& at) -> Object& {
+                 Object& wheel = at.AddChild("Wheel").SetLocalPosition(kThrowingHub);
+                 Object& board = wheel.AddChild("Board").SetTag(tags::kKnivesThrowTarget);
+                 board.Add<BoxCollider>(Vec3(12, 12, 0.5f), kForward * 0.25f);
+                 Object& rope =
+                     wheel.AddChild("Rope")
+                         .SetTag(tags::kRope)
+                         .SetLocalPosition(Vec3(0, kThrowingHoldPoint.y - kThrowingHub.y, -0.1f));
+                 rope.Add<BoxCollider>(Vec3(1, 1, 0.1f));
+                 return wheel;
+               })
+        .object()
+        .parent();
+  };
+  Values().inGameScore.Value = 100;
+  Object& finish = Instantiate(FinishTemplate(end));
+  auto& control = *finish.GetComponentInChildren<SpinWheelEndgameKnifeControll>();
+  // It lands on the floor as it is caught.
+  DropFrom({15, 1.5f}, {0, -10});
+  for (int frame = 0; frame < 300 && !control.readyToThrow(); ++frame) {
+    RunFrames(1);
+  }
+  ASSERT_TRUE(control.readyToThrow());
+  TapKnife();
+  RunSeconds(1);
+  EXPECT_THAT(throwing.calls, ElementsAre("rope", "extra"));
+  const Vec3 stuck = position();
+  EXPECT_LT(stuck.z, control.wheel->position().z) << "it flew on through the board";
+  RunSeconds(1);
+  EXPECT_NEAR(
+      glm::distance(control.wheel->WorldToLocal(position()), control.wheel->WorldToLocal(stuck)), 0,
+      0.01f);
 }
 
 TEST_F(Finish, EveryLabelOfTheWheelIsOnASlabThatPaysIt) {

@@ -70,8 +70,17 @@ TEST_F(ChunkDesign, LongEachBeginsSafelyAndKeepsItsTargetsAndPickupsClear) {
   for (const ChunkRef& reference : ChunksIn({"base", "extra"})) {
     SCOPED_TRACE(reference);
     Lay(reference);
-    const std::vector<Vec3>& pickups = gameplay::LoadChunk(reference).pickups;
+    const gameplay::Chunk& data = gameplay::LoadChunk(reference);
+    const std::vector<Vec3>& pickups = data.pickups;
     EXPECT_GE(pickups.size(), 2u);
+    std::vector<Vec3> clear = pickups;
+    clear.insert(clear.end(), data.knives.begin(), data.knives.end());
+    for (const Vec3& knives : data.knives) {
+      for (const Vec3& pickup : pickups) {
+        EXPECT_GT(glm::distance(knives, pickup), 2 * kPickupReach.x)
+            << "spare knives at " << knives.z;
+      }
+    }
     for (const auto& target : chunk->GetComponentsInChildren<gameplay::KnifeTarget>()) {
       const Bounds bounds = target->object().GetComponent<Collider>()->bounds();
       const Vec3 middle = bounds.center() - kForward * kStart;
@@ -83,7 +92,7 @@ TEST_F(ChunkDesign, LongEachBeginsSafelyAndKeepsItsTargetsAndPickupsClear) {
     for (int glance = 0; glance < 40 && !HasFailure(); ++glance) {
       RunSeconds(0.2);
       EXPECT_FALSE(Finds(tags::kObstacle, {}, {1, 50, kOneJump}));
-      for (const Vec3& pickup : pickups) {
+      for (const Vec3& pickup : clear) {
         for (const std::string_view tag : {tags::kObstacle, tags::kSafeSpot, tags::kKnifeTarget}) {
           EXPECT_FALSE(Finds(tag, pickup, kPickupReach)) << tag << " at the pickup " << pickup.z;
         }

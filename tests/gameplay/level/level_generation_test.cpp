@@ -5,7 +5,9 @@
 #include "core/random/seeded_random.h"
 #include "gameplay/cutting/knife_target.h"
 #include "gameplay/finish/build_finish.h"
+#include "gameplay/level/chunk.h"
 #include "gameplay/level/course_plan.h"
+#include "services/bonus_services.h"
 #include "support/engine_test.h"
 
 namespace dorvent::gameplay {
@@ -14,6 +16,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 using Kind = CoursePlan::Piece::Kind;
 
@@ -108,6 +111,47 @@ TEST_F(Generation, ANormalCourseIsAChainThatEndsInTheFinish) {
   }
   EXPECT_THAT(signals, ElementsAre("ready", "generated"));
   EXPECT_EQ(generator->SliceTargetData, std::nullopt) << "no feature wants the census";
+}
+
+TEST_F(Generation, KnifeChunksCarryTheirPickupsAndShareTheLevelsKnivesInChunkOrder) {
+  struct Throwing final : Component, services::KnifeThrowService {
+    int KnivesInLevel() override { return knives; }
+    int KnivesLeft() const override { return 1; }
+    void AddKnife() override {}
+    void PrepareNextKnife() override {}
+    void ShowExtraThrow() override {}
+    void HandlerDeactivated() override {}
+    void AcceptedExtraThrow() override {}
+    int knives = 0;
+  };
+  struct Pickup final : Component, services::AddKnifeService {
+    int Value() const override { return value; }
+    void SetValue(int knives) override { value = knives; }
+    int value = 1;
+  };
+  Config().KnivesThrowConfig.Enabled = true;
+  auto& throwing = NewObject("Throwing").Add<Throwing>();
+  // This seed draws five chunks that carry spare knives, and none of the one that does not.
+  const std::vector<ChunkRef> pool{"base/vegetable_patch", "base/birthday", "base/melon_steps",
+                                   "base/orchard"};
+  for (const int knives : {7, 2}) {
+    SCOPED_TRACE(knives);
+    throwing.knives = knives;
+    Prepare(0).settings.newLevelSettings.defaultLevelChunksRef = pool;
+    generator->knifePickup = {"KnifePickup", [](Object& root) { root.Add<Pickup>(); }};
+    Run();
+    std::vector<int> shares;
+    for (const auto& pickup : generator->targetsHolder->GetComponentsInChildren<Pickup>()) {
+      const Object& chunk = *pickup->object().parent();
+      EXPECT_THAT(chunk.name(), Not(StartsWith("base/orchard")));
+      EXPECT_EQ(chunk.WorldToLocal(pickup->object().position()),
+                LoadChunk(chunk.name().substr(0, chunk.name().find("(Clone)"))).knives[0]);
+      shares.push_back(pickup->value);
+    }
+    ASSERT_EQ(shares.size(), 5u);
+    if (knives == 7) EXPECT_THAT(shares, ElementsAre(2, 2, 1, 1, 1));
+    if (knives == 2) EXPECT_THAT(shares, ElementsAre(1, 1, 1, 1, 1)) << "at least one each";
+  }
 }
 
 TEST_F(Generation, ChunksThatFailToLoadAreLeftOut) {
