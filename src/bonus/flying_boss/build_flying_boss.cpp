@@ -44,7 +44,6 @@ constexpr float kFaceTilt = 15;
 constexpr float kOuterShieldRadius = 2.05f * kBossScale;
 constexpr float kInnerShieldRadius = 1.6f * kBossScale;
 constexpr float kKillIconSize = 150;
-constexpr float kBoxSize = 520;
 constexpr float kCardScale = 1.45f;
 /// Over the course and its counters, under the menu.
 constexpr int kHudOrder = gameplay::order::kHud + 2;
@@ -201,34 +200,13 @@ FlyingBossIndicator& BuildIndicator(Object& preStart) {
   return indicator;
 }
 
-Object& AddNewKnifePanel(Object& canvas, FlyingBossOpenGiftScreen& screen) {
-  const auto holder = ui::Node(canvas, "NewKnife");
-  const auto panel = ui::Panel(holder, "NewKnifePanel").Centered({760, 760}).At({0, 40});
-  ui::Title(panel, Localized("shop.new_knife"), ui::kGold);
-  ui::Rays(panel, 900, ui::kGold.WithAlpha(0.3f)).At({0, 20});
-  screen.newItemReceivedParticles = ui::Sparkles(panel, ui::kGold);
-  screen.newItemReceivedImage = ui::Picture(panel, "Knife", {}, 460).At({0, 20}).Pulsing(0.04f);
-  auto& grow = panel.Add<core::UiScaleAnimationView>();
-  grow.duration = 0.3f;
-  screen.newSkinPanel = holder.Add<core::AnimationSequenceController>();
-  screen.newSkinPanel->sequence = {grow};
-  return holder;
-}
-
 FlyingBossOpenGiftScreen& BuildGiftScreen(Object& hudIcon) {
   const auto canvas = ui::ScreenCanvas("FlyingBossGift", kGiftOrder);
   auto& screen = canvas.Add<FlyingBossOpenGiftScreen>();
-
-  const auto background = ui::Node(canvas, "Background").Faded(1);
+  // The card asks to be tapped: it costs a video.
+  screen.tapToOpenOnShow = true;
   // Deeper than the gift box's: the win screen's texts lie right behind the title.
-  ui::Dimmer(background, 0.94f);
-  ui::Rays(background, 1600, kBossPurple.WithAlpha(0.3f)).At({0, 120});
-  screen.backgroundAnimation = background.Add<core::FadeAnimationView>();
-  screen.backgroundAnimation->duration = 0.3f;
-
-  screen.targetTransform = ui::Node(canvas, "BoxPlace").Centered(Vec2(kBoxSize)).At({0, 120});
-  screen.giftboxView = liveops::BuildGiftboxView(canvas);
-  screen.hudTransform = hudIcon;
+  liveops::AddOpenGiftStage(canvas, screen, hudIcon, 0.94f, kBossPurple.WithAlpha(0.3f));
 
   liveops::PickerSettings picker = liveops::PickerSettings::Boss();
   picker.dim = false;
@@ -239,9 +217,7 @@ FlyingBossOpenGiftScreen& BuildGiftScreen(Object& hudIcon) {
   screen.chooseRewardView->titleTextSingular = Localized("boss.gift_title");
   screen.chooseRewardView->titleTextPlural = Localized("boss.gift_title");
 
-  AddNewKnifePanel(canvas, screen).SetActive(false);
-  screen.blocker = ui::Box(canvas, "Blocker", kClear).Stretched().Blocking().Hidden();
-  canvas.object().SetActive(false);
+  liveops::FinishOpenGiftScreen(canvas, screen);
   return screen;
 }
 

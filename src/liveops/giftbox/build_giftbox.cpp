@@ -96,7 +96,7 @@ GiftboxGameplayScreen& BuildHud() {
   return screen;
 }
 
-Object& AddNewKnifePanel(Object& canvas, GiftboxOpenGiftScreen& screen) {
+Object& AddNewKnifePanel(Object& canvas, OpenGiftScreen& screen) {
   const auto holder = ui::Node(canvas, "NewKnife");
   const auto panel = ui::Panel(holder, "NewKnifePanel").Centered({760, 760}).At({0, 40});
   ui::Title(panel, Localized("shop.new_knife"), ui::kGold);
@@ -116,26 +116,14 @@ GiftboxOpenGiftScreen& BuildOpenGiftScreen(bool madeOver, Object& hudIcon) {
   const auto canvas =
       ui::ScreenCanvas(madeOver ? "GiftboxUIMakeover" : "Giftbox", kOpenGiftOrder, theme);
   auto& screen = canvas.Add<GiftboxOpenGiftScreen>();
-
-  const auto background = ui::Node(canvas, "Background").Faded(1);
-  ui::Dimmer(background, 0.82f);
-  ui::Rays(background, 1600, ui::kGold.WithAlpha(0.22f)).At({0, 120});
-  screen.backgroundAnimation = background.Add<core::FadeAnimationView>();
-  screen.backgroundAnimation->duration = 0.3f;
-
-  screen.targetTransform = ui::Node(canvas, "BoxPlace").Centered(Vec2(kBoxSize)).At({0, 120});
-  screen.giftboxView = BuildGiftboxView(canvas);
-  screen.hudTransform = hudIcon;
+  AddOpenGiftStage(canvas, screen, hudIcon, 0.82f, ui::kGold.WithAlpha(0.22f));
 
   PickerSettings picker = PickerSettings::Giftbox();
   picker.dim = false;
   picker.theme = theme;
   screen.chooseRewardView = BuildChooseRewardView(canvas, picker);
   screen.chooseRewardView->showNoThanks = true;
-
-  AddNewKnifePanel(canvas, screen).SetActive(false);
-  screen.blocker = ui::Box(canvas, "Blocker", kClear).Stretched().Blocking().Hidden();
-  canvas.object().SetActive(false);
+  FinishOpenGiftScreen(canvas, screen);
   return screen;
 }
 
@@ -157,6 +145,25 @@ GiftboxView& BuildGiftboxView(Object& parent) {
   animator.OnEvent(GiftboxView::PopEvent).Add(view, &GiftboxView::OnPop);
   view.animator = animator;
   return view;
+}
+
+void AddOpenGiftStage(Object& canvas, OpenGiftScreen& screen, Object& hudIcon, float dim,
+                      Color rays) {
+  const auto background = ui::Node(canvas, "Background").Faded(1);
+  ui::Dimmer(background, dim);
+  ui::Rays(background, 1600, rays).At({0, 120});
+  screen.backgroundAnimation = background.Add<core::FadeAnimationView>();
+  screen.backgroundAnimation->duration = 0.3f;
+
+  screen.targetTransform = ui::Node(canvas, "BoxPlace").Centered(Vec2(kBoxSize)).At({0, 120});
+  screen.giftboxView = BuildGiftboxView(canvas);
+  screen.hudTransform = hudIcon;
+}
+
+void FinishOpenGiftScreen(Object& canvas, OpenGiftScreen& screen) {
+  AddNewKnifePanel(canvas, screen).SetActive(false);
+  screen.blocker = ui::Box(canvas, "Blocker", kClear).Stretched().Blocking().Hidden();
+  canvas.SetActive(false);
 }
 
 void BuildGiftbox(GameScene& scene) {

@@ -1,64 +1,11 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/async/promise.h"
-#include "engine/scene/component.h"
-#include "engine/ui/sprite.h"
-#include "liveops/cards/card_model.h"
-
-namespace dorvent::engine::ui {
-class Image;
-class Particles;
-}  // namespace dorvent::engine::ui
-namespace dorvent::core {
-class AnimationSequenceController;
-class FadeAnimationView;
-}  // namespace dorvent::core
+#include "liveops/giftbox/open_gift_screen.h"
 
 namespace dorvent::liveops {
 
-class ChooseRewardView;
-class GiftboxView;
-
-/// The screen on which the gift box flies in from the gift icon, pops, and leaves its cards. One
-/// for each look.
-class GiftboxOpenGiftScreen final : public Component {
- public:
-  static constexpr float kPauseBeforePop = 0.1f;
-  /// The box comes in turned by this much, and straightens on the way.
-  static constexpr float kStartTurn = -30;
-  static constexpr float kNewItemShownSeconds = 2;
-  static constexpr float kParticlesScaleSeconds = 0.3f;
-
-  /// Resolved once the cards are in front of the player.
-  Promise ShowAndPlay(std::vector<ConcreteCardModel> cards);
-  Promise Hide();
-  /// Takes it all down at once, for a chain that broke.
-  void HideNow();
-  /// Announces a won knife over the cards.
-  void PlayNewItemReceived(ui::Sprite sprite);
-  void OnBlock(bool block);
-
-  liveops::ChooseRewardView& ChooseRewardView() const { return *chooseRewardView; }
-
-  Handle<GiftboxView> giftboxView;
-  /// Where the box starts: the gift icon of the run.
-  Handle<Object> hudTransform;
-  Handle<Object> targetTransform;
-  Handle<liveops::ChooseRewardView> chooseRewardView;
-  Handle<core::FadeAnimationView> backgroundAnimation;
-  Handle<Object> blocker;
-  Handle<core::AnimationSequenceController> newSkinPanel;
-  Handle<ui::Image> newItemReceivedImage;
-  Handle<ui::Particles> newItemReceivedParticles;
-
- private:
-  void OnCreate() override;
-  void OnDestroy() override;
-  Routine PlayIn(std::vector<ConcreteCardModel> cards, Promise shown);
-  Routine PlayOut(Promise hidden);
-  Routine AnnounceNewItem(ui::Sprite sprite);
-};
+/// The gift box's own screen, on which its box flies in from the gift icon of the run. One for each
+/// look.
+class GiftboxOpenGiftScreen final : public OpenGiftScreen {};
 
 }  // namespace dorvent::liveops

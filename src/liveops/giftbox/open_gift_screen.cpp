@@ -1,4 +1,4 @@
-#include "bonus/flying_boss/flying_boss_open_gift_screen.h"
+#include "liveops/giftbox/open_gift_screen.h"
 
 #include "core/animation_views/animation_sequence_controller.h"
 #include "core/animation_views/fade_animation_view.h"
@@ -10,22 +10,21 @@
 #include "liveops/giftbox/giftbox_controller.h"
 #include "liveops/giftbox/giftbox_view.h"
 
-namespace dorvent::bonus {
+namespace dorvent::liveops {
 
-void FlyingBossOpenGiftScreen::OnCreate() {
-  chooseRewardView->Block.Add(this, &FlyingBossOpenGiftScreen::OnBlock);
+void OpenGiftScreen::OnCreate() {
+  chooseRewardView->Block.Add(this, &OpenGiftScreen::OnBlock);
 }
 
-void FlyingBossOpenGiftScreen::OnDestroy() {
-  if (chooseRewardView) chooseRewardView->Block.Remove(this, &FlyingBossOpenGiftScreen::OnBlock);
+void OpenGiftScreen::OnDestroy() {
+  if (chooseRewardView) chooseRewardView->Block.Remove(this, &OpenGiftScreen::OnBlock);
 }
 
-void FlyingBossOpenGiftScreen::OnBlock(bool block) {
+void OpenGiftScreen::OnBlock(bool block) {
   blocker->SetActive(block);
 }
 
-Promise FlyingBossOpenGiftScreen::ShowAndPlay(std::vector<liveops::ConcreteCardModel> cards) {
-  Log("FlyingBossOpenGiftScreen:ShowAndPlay");
+Promise OpenGiftScreen::ShowAndPlay(std::vector<ConcreteCardModel> cards) {
   const Promise shown;
   object().SetActive(true);
   blocker->SetActive(true);
@@ -33,14 +32,13 @@ Promise FlyingBossOpenGiftScreen::ShowAndPlay(std::vector<liveops::ConcreteCardM
   return shown;
 }
 
-Routine FlyingBossOpenGiftScreen::PlayIn(std::vector<liveops::ConcreteCardModel> cards,
-                                         Promise shown) {
+Routine OpenGiftScreen::PlayIn(std::vector<ConcreteCardModel> cards, Promise shown) {
   try {
     Object& box = giftboxView->object();
     backgroundAnimation->Rewind();
     chooseRewardView->Show(false, true);
-    // No card is free: the one card costs a video.
     chooseRewardView->SetCards(cards, 0);
+    // Hiding the picker lowered the blocker; the box's flight is not to be tapped through.
     blocker->SetActive(true);
 
     box.SetParent(hudTransform.get());
@@ -52,8 +50,7 @@ Routine FlyingBossOpenGiftScreen::PlayIn(std::vector<liveops::ConcreteCardModel>
     box.SetParent(targetTransform.get());
     giftboxView->SetTrailEnabled(true);
     core::RequestSound("whoosh_ui");
-    const float seconds =
-        liveops::GiftboxController::Instance()->Settings().GiftMoveToPositionDuration();
+    const float seconds = GiftboxController::Instance()->Settings().GiftMoveToPositionDuration();
     const Tween move = TweenLocalMove(box, {}, seconds).SetEase(Ease::OutQuad);
     const Tween turn = TweenLocalRotate(box, Quat(), seconds).SetEase(Ease::OutQuad);
     const Tween grow = TweenScale(box, 1, seconds).SetEase(Ease::OutQuad);
@@ -67,20 +64,20 @@ Routine FlyingBossOpenGiftScreen::PlayIn(std::vector<liveops::ConcreteCardModel>
     core::RequestSound("pop");
     co_await chooseRewardView->Show(true, false);
     chooseRewardView->PlayIdleShakes();
-    chooseRewardView->TapToOpen(true);
+    if (tapToOpenOnShow) chooseRewardView->TapToOpen(true);
     shown.Resolve();
   } catch (const std::exception& error) {
     shown.Reject(error.what());
   }
 }
 
-Promise FlyingBossOpenGiftScreen::Hide() {
+Promise OpenGiftScreen::Hide() {
   const Promise hidden;
   StartRoutine(PlayOut(hidden));
   return hidden;
 }
 
-Routine FlyingBossOpenGiftScreen::PlayOut(Promise hidden) {
+Routine OpenGiftScreen::PlayOut(Promise hidden) {
   try {
     co_await chooseRewardView->Show(false, false);
     co_await backgroundAnimation->Play(true, false);
@@ -91,17 +88,17 @@ Routine FlyingBossOpenGiftScreen::PlayOut(Promise hidden) {
   }
 }
 
-void FlyingBossOpenGiftScreen::HideNow() {
+void OpenGiftScreen::HideNow() {
   if (chooseRewardView) chooseRewardView->Show(false, true);
   if (blocker) blocker->SetActive(false);
   object().SetActive(false);
 }
 
-void FlyingBossOpenGiftScreen::PlayNewItemReceived(ui::Sprite sprite) {
+void OpenGiftScreen::PlayNewItemReceived(ui::Sprite sprite) {
   StartRoutine(AnnounceNewItem(std::move(sprite)));
 }
 
-Routine FlyingBossOpenGiftScreen::AnnounceNewItem(ui::Sprite sprite) {
+Routine OpenGiftScreen::AnnounceNewItem(ui::Sprite sprite) {
   newItemReceivedImage->sprite = std::move(sprite);
   newSkinPanel->object().SetActive(true);
   Object& particles = newItemReceivedParticles->object();
@@ -117,4 +114,4 @@ Routine FlyingBossOpenGiftScreen::AnnounceNewItem(ui::Sprite sprite) {
   particles.SetLocalScale(scale);
 }
 
-}  // namespace dorvent::bonus
+}  // namespace dorvent::liveops
