@@ -157,6 +157,9 @@ void LongTermAchievementWinScreen::Setup(const LTAchievement& old, bool isFirstT
   const float share = Share(_currentValue, _neededValue);
   PlaceTrail(share);
   SetIconsFillAmount(share);
+  // What the last achievement's hide left running would undo the scales below at its end.
+  KillTweens(achievementTitle->object());
+  KillTweens(godRayObject);
   achievementTitle->object().SetActive(false);
   achievementTitle->object().SetLocalScale(1);
   achievementTitle->SetText(Localized(old.title));
@@ -258,6 +261,7 @@ Routine LongTermAchievementWinScreen::CheckStateCompleteAnimation(bool isComplet
                            timing.rewardTextWritingTime);
     if (coinPrefab && coinAnimationTarget) {
       coinPrefab->object().SetActive(true);
+      coinPrefab->object().SetPosition(rewardObject->position());
       coinPrefab->PlayAnim(kFlyingCoins, *coinAnimationTarget);
     }
     Events().OnCoinCollectionStarted.RaiseEmpty();
@@ -272,11 +276,12 @@ Routine LongTermAchievementWinScreen::HideCurrentAchievementForNext() {
   fxConfettiObject->SetActive(false);
   fxShineObject->SetActive(false);
   const Handle<Object> title = achievementTitle->object();
+  Tween last;
   for (const auto& part : {iconBackgroundObject, iconObject, title, counterObject, godRayObject}) {
     KillTweens(part);
-    TweenScale(*part, 0, seconds).SetEase(Ease::OutBack);
+    last = TweenScale(*part, 0, seconds).SetEase(Ease::OutBack);
   }
-  co_await Seconds(seconds);
+  co_await last;
 }
 
 void LongTermAchievementWinScreen::Hide() {

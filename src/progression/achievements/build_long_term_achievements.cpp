@@ -116,7 +116,6 @@ void BuildPanel(GameScene& scene, LongTermAchievementManager& manager, bool made
   ui::Dimmer(root, 0.8f);
   const auto content = ui::Panel(root, "Content").Centered(kPanelSize).At({0, kPanelY});
   panel.parentObject = content.object();
-  ui::Title(content, Localized("achievements.heading"), ui::kViolet);
 
   const auto stage = ui::Node(content, "Stage").Centered(Vec2(kWell + 200)).At({0, 150});
   const auto rays = ui::Rays(stage, kWell * 2.6f, ui::kGold.WithAlpha(0.35f)).Hidden();
@@ -147,6 +146,9 @@ void BuildPanel(GameScene& scene, LongTermAchievementManager& manager, bool made
       ui::Label(counter, "Divider", "/0", 48).Sized({200, 80}).Aligned(TextAlign::Left).Plain();
   const auto bar = ui::Node(content, "Bar").Sized(kBar).At({0, -210});
   AddTrail(bar, kBar, panel.trailMoveArea, panel.trailRect, panel.progressFill);
+
+  // Over the god ray, which spreads behind it.
+  ui::Title(content, Localized("achievements.heading"), ui::kViolet);
 
   const auto reward = ui::Box(content, "Reward", ui::kCream, 36).Sized({480, 110}).At({0, -305});
   const auto amount = ui::Row(reward, "Amount", 14).Centered({420, 100});
