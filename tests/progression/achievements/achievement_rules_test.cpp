@@ -72,7 +72,7 @@ class Achievements : public test::EngineTest {
   }
 
   /// A manager and its step, as a new scene has them, with the menu's widget if asked for.
-  LongTermAchievementManager& Make(bool withWidget = false) {
+  LongTermAchievementManager& Make(bool withWidget = false, bool withPanel = false) {
     LongTermAchievementManager* made = nullptr;
     Assemble([&] {
       Object& object = NewObject("LongTermAchievementManager");
@@ -81,6 +81,7 @@ class Achievements : public test::EngineTest {
       made->config = &config;
       made->endScreenFeature = step;
       if (withWidget) AddWidget(*made);
+      if (withPanel) AddWinScreen(*made);
     });
     // The list is read from the store when the scene starts.
     RunFrames(1);
@@ -104,6 +105,38 @@ class Achievements : public test::EngineTest {
     widget.trailRect = ui::Node(canvas, "Trail").Sized({10, 10}).rect();
     manager.mainScreen = widget;
     canvas->SetEnabled(false);
+  }
+
+  /// The panel and its continue button, with the shortest timings.
+  void AddWinScreen(LongTermAchievementManager& manager) {
+    const auto canvas = ui::ScreenCanvas("Panel");
+    auto& panel = canvas.Add<LongTermAchievementWinScreen>();
+    panel.config = &config;
+    panel.manager = manager;
+    panel.myCanvas = canvas;
+    const auto node = [&](const char* name) { return Handle<Object>(ui::Node(canvas, name)); };
+    const auto image = [&](const char* name) { return Handle<ui::Image>(ui::Box(canvas, name)); };
+    const auto label = [&](const char* name) {
+      return Handle<ui::Text>(ui::Label(canvas, name, ""));
+    };
+    panel.achievementIconGrayed = image("IconGrey");
+    panel.achievementIconCompleted = image("IconCompleted");
+    panel.achievementBackgroundCompleted = image("BackgroundCompleted");
+    for (auto* part : {&panel.parentObject, &panel.iconBackgroundObject, &panel.iconObject,
+                       &panel.counterObject, &panel.godRayObject, &panel.fxShineObject,
+                       &panel.fxConfettiObject, &panel.rewardObject}) {
+      *part = node("Part");
+    }
+    panel.achievementTitle = label("Title");
+    panel.progressText = label("Progress");
+    panel.progressDividerText = label("Divider");
+    panel.rewardAmountText = label("Reward");
+    panel.trailMoveArea = ui::Node(canvas, "Area").Sized({100, 10}).rect();
+    panel.trailRect = ui::Node(canvas, "Trail").Sized({10, 10}).rect();
+    manager.winScreen = panel;
+    manager.continueButton = node("Continue");
+    manager.continueButton->SetLocalScale(0);
+    manager.continueButton->SetActive(false);
   }
 
   static std::string Kept(int id) { return Prefs().GetString(fmt::format("LTA_{}", id)); }
@@ -293,6 +326,46 @@ TEST_F(Achievements, TheWidgetStaysHiddenWithNoAchievementsOrWhileTheWheelIsDue)
   auto& due = Make(true);
   RunFrames(2);
   EXPECT_FALSE(due.mainScreen->myCanvas->enabled());
+}
+
+TEST_F(Achievements, ThePanelPlaysEachCompletedTierInTurnAndThenOffersTheWayOn) {
+  // The last tier of the pieces, and the first of the won levels.
+  Prefs().SetString("LTA_1", "1-4");
+  auto& manager = Make(false, true);
+  Cut(manager, MissionSliceTargetType::Brick, 3);
+  manager.ReportGroundTouch();
+  const int before = Coins().total();
+  manager.CommitLevel();
+  EXPECT_EQ(Coins().total() - before, 20 + 500);
+  const int balance = Coins().balance();
+  manager.OnGameSuccess();
+  EXPECT_FALSE(manager.endScreenFeature->Completed());
+
+  // The pieces' last tier: its own needed value as both count and maximum, and a full fill.
+  const LongTermAchievementWinScreen& panel = *manager.winScreen;
+  RunSeconds(3.5);
+  EXPECT_THAT(manager.showedAchievementIds, ElementsAre(1));
+  EXPECT_EQ(panel.progressText->text(), "5");
+  EXPECT_EQ(panel.progressDividerText->text(), "/5");
+  EXPECT_FLOAT_EQ(panel.achievementIconCompleted->fillAmount, 1);
+  EXPECT_EQ(panel.rewardAmountText->text(), "$20");
+  EXPECT_FALSE(manager.continueButton->active());
+
+  RunSeconds(6);
+  EXPECT_THAT(manager.showedAchievementIds, ElementsAre(1, 5));
+  EXPECT_EQ(panel.progressDividerText->text(), "/1");
+  EXPECT_EQ(panel.rewardAmountText->text(), "$500");
+  EXPECT_TRUE(manager.continueButton->active());
+  EXPECT_FLOAT_EQ(manager.continueButton->localScale().x, 1);
+  // Both were counted in by their coin flights, and that is all that they pay.
+  EXPECT_EQ(Coins().balance(), balance + 520);
+  EXPECT_EQ(Prefs().GetString("LTA_QUE"), "2-3-4-1-5");
+
+  manager.endScreenFeature->OnContinue();
+  EXPECT_TRUE(manager.endScreenFeature->Completed());
+  RunSeconds(1);
+  EXPECT_EQ(Coins().balance(), balance + 520);
+  EXPECT_FALSE(manager.continueButton->active());
 }
 
 }  // namespace
