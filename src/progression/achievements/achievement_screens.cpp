@@ -187,10 +187,7 @@ Routine LongTermAchievementWinScreen::ShowProgressRoutine(const LTAchievement* n
   TweenScale(*parentObject, 1, timing.backgroundScaleTime).SetEase(Ease::InCirc);
   co_await Seconds(timing.backgroundScaleTime);
 
-  const std::string title = achievementTitle->words.text();
-  achievementTitle->SetText("");
-  achievementTitle->object().SetActive(true);
-  ui::TweenText(*achievementTitle, title, timing.achievementTitleWritingTime);
+  AnimateTitleText();
   TweenScale(*iconBackgroundObject, 1, timing.iconBackgroundScaleTime).SetEase(Ease::OutBack);
   co_await Seconds(timing.delayBetweenIconBackgroundAndIconScale);
   TweenScale(*iconObject, 1, timing.iconScaleTime).SetEase(Ease::OutBack);
@@ -288,6 +285,13 @@ void LongTermAchievementWinScreen::Hide() {
   fxShineObject->SetActive(false);
   fxConfettiObject->SetActive(false);
   TweenScale(*parentObject, {0, 1, 1}, config->backgroundScaleTime).SetEase(Ease::InCirc);
+}
+
+void LongTermAchievementWinScreen::AnimateTitleText() {
+  const std::string title = achievementTitle->words.text();
+  achievementTitle->SetText("");
+  achievementTitle->object().SetActive(true);
+  ui::TweenText(*achievementTitle, title, config->achievementTitleWritingTime);
 }
 
 void LongTermAchievementWinScreen::SetIconsFillAmount(float normalized) {

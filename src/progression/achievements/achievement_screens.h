@@ -105,6 +105,8 @@ class LongTermAchievementWinScreen final : public Component {
  private:
   Routine ShowProgressRoutine(const LTAchievement* now);
   Routine CheckStateCompleteAnimation(bool isCompletedState, const LTAchievement* now);
+  /// Types the title out.
+  void AnimateTitleText();
   void SetIconsFillAmount(float normalized);
   void PlaceTrail(float normalized);
 

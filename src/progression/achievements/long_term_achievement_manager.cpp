@@ -57,6 +57,12 @@ void LongTermAchievementManager::OnStart() {
 
 void LongTermAchievementManager::Setup() {
   if (!IsActive()) return;
+  playerAchievementList = GetAllAchievementWithNewList();
+  if (mainScreen) mainScreen->Setup();
+}
+
+std::vector<std::unique_ptr<LTAchievement>>
+LongTermAchievementManager::GetAllAchievementWithNewList() {
   // The temporary progress of this level stays with the achievements that it was reported to.
   std::map<std::string, int> temporary;
   std::map<std::string, bool> changed;
@@ -64,26 +70,26 @@ void LongTermAchievementManager::Setup() {
     temporary[achievement->filterID] = achievement->currentTemporary;
     changed[achievement->filterID] = achievement->isChanged;
   }
-  playerAchievementList.clear();
+  std::vector<std::unique_ptr<LTAchievement>> list;
   for (const LTAchievementData& data : AchievementDataList()) {
     auto achievement = std::make_unique<LTAchievement>(data);
     const std::string key = GetAchievementPlayerPrefString(data.achievementID);
     // An entry that does not read is as good as none: the achievement starts again.
     if (Prefs().HasKey(key)) {
-      if (const auto kept = ParseProgress(Prefs().GetString(key), achievement->TierCount())) {
+      const std::string text = Prefs().GetString(key);
+      if (const auto kept = GetAchievementProgress(text, achievement->TierCount())) {
         achievement->SetProgress(kept->second, kept->first);
       } else {
-        LogWarning("The achievement progress {} = \"{}\" cannot be read", key,
-                   Prefs().GetString(key));
+        LogWarning("The achievement progress {} = \"{}\" cannot be read", key, text);
       }
     }
     achievement->currentTemporary = temporary[data.filterID];
     achievement->isChanged = changed[data.filterID];
     achievement->claim = [this](const LTAchievement& done, int tier) { Claim(done, tier); };
-    achievement->store = &LongTermAchievementManager::Store;
-    playerAchievementList.push_back(std::move(achievement));
+    achievement->store = &LongTermAchievementManager::SaveAchievement;
+    list.push_back(std::move(achievement));
   }
-  if (mainScreen) mainScreen->Setup();
+  return list;
 }
 
 void LongTermAchievementManager::Progress(LTAchievementType type, MissionSliceTargetType kind,
@@ -120,9 +126,9 @@ std::string LongTermAchievementManager::GetAchievementPlayerPrefString(int id) {
   return fmt::format("LTA_{}", id);
 }
 
-void LongTermAchievementManager::Store(const LTAchievement& achievement) {
+void LongTermAchievementManager::SaveAchievement(const LTAchievement& achievement) {
   Prefs().SetString(GetAchievementPlayerPrefString(achievement.achievementID),
-                    ProgressString(achievement.state, achievement.currentValue));
+                    GetAchievementProgressString(achievement.state, achievement.currentValue));
 }
 
 void LongTermAchievementManager::Claim(const LTAchievement& achievement, int tier) {

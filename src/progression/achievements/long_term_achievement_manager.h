@@ -72,6 +72,9 @@ class LongTermAchievementManager final : public core::SingletonMB<LongTermAchiev
       bool isAnyAchievementCompleted, const std::vector<const LTAchievement*>& completed,
       const std::vector<const LTAchievement*>& changed);
   static std::string GetAchievementPlayerPrefString(int id);
+  /// The configured achievements with their kept progress, and the temporary progress of the
+  /// list that they replace.
+  std::vector<std::unique_ptr<LTAchievement>> GetAllAchievementWithNewList();
 
   LTAchievement* FindLive(std::string_view filterID) const;
   const std::vector<std::unique_ptr<LTAchievement>>& Achievements() const {
@@ -100,7 +103,7 @@ class LongTermAchievementManager final : public core::SingletonMB<LongTermAchiev
   void ShowContinueButton();
   void EndStep();
   void Claim(const LTAchievement& achievement, int tier);
-  static void Store(const LTAchievement& achievement);
+  static void SaveAchievement(const LTAchievement& achievement);
 
   std::vector<std::unique_ptr<LTAchievement>> playerAchievementList;
   /// The achievements as they were before the commit, and those that the commit moved.

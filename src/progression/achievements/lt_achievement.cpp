@@ -193,11 +193,11 @@ void LTAchievement::SetProgress(int progress, int newState) {
   currentValue = progress;
 }
 
-std::string ProgressString(int state, int value) {
+std::string GetAchievementProgressString(int state, int value) {
   return fmt::format("{}-{}", state, value);
 }
 
-std::optional<std::pair<int, int>> ParseProgress(std::string_view text, int tierCount) {
+std::optional<std::pair<int, int>> GetAchievementProgress(std::string_view text, int tierCount) {
   const auto dash = text.find('-');
   if (dash == std::string_view::npos) return {};
   const auto state = ParseInt(text.substr(0, dash));

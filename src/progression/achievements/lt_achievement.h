@@ -145,9 +145,9 @@ class LTAchievement final {
 };
 
 /// "{state}-{value}".
-std::string ProgressString(int state, int value);
+std::string GetAchievementProgressString(int state, int value);
 /// The pair (state, value), or nothing if the text is not two decimal numbers joined by "-", with
 /// a state in 0 .. tierCount and a value of 0 or more.
-std::optional<std::pair<int, int>> ParseProgress(std::string_view text, int tierCount);
+std::optional<std::pair<int, int>> GetAchievementProgress(std::string_view text, int tierCount);
 
 }  // namespace dorvent::progression
