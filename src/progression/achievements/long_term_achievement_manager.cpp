@@ -57,7 +57,8 @@ void LongTermAchievementManager::OnStart() {
 
 void LongTermAchievementManager::Setup() {
   if (!IsActive()) return;
-  playerAchievementList = GetAllAchievementWithNewList();
+  // The win screen's panel holds on to the achievements that it shows.
+  if (!stepShowing_) playerAchievementList = GetAllAchievementWithNewList();
   if (mainScreen) mainScreen->Setup();
 }
 
