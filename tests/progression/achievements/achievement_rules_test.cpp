@@ -65,6 +65,20 @@ class WheelDue final : public Component, public services::WheelOfFortuneService 
   bool IsNeedToAppear() const override { return true; }
 };
 
+/// A pet whose own screen is open.
+class PetScreenOpen final : public Component, public services::PetService {
+ public:
+  int CurrentFoodCount() const override { return 0; }
+  int CurrentFoodBucketSize() const override { return 1; }
+  bool IsTutorialIntroduced() const override { return true; }
+  bool IsTutorialStart() const override { return false; }
+  void SetTutorialStart(bool /*start*/) override {}
+  bool IsOnAvatarScreen() const override { return true; }
+  Promise ShowNewMonsterUI() override { return Promise::Resolved(); }
+  void CloseFoodCounter(bool /*onOff*/) override {}
+  void CloseAvatarButton(bool /*onOff*/) override {}
+};
+
 class Achievements : public test::EngineTest {
  protected:
   Achievements() {
@@ -313,7 +327,7 @@ TEST_F(Achievements, TheWidgetShowsTheAchievementNearestItsNextTier) {
   EXPECT_FLOAT_EQ(manager.mainScreen->AchievementIconCompleted().fillAmount, 0.5f);
 }
 
-TEST_F(Achievements, TheWidgetStaysHiddenWithNoAchievementsOrWhileTheWheelIsDue) {
+TEST_F(Achievements, TheWidgetStaysHiddenWithNoAchievementsWhileTheWheelIsDueOrThePetScreenOpen) {
   config.achievementDataList.clear();
   auto& empty = Make(true);
   RunFrames(2);
@@ -322,10 +336,28 @@ TEST_F(Achievements, TheWidgetStaysHiddenWithNoAchievementsOrWhileTheWheelIsDue)
   empty.object().DestroyNow();
 
   config = Config();
-  Assemble([] { NewObject("Wheel").Add<WheelDue>(); });
-  auto& due = Make(true);
-  RunFrames(2);
-  EXPECT_FALSE(due.mainScreen->myCanvas->enabled());
+  for (const bool wheel : {true, false}) {
+    SCOPED_TRACE(wheel ? "the wheel is due" : "the pet screen is open");
+    Object* blocker = nullptr;
+    Assemble([&] {
+      blocker = &NewObject("Blocker");
+      if (wheel) {
+        blocker->Add<WheelDue>();
+      } else {
+        blocker->Add<PetScreenOpen>();
+      }
+    });
+    auto& manager = Make(true);
+    RunSeconds(2);
+    EXPECT_FALSE(manager.mainScreen->myCanvas->enabled());
+    // Neither shown nor animated.
+    EXPECT_EQ(manager.mainScreen->progressText->text(), "0");
+    blocker->DestroyNow();
+    manager.Setup();
+    RunSeconds(2);
+    EXPECT_TRUE(manager.mainScreen->myCanvas->enabled());
+    manager.object().DestroyNow();
+  }
 }
 
 TEST_F(Achievements, ThePanelPlaysEachCompletedTierInTurnAndThenOffersTheWayOn) {
