@@ -34,6 +34,7 @@
 #include "liveops/rewards/build_rewards.h"
 #include "pets/followers/build_follower_system.h"
 #include "pets/manager/build_pets.h"
+#include "progression/achievements/build_long_term_achievements.h"
 #include "progression/collectible_handling/build_collectible_handling.h"
 #include "progression/item_collection/build_item_collection.h"
 #include "progression/mission/build_singular_mission.h"
@@ -146,6 +147,7 @@ void BuildGameScene() {
   progression::BuildWorldProgression(scene);
   progression::BuildWorldRank(scene);
   progression::BuildItemCollection(scene);
+  progression::BuildLongTermAchievements(scene);
   pets::BuildPets(scene);
   pets::BuildFollowerSystem(scene);
 

@@ -81,6 +81,8 @@ const std::map<std::string, Offer> kOffers = {
     {"classic_pets", {"Finish RV Multiplier", {2, 3, 4}}},
     {"portal", {"", {2, 3, 5}}},
     {"classic_portal", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"achievements", {"", {2, 3, 5}}},
+    {"classic_achievements", {"Finish RV Multiplier", {2, 3, 4}}},
     {"flying_boss", {"", {2, 3, 5}}},
     {"classic_flying_boss", {"Finish RV Multiplier", {2, 3, 4}}},
     {"flying_chest", {"", {2, 3, 5}}},
@@ -94,12 +96,12 @@ const std::map<std::string, Offer> kOffers = {
 };
 
 /// What a cohort pays on the way back to the menu after the first win: the first day's reward,
-/// or the first evolution of the pet that hatches then, whose introduction the bot follows.
-const std::map<std::string, int> kMenuGifts = {{"classic_daily", 500},
-                                               {"daily_panel", 500},
-                                               {"pets", 150},
-                                               {"pets_v1_1", 150},
-                                               {"classic_pets", 150}};
+/// the first evolution of the pet that hatches then, whose introduction the bot follows, or the
+/// first tier of an achievement that the first level's cuts complete.
+const std::map<std::string, int> kMenuGifts = {
+    {"classic_daily", 500}, {"daily_panel", 500},  {"pets", 150},
+    {"pets_v1_1", 150},     {"classic_pets", 150}, {"classic_achievements", 150},
+};
 
 class EveryCohort : public Rewards,
                     public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
