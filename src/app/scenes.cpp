@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "bonus/apple_head/build_apple_head.h"
 #include "bonus/flying_shield/build_flying_shield.h"
 #include "bonus/portal/build_portal.h"
 #include "bonus/wheel_of_fortune/build_wheel_of_fortune.h"
@@ -124,6 +125,7 @@ void BuildGameScene() {
   bonus::BuildWheelOfFortune(scene);
   bonus::BuildFlyingShield(scene);
   bonus::BuildPortal(scene);
+  bonus::BuildAppleHead(scene);
   progression::BuildSingularMission(scene);
   progression::BuildCollectibleHandling(scene);
   progression::BuildWordQuest(scene);

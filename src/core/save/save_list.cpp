@@ -87,6 +87,9 @@ SaveList GameSaveList() {
   list.push_back(&values.shieldAvailable);
   list.push_back(&values.shieldForceShow);
   list.push_back(&values.lastShieldLevel);
+  // The apple-head ending.
+  list.push_back(&values.appleHeadMultiplierStack);
+  list.push_back(&values.appleHeadLastLevel);
   return list;
 }
 
