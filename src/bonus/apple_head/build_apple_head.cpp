@@ -43,7 +43,7 @@ const Vec3 kBodySize(2.9f, 4.35f, 2.6f);
 /// The head alone, short of its crown, so that a blade that cuts the lowest apple misses it.
 const Vec3 kHeadSize(2.5f, 2.5f, 2.4f);
 const Vec3 kHeadCentre(0, 2.9f, 0);
-const Vec3 kBadgeSpot(2.6f, 3.6f, -0.6f);
+const Vec3 kBadgeSpot(2.3f, 4.8f, -1.2f);
 
 /// The head stands this far down, in a dip of the track, so that the apples are at the height of
 /// a jump.
@@ -326,12 +326,13 @@ AppleHeadUIController& BuildFeedback(GameScene& scene) {
   ui.useWorldUI = core::IsUIMakeoverActive();
 
   const auto screen = ui::Node(holder, "Screen").Stretched();
-  const auto coin = ui::Node(screen, "AppleCoin").Sized({360, 170}).At(ui::kTop, {0, -330});
+  // Beneath the counters and the combo at the top.
+  const auto coin = ui::Node(screen, "AppleCoin").Sized({360, 170}).At(ui::kTop, {0, -570});
   ui::Glow(coin, 420, ui::kGold.WithAlpha(0.45f));
   ui::CoinIcon(coin, 150).At({-80, 0});
   ui.multiplierText = ui::Label(coin, "AppleMultiplier", "x2", 110).Sized({220, 150}).At({75, 0});
   ui.coin = coin;
-  const auto cross = ui::Node(screen, "AppleFail").Sized({200, 200}).At(ui::kTop, {0, -330});
+  const auto cross = ui::Node(screen, "AppleFail").Sized({200, 200}).At(ui::kTop, {0, -570});
   ui::Picture(cross, "Cross", "❌", 190);
   ui.failX = cross;
 
@@ -341,8 +342,8 @@ AppleHeadUIController& BuildFeedback(GameScene& scene) {
   ui::Frame(banner, "Edge", ui::kInk, 10, 60).Stretched();
   ui::Label(banner, "Text", Localized("apple_head.message"), 86).Stretched({30, 10, 30, 10});
   ui.message = banner;
-  ui.messageFrom = ui::Node(screen, "MessageFrom").At({-1200, 300});
-  ui.messageTo = ui::Node(screen, "MessageTo").At({0, 300});
+  ui.messageFrom = ui::Node(screen, "MessageFrom").At({-1200, 140});
+  ui.messageTo = ui::Node(screen, "MessageTo").At({0, 140});
 
   // The world form: a holder whose canvas holds the multiplier, the cross and the glow.
   Object& badge = NewObject("AppleHeadWorldBadge");
