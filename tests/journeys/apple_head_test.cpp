@@ -225,6 +225,26 @@ TEST_P(AppleHead, ChunksCarryOneMoreAppleEachAndTheTowerPaysTheirScoreOnce) {
       << "the next apple level is spaced from here";
 }
 
+TEST_P(AppleHead, OverFortyLevelsTheBotWinsEachAndTheModesComeAtTheirIntervals) {
+  Launch({.cohort = GetParam()});
+  std::vector<int> endings;
+  std::vector<int> chunkLevels;
+  int deaths = 0;
+  for (int level = 0; level < 40; ++level) {
+    ASSERT_EQ(State("level"), level);
+    const auto controller = AppleHeadController::Instance();
+    if (controller && controller->IsActive()) endings.push_back(level);
+    if (!FindAll<AppleHeadChunkHandler>().empty()) chunkLevels.push_back(level);
+    deaths += Do("play 1")["deaths"].As<int>();
+  }
+  // The ending at the first level, then where the level passes its record by the interval, the
+  // record following the multiples of the interval in between; the chunks once the level passes
+  // the last level with chunks by the interval.
+  EXPECT_THAT(endings, testing::ElementsAre(0, 7, 11, 15, 19, 23, 27, 31, 35, 39));
+  EXPECT_THAT(chunkLevels, testing::ElementsAre(5, 10, 15, 20, 25, 30, 35));
+  RecordProperty("deaths", deaths);
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, AppleHead, testing::Values("apple_head", "classic_apple_head"));
 
 }  // namespace
