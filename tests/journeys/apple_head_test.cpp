@@ -108,13 +108,18 @@ class AppleHead : public Journey, public testing::WithParamInterface<std::string
   /// The bot plays the level, with a shot at each of these distances before the point. With
   /// `dropAt`, it lets the knife fall once it is over that head, until the head is cut.
   void PlayPast(const std::vector<std::pair<float, std::string>>& shots, float at,
-                const AppleHeadChunkHandler* dropAt = nullptr) {
+                const AppleHeadChunkHandler* dropAt = nullptr, const CutLog* log = nullptr) {
     drive::KnifeBot bot;
     std::size_t next = 0;
+    std::size_t cutsShot = 0;
     TapWhen(
         [&](double) {
           while (next < shots.size() && at - KnifeZ() < shots[next].first) {
             Shoot(shots[next++].second);
+          }
+          if (log && log->cuts.size() > cutsShot) {
+            const Cut& cut = log->cuts[cutsShot++];
+            Shoot(fmt::format("{}cut_{}", dropAt ? "chunk_" : "", cut.apple ? "apple" : "head"));
           }
           if (dropAt && !dropAt->isHeadCut) {
             const float ahead = dropAt->headParent->position().z - KnifeZ();
@@ -126,7 +131,7 @@ class AppleHead : public Journey, public testing::WithParamInterface<std::string
   }
 
   /// Leaves the win screen, and kills the game while its coins are counting in.
-  void CollectAndKillDuringTheCount() {
+  void CollectAndKillDuringTheCount(std::string_view shot) {
     Do("wait 4");
     if (SeesButton("CloseAd")) Do("click CloseAd; wait 1");
     const int shown = State("coins");
@@ -136,7 +141,7 @@ class AppleHead : public Journey, public testing::WithParamInterface<std::string
       }
       Do("wait 0.1");
     }
-    Shoot("paying");
+    Shoot(shot);
     EXPECT_GT(State("coins"), shown) << "the count had not begun";
     Do("relaunch kill; until menu");
   }
@@ -163,7 +168,8 @@ TEST_P(AppleHead, TheEndingsApplesDoubleTheScoreItsHeadTakesItBackAndTheWinPaysI
   CutLog log;
   log.Watch(controller->appleCutEvent, controller->headCutEvent, probe);
   Do("sdk rewarded none");
-  PlayPast({{30, "approach"}, {8, "close"}, {-2, "past"}}, head.z);
+  PlayPast({{30, "far"}, {14, "approach"}, {6, "close"}, {-2, "past"}, {-9, "landing"}}, head.z,
+           nullptr, &log);
   ASSERT_EQ(Phase(), "won");
   Shoot("won");
 
@@ -174,7 +180,7 @@ TEST_P(AppleHead, TheEndingsApplesDoubleTheScoreItsHeadTakesItBackAndTheWinPaysI
   EXPECT_EQ(Values().extraScore.Value, Values().inGameScore.Value) << "the ending pays x1";
   const int reward = Values().extraScore.Value;
   ASSERT_GE(log.balanceAtWin, 0);
-  CollectAndKillDuringTheCount();
+  CollectAndKillDuringTheCount("paying");
   EXPECT_EQ(State("coins"), log.balanceAtWin + reward) << "the level's score is paid once";
   EXPECT_EQ(State("level"), 1);
 }
@@ -201,8 +207,8 @@ TEST_P(AppleHead, ChunksCarryOneMoreAppleEachAndTheTowerPaysTheirScoreOnce) {
 
   ClearTheMenu();
   Do("sdk rewarded none");
-  PlayPast({{30, "chunk_approach"}, {6, "chunk_close"}, {-3, "chunk_past"}}, headsAt.front(),
-           &*chunks.front());
+  PlayPast({{30, "chunk_far"}, {12, "chunk_approach"}, {5, "chunk_close"}, {-3, "chunk_past"}},
+           headsAt.front(), &*chunks.front(), &logs.front());
   ASSERT_EQ(Phase(), "won");
   int apples = 0;
   int heads = 0;
@@ -218,7 +224,7 @@ TEST_P(AppleHead, ChunksCarryOneMoreAppleEachAndTheTowerPaysTheirScoreOnce) {
   const int reward = Values().extraScore.Value;
   EXPECT_GT(reward, 0);
   const int balance = logs.front().balanceAtWin;
-  CollectAndKillDuringTheCount();
+  CollectAndKillDuringTheCount("chunk_paying");
   EXPECT_EQ(State("coins"), balance + reward) << "the level's score is paid once";
   EXPECT_EQ(State("level"), kChunkLevel + 1);
   EXPECT_EQ(Values().lastAppleLevel.Value, kChunkLevel)

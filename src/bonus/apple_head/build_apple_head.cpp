@@ -252,8 +252,10 @@ Template ChunkTemplate(Handle<AppleHeadUIController> ui) {
             chunk.appleParent = appleParent;
 
             AppleHeadShockTrigger& shock = AddShockArea(root, 1, kHeadAt - 1.5f);
-            shock.triggerEnterEvent.Add(chunk, [&chunk] {
-              if (chunk.facialExpressions) chunk.facialExpressions->StartTracking();
+            shock.triggerEnterEvent.Add(chunk, [&chunk, &shock] {
+              if (!chunk.facialExpressions) return;
+              chunk.facialExpressions->shockCollider = shock.object().GetComponent<BoxCollider>();
+              chunk.facialExpressions->StartTracking();
             });
             AddResetArea(root, 24).triggerEnterEvent.Add(chunk, [&chunk] { chunk.ResetValues(); });
             core::Listen(Events().OnGameSuccess, chunk, &AppleHeadChunkHandler::SetLastLevel);
@@ -310,10 +312,12 @@ Template EndingTemplate(Handle<AppleHeadController> controller) {
 
             AppleHeadShockTrigger& shock = AddShockArea(root, kRunUpLength - 6, kHeadAt - 1.5f);
             if (!controller) return;
-            shock.triggerEnterEvent.Add(root, [controller] {
+            shock.triggerEnterEvent.Add(root, [controller, &shock] {
               if (!controller) return;
               for (const auto& face : controller->expressionHandlers) {
-                if (face) face->StartTracking();
+                if (!face) continue;
+                face->shockCollider = shock.object().GetComponent<BoxCollider>();
+                face->StartTracking();
               }
             });
           }};
