@@ -217,7 +217,9 @@ struct HeadFeedback {
 /// `badgeSpot` finds, at the moment of the cut, where the world badge goes.
 void WireFeedback(AppleHeadUIController& ui, const HeadFeedback& head, Object& owner,
                   std::function<Handle<Object>()> badgeSpot) {
+  // Each look has its form, chosen at the moment of the cut.
   head.appleCut.Add(owner, [&ui, badgeSpot] {
+    ui.useWorldUI = core::IsUIMakeoverActive();
     core::RequestSound("apple_bonus");
     if (const auto spot = badgeSpot()) ui.MoveWorldUI(*spot);
     ui.ResetWorldX();
@@ -225,6 +227,7 @@ void WireFeedback(AppleHeadUIController& ui, const HeadFeedback& head, Object& o
   });
   head.firstCut.Add(owner, [&ui] { ui.DisplayMessage(); });
   head.headCut.Add(owner, [&ui, badgeSpot, wasAppleCut = head.wasAppleCut] {
+    ui.useWorldUI = core::IsUIMakeoverActive();
     core::RequestSound("head_bonk");
     if (const auto spot = badgeSpot()) ui.MoveWorldUI(*spot);
     ui.SetWorldX();
@@ -327,7 +330,6 @@ Template EndingTemplate(Handle<AppleHeadController> controller) {
 AppleHeadUIController& BuildFeedback(GameScene& scene) {
   Object& holder = scene.hud.AddChild("AppleHeadFeedback");
   auto& ui = holder.Add<AppleHeadUIController>();
-  ui.useWorldUI = core::IsUIMakeoverActive();
 
   const auto screen = ui::Node(holder, "Screen").Stretched();
   // Beneath the counters and the combo at the top.
