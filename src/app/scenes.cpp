@@ -26,6 +26,7 @@
 #include "liveops/notifications/notification_controller.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
+#include "pets/followers/build_follower_system.h"
 #include "pets/manager/build_pets.h"
 #include "progression/collectible_handling/build_collectible_handling.h"
 #include "progression/item_collection/build_item_collection.h"
@@ -133,6 +134,7 @@ void BuildGameScene() {
   progression::BuildWorldRank(scene);
   progression::BuildItemCollection(scene);
   pets::BuildPets(scene);
+  pets::BuildFollowerSystem(scene);
 
   screens::BuildSettings(scene);
 

@@ -83,6 +83,8 @@ SaveList GameSaveList() {
     list.push_back(&set.unlockOrder);
     list.push_back(&set.level);
   }
+  // The follower knives.
+  list.push_back(&pets.followerLastLevel);
   // The flying shield.
   list.push_back(&values.shieldAvailable);
   list.push_back(&values.shieldForceShow);
