@@ -1,7 +1,5 @@
 #include "bonus/apple_head/build_apple_head.h"
 
-#include <memory>
-
 #include "bonus/apple_head/apple_head_chunk_handler.h"
 #include "bonus/apple_head/apple_head_controller.h"
 #include "bonus/apple_head/apple_head_facial_expression.h"
@@ -410,12 +408,7 @@ void BuildAppleHead(GameScene& scene) {
                });
   core::Listen(Events().OnCoinCollectionStarted, controller,
                &AppleHeadController::DisplayExtraEarnings);
-  // The level number goes up after every listener of the win has heard of it.
-  auto won = std::make_shared<bool>(false);
-  Events().OnGameSuccess.OnRaiseEmpty.Add(controller, [won] { *won = true; });
-  Values().playerLevel.MyValueChanged.Add(controller, [&controller, won](int) {
-    if (std::exchange(*won, false)) controller.SetLastLevel();
-  });
+  core::Listen(Events().OnLevelAdvanced, controller, &AppleHeadController::SetLastLevel);
 }
 
 }  // namespace dorvent::bonus
