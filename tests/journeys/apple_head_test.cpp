@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "bonus/apple_head/apple_head_facial_expression.h"
 #include "core/coins/wallet.h"
 #include "core/events/game_events.h"
+#include "core/levels/restart_scriptable_object.h"
 #include "drive/bot/knife_bot.h"
 #include "engine/scene/find.h"
 #include "engine/scene/object.h"
@@ -28,6 +31,7 @@ constexpr int kChunkLevel = 5;
 /// Within this distance of a head along the course, the knife left alone falls through the apples
 /// into the head.
 constexpr float kDropFrom = 2.5f;
+constexpr float kAppleHeight = 1.9f;
 
 /// One cut of an apple or of a head, with the running score on either side of it.
 struct Cut {
@@ -62,7 +66,8 @@ class CutLog {
     });
     headCut.Add(owner, [this] {
       cuts.push_back({false, current_, current_, apples_});
-      headPending_ = true;
+      // Without an apple of its own, the head leaves the score as it is.
+      headPending_ = apples_ > 0;
     });
     Events().OnGameSuccess.OnRaiseEmpty.Add(owner, [this] {
       headPending_ = false;
@@ -94,7 +99,10 @@ class AppleHead : public Journey, public testing::WithParamInterface<std::string
     return phase != "won" && phase != "failed";
   }
 
+  bool IsStuck() { return Do("state")["knife"]["stuck"].As<bool>(); }
+
   float KnifeZ() const { return Find<gameplay::KnifeMover>()->object().position().z; }
+  float KnifeY() const { return Find<gameplay::KnifeMover>()->object().position().y; }
 
   /// Puts away what the menu shows before a level, such as a knife to claim.
   void ClearTheMenu() {
@@ -105,29 +113,62 @@ class AppleHead : public Journey, public testing::WithParamInterface<std::string
     }
   }
 
-  /// The bot plays the level, with a shot at each of these distances before the point. With
-  /// `dropAt`, it lets the knife fall once it is over that head, until the head is cut.
+  /// A head to fall onto: the knife climbs over its stack of apples, and then falls through it.
+  struct Drop {
+    Vec3 foot;
+    float stackTop = 0;
+    std::function<bool()> headCut;
+  };
+
+  /// The player's way to a head cut: the bot plays, but lets the knife fall once it is over the
+  /// head, unless it is stuck there.
+  bool WantsToTap(drive::KnifeBot& bot, const Drop& drop) {
+    if (drop.headCut()) return bot.WantsTap();
+    const float ahead = drop.foot.z - KnifeZ();
+    if (ahead < kDropFrom && ahead > -kDropFrom && KnifeY() > drop.foot.y) return IsStuck();
+    return bot.WantsTap();
+  }
+
+  /// The bot plays the level, with a shot at each of these distances before the point, and one
+  /// at each cut that `log` hears of.
   void PlayPast(const std::vector<std::pair<float, std::string>>& shots, float at,
-                const AppleHeadChunkHandler* dropAt = nullptr, const CutLog* log = nullptr) {
+                const CutLog* log = nullptr, std::optional<Drop> drop = std::nullopt,
+                std::string_view prefix = "") {
     drive::KnifeBot bot;
     std::size_t next = 0;
     std::size_t cutsShot = 0;
     TapWhen(
         [&](double) {
           while (next < shots.size() && at - KnifeZ() < shots[next].first) {
-            Shoot(shots[next++].second);
+            Shoot(fmt::format("{}{}", prefix, shots[next++].second));
           }
           if (log && log->cuts.size() > cutsShot) {
             const Cut& cut = log->cuts[cutsShot++];
-            Shoot(fmt::format("{}cut_{}", dropAt ? "chunk_" : "", cut.apple ? "apple" : "head"));
+            Shoot(fmt::format("{}cut_{}_{}", prefix, cut.apple ? "apple" : "head", cutsShot));
           }
-          if (dropAt && !dropAt->isHeadCut) {
-            const float ahead = dropAt->headParent->position().z - KnifeZ();
-            if (ahead < kDropFrom && ahead > -kDropFrom) return false;
-          }
-          return bot.WantsTap();
+          return drop ? WantsToTap(bot, *drop) : bot.WantsTap();
         },
         kRunSeconds);
+  }
+
+  /// The ending's head, to fall onto.
+  static Drop EndingDrop() {
+    const auto controller = AppleHeadController::Instance();
+    const Object& head = controller->expressionHandlers[0]->object();
+    float top = head.position().y;
+    for (const auto& apple :
+         FindObject("AppleHolder")->GetComponentsInChildren<gameplay::KnifeTarget>()) {
+      top = std::max(top, apple->object().position().y + kAppleHeight);
+    }
+    return {head.parent()->position(), top, [controller] { return controller->isHeadCut; }};
+  }
+
+  static Drop ChunkDrop(const AppleHeadChunkHandler& chunk) {
+    float top = chunk.headParent->position().y;
+    for (const auto& apple : chunk.appleParent->GetComponentsInChildren<gameplay::KnifeTarget>()) {
+      top = std::max(top, apple->object().position().y + kAppleHeight);
+    }
+    return {chunk.headParent->position(), top, [&chunk] { return chunk.isHeadCut; }};
   }
 
   /// Leaves the win screen, and kills the game while its coins are counting in.
@@ -169,7 +210,7 @@ TEST_P(AppleHead, TheEndingsApplesDoubleTheScoreItsHeadTakesItBackAndTheWinPaysI
   log.Watch(controller->appleCutEvent, controller->headCutEvent, probe);
   Do("sdk rewarded none");
   PlayPast({{30, "far"}, {14, "approach"}, {6, "close"}, {-2, "past"}, {-9, "landing"}}, head.z,
-           nullptr, &log);
+           &log, EndingDrop());
   ASSERT_EQ(Phase(), "won");
   Shoot("won");
 
@@ -183,6 +224,32 @@ TEST_P(AppleHead, TheEndingsApplesDoubleTheScoreItsHeadTakesItBackAndTheWinPaysI
   CollectAndKillDuringTheCount("paying");
   EXPECT_EQ(State("coins"), log.balanceAtWin + reward) << "the level's score is paid once";
   EXPECT_EQ(State("level"), 1);
+}
+
+TEST_P(AppleHead, AStackOfFiveDoublesTheScoreWithEachAppleAndAHeadCutKeepsWhatItsCountsLeave) {
+  Launch({.cohort = GetParam()});
+  Values().appleHeadMultiplierStack.SetMyValue(5);
+  core::RestartScriptableObject::LoadPlayScene();
+  Do("wait 0.1; until menu; wait 1");
+  const auto controller = AppleHeadController::Instance();
+  ASSERT_TRUE(controller && controller->IsActive());
+  const float head = controller->expressionHandlers[0]->object().position().z;
+  Shoot("stack_menu");
+
+  Object& probe = NewObject("Probe");
+  CutLog log;
+  log.Watch(controller->appleCutEvent, controller->headCutEvent, probe);
+  Do("sdk rewarded none");
+  PlayPast({{12, "approach"}, {4, "close"}}, head, &log, EndingDrop(), "stack_");
+  ASSERT_EQ(Phase(), "won");
+  ExpectTheRulesScore(log.cuts);
+  const auto apples = std::ranges::count(log.cuts, true, &Cut::apple);
+  EXPECT_GE(apples, 3) << "the knife fell through the stack";
+  // Whether the fall ends in the head or beside it, the next ending's stack follows.
+  const bool headCut = !log.cuts.back().apple;
+  EXPECT_EQ(Values().appleHeadMultiplierStack.Value, headCut ? 1 : 5);
+  if (!headCut) EXPECT_EQ(Values().appleBonusValue.Value, 1 << apples);
+  EXPECT_EQ(Values().extraScore.Value, Values().inGameScore.Value);
 }
 
 TEST_P(AppleHead, ChunksCarryOneMoreAppleEachAndTheTowerPaysTheirScoreOnce) {
@@ -207,8 +274,8 @@ TEST_P(AppleHead, ChunksCarryOneMoreAppleEachAndTheTowerPaysTheirScoreOnce) {
 
   ClearTheMenu();
   Do("sdk rewarded none");
-  PlayPast({{30, "chunk_far"}, {12, "chunk_approach"}, {5, "chunk_close"}, {-3, "chunk_past"}},
-           headsAt.front(), &*chunks.front(), &logs.front());
+  PlayPast({{30, "far"}, {12, "approach"}, {5, "close"}, {-3, "past"}}, headsAt.front(),
+           &logs.front(), ChunkDrop(*chunks.front()), "chunk_");
   ASSERT_EQ(Phase(), "won");
   int apples = 0;
   int heads = 0;

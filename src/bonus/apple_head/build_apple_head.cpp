@@ -38,14 +38,15 @@ using gameplay::Chunk;
 // The character's measures, from its model.
 constexpr float kCrown = 4.35f;  ///< Where the first apple stands.
 const Vec3 kBodySize(2.9f, 4.35f, 2.6f);
-/// The head alone, short of its crown, so that a blade that cuts the lowest apple misses it.
-const Vec3 kHeadSize(2.5f, 2.5f, 2.4f);
-const Vec3 kHeadCentre(0, 2.9f, 0);
+/// The head: a little wider and deeper than the solid, so that a blade stuck in its face or its
+/// sides is inside, but short of its crown, so that a blade that cuts the lowest apple misses it.
+const Vec3 kHeadSize(3.3f, 2.7f, 3.0f);
+const Vec3 kHeadCentre(0, 2.85f, 0);
 const Vec3 kBadgeSpot(2.3f, 4.8f, -1.2f);
 
 /// The head stands this far down, in a dip of the track, so that the apples are at the height of
 /// a jump.
-constexpr float kDip = -3;
+constexpr float kDip = -4;
 constexpr float kWorldUnits = 100;  ///< Canvas units to a world unit.
 
 // The shape channels of the face, in the order of their indices.
