@@ -1,7 +1,10 @@
 #include "app/scenes.h"
 
 #include "bonus/apple_head/build_apple_head.h"
+#include "bonus/flying_boss/build_flying_boss.h"
+#include "bonus/flying_chest/build_flying_chest.h"
 #include "bonus/flying_shield/build_flying_shield.h"
+#include "bonus/piggybank/build_piggybank.h"
 #include "bonus/portal/build_portal.h"
 #include "bonus/wheel_of_fortune/build_wheel_of_fortune.h"
 #include "core/boot/loader_scene.h"
@@ -24,6 +27,7 @@
 #include "liveops/first_daily_rewards/build_first_daily_rewards.h"
 #include "liveops/giftbox/build_giftbox.h"
 #include "liveops/notifications/notification_controller.h"
+#include "liveops/pickup_events/build_pickup_events.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
 #include "pets/followers/build_follower_system.h"
@@ -123,9 +127,13 @@ void BuildGameScene() {
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  liveops::BuildPickupEvents(scene);
   bonus::BuildWheelOfFortune(scene);
   bonus::BuildFlyingShield(scene);
   bonus::BuildPortal(scene);
+  bonus::BuildFlyingBoss(scene);
+  bonus::BuildFlyingChest(scene);
+  bonus::BuildPiggybank(scene);
   bonus::BuildAppleHead(scene);
   progression::BuildSingularMission(scene);
   progression::BuildCollectibleHandling(scene);

@@ -84,6 +84,12 @@ const std::map<std::string, Offer> kOffers = {
     {"classic_pets", {"Finish RV Multiplier", {2, 3, 4}}},
     {"portal", {"", {2, 3, 5}}},
     {"classic_portal", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"flying_boss", {"", {2, 3, 5}}},
+    {"classic_flying_boss", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"flying_chest", {"", {2, 3, 5}}},
+    {"classic_flying_chest", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"piggybank", {"", {2, 3, 5}}},
+    {"classic_piggybank", {"Finish RV Multiplier", {2, 3, 4}}},
     {"apple_head", {"", {2, 3, 5}}},
     {"classic_apple_head", {"Finish RV Multiplier", {2, 3, 4}}},
 };

@@ -92,6 +92,12 @@ SaveList GameSaveList() {
   // The apple-head ending.
   list.push_back(&values.appleHeadMultiplierStack);
   list.push_back(&values.appleHeadLastLevel);
+  // The piggy bank.
+  list.push_back(&values.isPiggybankLevel);
+  list.push_back(&values.piggybankCount);
+  list.push_back(&values.piggybankMultiplier);
+  list.push_back(&values.piggybankLevelMultiplier);
+  list.push_back(&values.isGiftboxAvailable);
   return list;
 }
 
