@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "bonus/apple_head/build_apple_head.h"
 #include "bonus/flying_boss/build_flying_boss.h"
 #include "bonus/flying_chest/build_flying_chest.h"
 #include "bonus/flying_shield/build_flying_shield.h"
@@ -138,6 +139,7 @@ void BuildGameScene() {
   bonus::BuildFlyingChest(scene);
   bonus::BuildPiggybank(scene);
   bonus::BuildKnifeThrow(scene);
+  bonus::BuildAppleHead(scene);
   // After any other ending that it must keep away, and before the variants that show its end.
   bonus::BuildTapTap(scene);
   bonus::BuildVariants(scene);

@@ -28,6 +28,9 @@ class Rewards : public test::Journey {
   /// Wins the level, and waits for whatever the win screen offers.
   void WinAndWaitForTheOffer() {
     Do("run; wait 2.5");
+    // Some finishes hold the interstitial back for a while, such as the apple head's.
+    for (int i = 0; i < 8 && !SeesButton("CloseAd") && !SeesButton(kWatch); ++i)
+      Do("wait 0.5");
     if (SeesButton("CloseAd")) Do("click CloseAd");
     Do("wait 2");
   }
@@ -93,6 +96,8 @@ const std::map<std::string, Offer> kOffers = {
     {"classic_wheel", {"Finish RV Multiplier", {2, 3, 4}}},
     {"tap_tap", {"", {2, 3, 5}}},
     {"classic_tap_tap", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"apple_head", {"", {2, 3, 5}}},
+    {"classic_apple_head", {"Finish RV Multiplier", {2, 3, 4}}},
 };
 
 /// What a cohort pays on the way back to the menu after the first win: the first day's reward,

@@ -89,6 +89,9 @@ SaveList GameSaveList() {
   list.push_back(&values.shieldAvailable);
   list.push_back(&values.shieldForceShow);
   list.push_back(&values.lastShieldLevel);
+  // The apple-head ending.
+  list.push_back(&values.appleHeadMultiplierStack);
+  list.push_back(&values.appleHeadLastLevel);
   // The piggy bank.
   list.push_back(&values.isPiggybankLevel);
   list.push_back(&values.piggybankCount);

@@ -131,6 +131,16 @@ struct GameValues {
   /// The character has thrown the knife, and taps move it.
   BoolValue tapTapGameStarted{"TapTapGameStarted"};
 
+  // The apple head.
+  /// Apples on the next apple-head ending. Saved; a save that holds less than 1 counts as 1.
+  IntValue appleHeadMultiplierStack{"AppleHeadMultiplierStack", 1, Savable::Yes};
+  /// The level (from 1) of the last apple-head ending. Saved.
+  IntValue appleHeadLastLevel{"AppleHeadLastLevel", 0, Savable::Yes};
+  /// Apples cut in this ending, or since the last chunk's reset.
+  IntValue appleCutCount{"AppleCutCount"};
+  /// The multiplier that the apples' badge shows.
+  IntValue appleBonusValue{"AppleBonusValue"};
+
   // Languages.
   /// The one that the debug panel tries next.
   IntValue languageID{"LanguageID"};
