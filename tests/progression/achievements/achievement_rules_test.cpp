@@ -63,6 +63,7 @@ class WheelDue final : public Component, public services::WheelOfFortuneService 
   void DisableCanvas() override {}
   void Setup() override {}
   bool IsNeedToAppear() const override { return true; }
+  bool IsLevelActive() const override { return false; }
 };
 
 /// A pet whose own screen is open.
