@@ -1,3 +1,4 @@
+#include "engine/ui/scroll_view.h"
 #include "platform/temporary_folder.h"
 #include "sdk_test.h"
 #include "support/warning_log.h"
@@ -89,6 +90,11 @@ TEST_F(CohortTest, DebugMenuChoosesTheNextCohortAndCarriesTheGamesButton) {
   Corvane::SetDebugMenuButton(owner, "Cheats", "Old", [&] { clicks += 100; });
   Corvane::SetDebugMenuButton(owner, "Cheats", "New", [&] { ++clicks; });
   Corvane::ShowCohortDebugMenu();
+  // The list is longer than the screen: scrolled to it, as a finger would.
+  const Handle<Object> classic = FindObject("Cohort_classic", Inactive::Include);
+  ASSERT_TRUE(classic);
+  classic->GetComponentInParent<engine::ui::ScrollView>()->CenterOn(engine::ui::RectOf(*classic));
+  RunSeconds(0.5);
   Click("Cohort_classic");
   Click("Cheats");
   EXPECT_EQ(clicks, 1);
