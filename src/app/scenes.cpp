@@ -23,6 +23,7 @@
 #include "liveops/first_daily_rewards/build_first_daily_rewards.h"
 #include "liveops/giftbox/build_giftbox.h"
 #include "liveops/notifications/notification_controller.h"
+#include "liveops/profiles/build_profiles.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
 #include "pets/manager/build_pets.h"
@@ -116,6 +117,7 @@ void BuildGameScene() {
 
   // The meta game.
   liveops::BuildRewards(scene);
+  liveops::BuildProfiles(scene);
   liveops::BuildNotifications(scene);
   liveops::BuildDailyRewards(scene);
   liveops::BuildFirstDailyRewards(scene);
