@@ -19,6 +19,7 @@
 #include "gameplay/score/build_score.h"
 #include "gameplay/start/build_start.h"
 #include "gameplay/worlds/build_worlds.h"
+#include "liveops/community_event/build_community_events.h"
 #include "liveops/daily_rewards/build_daily_rewards.h"
 #include "liveops/first_daily_rewards/build_first_daily_rewards.h"
 #include "liveops/giftbox/build_giftbox.h"
@@ -123,6 +124,7 @@ void BuildGameScene() {
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  liveops::BuildCommunityEvents(scene);
   bonus::BuildWheelOfFortune(scene);
   bonus::BuildFlyingShield(scene);
   bonus::BuildPortal(scene);

@@ -194,6 +194,12 @@ bool CommunityEventsManager::IsPetInFront() {
   return pets && pets->IsTutorialStart();
 }
 
+void CommunityEventsManager::Update() {
+  const auto pets = Find<services::PetService>();
+  const bool onScreen = pets && pets->IsOnAvatarScreen();
+  if (std::exchange(wasOnAvatarScreen_, onScreen) && !onScreen) OnExitAvatarScreen();
+}
+
 void CommunityEventsManager::Setup() {
   _tempPlayerLevel = PlayerLevel();
   if (std::exchange(_isInitializedBefore, true)) return;

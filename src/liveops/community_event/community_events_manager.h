@@ -124,9 +124,12 @@ class CommunityEventsManager final : public core::SingletonMB<CommunityEventsMan
   void EndEventNow();
   void StartCooldownOrNextEvent();
   static bool IsPetInFront();
+  /// Leaving the pet screen may start the first event.
+  void Update() override;
 
   bool _isInitializedBefore = false;
   bool checkingReward_ = false;
+  bool wasOnAvatarScreen_ = false;
   int _tempPlayerLevel = 0;
   int _fakePlayersTotalProgress = 0;
 };

@@ -55,6 +55,8 @@ void CommunityEventsPlayerHandler::LoadPlayers() {
       [handler = Handle<CommunityEventsPlayerHandler>(this)](std::string code) {
         if (!handler) return;
         const PlayerProfile you = PlayerProfileGenerator::GetProfile(PseudoPool::kPlayerName, code);
+        // A code that names no country leaves the player where the fallback put them.
+        if (!you.Country) return;
         handler->SetUser(you.Name, you.Country);
       });
 }
