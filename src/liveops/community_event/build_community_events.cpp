@@ -163,19 +163,21 @@ CommunityEventsEndScreenHandler& AddEndPanel(bool madeOver) {
   const auto group = ui::Node(plate, "Progress").Stretched();
   panel.progressGroup = group.object();
   panel.userProgressRect = group.object();
-  ui::Label(group, "Caption", Localized("community.title"), 50).Sized({800, 70}).At({0, 200});
-  panel.foodObjectLocation = ui::Node(group, "From").At({0, -160}).object();
+  ui::Label(group, "Caption", Localized("community.title"), 50).Sized({800, 70}).At({0, 210});
+  panel.foodObjectLocation = ui::Node(group, "From").At({0, -170}).object();
   const auto bar =
-      ui::Bar(group, "Bar", madeOver ? ui::kViolet : ui::kGreen).Sized({760, 60}).At({0, 40});
+      ui::Bar(group, "Bar", madeOver ? ui::kViolet : ui::kGreen).Sized({760, 60}).At({0, -40});
+  bar.track->color = kWhite.WithAlpha(0.35f);
   panel.progressSlider = bar;
   panel.foodObjectGoLocation = ui::Node(bar, "To").object();
-  const auto numbers = ui::Row(group, "Numbers", 4).Centered({760, 64}).At({0, 110});
+  const auto numbers = ui::Row(group, "Numbers", 4).Centered({760, 64}).At({0, 40});
   panel.progressText =
       ui::Label(numbers, "Done", "0", 44).Sized({300, 60}).Aligned(TextAlign::Right);
   panel.progressMaxText =
       ui::Label(numbers, "Target", "/0", 44).Sized({300, 60}).Aligned(TextAlign::Left);
-  panel.userCurrentCut = ui::Label(group, "Cuts", "+0", 72).Colored(ui::kGold).At({0, -160});
-  panel.userOrderInfoText = ui::Label(group, "Rank", "", 44).Sized({800, 60}).At({0, -60});
+  panel.userCurrentCut = ui::Label(group, "Cuts", "+0", 72).Colored(ui::kGold).At({0, -170});
+  panel.userOrderInfoText =
+      ui::Label(group, "Rank", "", 44).Colored(ui::kGold).Sized({800, 60}).At({0, 140});
   panel.levelItemSprites = {"🍎", "🍉", "🍍", "🥥", "🍊", "🍋"};
   panel.mainGameContinueButton = screen.continueButton->object();
   // The classic look's own: it goes on with the win screen's chain as the main one would.

@@ -83,6 +83,9 @@ void CommunityEventsEndScreenHandler::AnimateProgress() {
   userOrderInfoText->SetText(you == everyone.end()
                                  ? Localized("community.rank", 0)
                                  : RankText(static_cast<int>(you - everyone.begin())));
+  // Active first: the appearance is a routine of the panel's own object.
+  generalParent->SetLocalScale(0);
+  generalParent->SetActive(true);
   StartRoutine(Appear());
 }
 
@@ -93,8 +96,6 @@ Routine CommunityEventsEndScreenHandler::Appear() {
                                        Vec3(0, kMadeOverDrop, 0));
   }
   progressGroup->SetActive(true);
-  generalParent->SetActive(true);
-  generalParent->SetLocalScale(0);
   TweenScale(*generalParent, 1, seconds);
   co_await RealSeconds(seconds);
   co_await RealSeconds(0.3f);

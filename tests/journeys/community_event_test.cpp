@@ -1,0 +1,157 @@
+#include <fmt/core.h>
+
+#include "engine/scene/device.h"
+#include "journeys/journey.h"
+#include "liveops/community_event/community_events_manager.h"
+#include "liveops/community_event/community_events_player_handler.h"
+#include "liveops/community_event/community_events_settings.h"
+#include "liveops/rewards/reward_catalogue.h"
+#include "liveops/rewards/reward_handler.h"
+#include "platform/preferences.h"
+
+namespace dorvent::test {
+namespace {
+
+using Manager = liveops::CommunityEventsManager;
+
+/// Event 0 lasts three hours and pays 500 coins on success and 150 otherwise; event 1, which
+/// follows it for ever, a day, paying 1000 or 250; a cooldown of four hours lies between
+/// (assets/community_events.json and the switch's defaults).
+constexpr int kFirstEventSeconds = 3 * 3600;
+constexpr int kNextEventSeconds = 24 * 3600;
+constexpr int kCooldownSeconds = 4 * 3600;
+constexpr int kFirstSuccessCoins = 500;
+constexpr int kFirstFailureCoins = 150;
+constexpr int kNextFailureCoins = 250;
+constexpr int kFirstPrizeKnife = 22;
+/// The reward screen's second button comes after 2.5 s and grows for 1 s.
+constexpr double kNoThanksSeconds = 4;
+constexpr double kVideoSeconds = 3;
+
+class CommunityEventJourney : public Journey, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override { Launch({.cohort = GetParam()}); }
+
+  int Pref(const char* key) { return Prefs().GetInt(key); }
+  std::string Text(const char* key) { return Prefs().GetString(key); }
+
+  /// Kills the game and lets the next launch settle in its menu.
+  void Kill() { Do("relaunch kill; until menu; wait 2"); }
+
+  /// The first won level opens the event; its first-time popup leads on to its popup.
+  void JoinTheFirstEvent() {
+    Do("play 1; wait 2");
+    ASSERT_TRUE(SeesButton("ContinueCommunityIntro"));
+    Kill();  // The event was made before the popup showed: a kill does not make it again.
+    ASSERT_EQ(Pref(Manager::ActiveEventIDKey), 0);
+    ClickWhenShown("CommunityEventButton");
+    Do("wait 1; click JoinCommunityEvent; wait 0.5; click CloseCommunityEvent; wait 0.5");
+    EXPECT_EQ(Pref(Manager::PlayerJoinedKey), 1);
+    Kill();
+    EXPECT_EQ(Pref(Manager::PlayerJoinedKey), 1);
+  }
+
+  /// Everyone in the board's order, best first, with the ranks that the popup shows.
+  void ExpectBoardRanked() {
+    ClickWhenShown("CommunityEventButton");
+    Do("wait 1");
+    const auto manager = Manager::Instance();
+    ASSERT_TRUE(manager);
+    const auto everyone = manager->playerHandler->GetUserIncludedDataList();
+    ASSERT_GE(everyone.size(), 2u);
+    for (std::size_t k = 1; k < everyone.size(); ++k) {
+      EXPECT_GE(everyone[k - 1].score, everyone[k].score);
+    }
+    EXPECT_TRUE(SeesText(everyone.front().name));
+    EXPECT_TRUE(SeesText("YOU"));
+    Do("click CloseCommunityEvent; wait 0.5");
+  }
+};
+
+TEST_P(CommunityEventJourney, TwoEventsRankEveryonePayOnceAndCoolDownThroughKillsAndClockChanges) {
+  JoinTheFirstEvent();
+  Do("play 1");
+  const int banked = Pref(Manager::UserScoreKey);
+  EXPECT_GT(banked, 0) << "the won level's cuts";
+  Kill();
+  EXPECT_EQ(Pref(Manager::UserScoreKey), banked);
+  ExpectBoardRanked();
+
+  // The clock moved back while the event runs changes nothing that was earned.
+  Do("clock -7200");
+  Kill();
+  EXPECT_EQ(Pref(Manager::UserScoreKey), banked);
+  EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
+  Do("clock +7200");
+
+  // The event ends while the game is closed: its reward waits at the next launch, through a kill.
+  Do(fmt::format("clock +{}", kFirstEventSeconds));
+  Kill();
+  ASSERT_TRUE(SeesButton("ClaimCommunityReward"));
+  Kill();
+  ASSERT_TRUE(SeesButton("ClaimCommunityReward"));
+  const int before = State("coins");
+  Do(fmt::format("sdk rewarded ok; click ClaimCommunityReward; wait {}", kVideoSeconds));
+  EXPECT_EQ(State("coins") - before, 2 * kFirstFailureCoins) << "twice, for a joined player";
+  EXPECT_EQ(Pref(Manager::PlayerGotRewardKey), 1);
+  Kill();
+  EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
+  EXPECT_EQ(State("coins") - before, 2 * kFirstFailureCoins) << "paid once";
+
+  // The clock moved back into the paid event pays nothing again.
+  Do("clock -3600");
+  Kill();
+  EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
+  Do("clock +3600");
+
+  // After the cooldown the next event starts, and every later one is the same.
+  Do(fmt::format("clock +{}", kCooldownSeconds));
+  Kill();
+  EXPECT_EQ(Pref(Manager::ActiveEventIDKey), 1);
+  EXPECT_EQ(Text(Manager::EventQueKey), "1-0");
+  EXPECT_EQ(Pref(Manager::UserScoreKey), 0);
+  EXPECT_EQ(Pref(Manager::PlayerGotRewardKey), 0);
+  ClickWhenShown("CommunityEventButton");
+  Do("wait 1; click JoinCommunityEvent; wait 0.5; click CloseCommunityEvent; wait 0.5");
+  Do("play 1");
+  EXPECT_GT(Pref(Manager::UserScoreKey), 0);
+  ExpectBoardRanked();
+
+  Do(fmt::format("clock +{}", kNextEventSeconds));
+  Kill();
+  const int second = State("coins");
+  Do(fmt::format("wait {}; click NoThanksCommunityFail; wait 1", kNoThanksSeconds));
+  EXPECT_EQ(State("coins") - second, kNextFailureCoins) << "once, without the video";
+  Kill();
+  EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
+  EXPECT_EQ(State("coins") - second, kNextFailureCoins);
+  Do(fmt::format("clock +{}", kCooldownSeconds));
+  Kill();
+  EXPECT_EQ(Pref(Manager::ActiveEventIDKey), 1);
+  EXPECT_EQ(State("errors"), 0);
+}
+
+TEST_P(CommunityEventJourney, ASuccessfulEventPaysItsCoinsAndAKnifeOnceEvenWhenTheClaimIsKilled) {
+  JoinTheFirstEvent();
+  Prefs().SetInt(Manager::UserScoreKey, 1'000'000);  // The community has reached its target.
+  Do(fmt::format("clock +{}", kFirstEventSeconds));
+  Kill();
+  ASSERT_TRUE(SeesButton("ClaimCommunityReward"));
+  const int before = State("coins");
+  Do(fmt::format("sdk rewarded ok; click ClaimCommunityReward; wait {}", kVideoSeconds));
+  EXPECT_EQ(State("coins") - before, 2 * kFirstSuccessCoins);
+  const auto& knives = Shared<liveops::RewardCatalogue>().Category("CommunityEventKnives");
+  const auto handler = Find<liveops::RewardHandler>();
+  ASSERT_TRUE(handler);
+  EXPECT_TRUE(handler->IsRewardedWith(knives, knives.rewards.front()));
+  EXPECT_EQ(knives.rewards.front().intData, kFirstPrizeKnife);
+  Kill();
+  EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
+  EXPECT_EQ(State("coins") - before, 2 * kFirstSuccessCoins);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLooks, CommunityEventJourney,
+                         testing::Values("community_event", "classic_community_event"));
+
+}  // namespace
+}  // namespace dorvent::test
