@@ -1,10 +1,14 @@
 #include <fmt/core.h>
 
 #include "engine/scene/device.h"
+#include "engine/ui/recycled_list.h"
+#include "engine/ui/scroll_bar.h"
 #include "journeys/journey.h"
+#include "liveops/community_event/community_events_leaderboard.h"
 #include "liveops/community_event/community_events_manager.h"
 #include "liveops/community_event/community_events_player_handler.h"
 #include "liveops/community_event/community_events_settings.h"
+#include "liveops/community_event/community_events_win_screen_handler.h"
 #include "liveops/rewards/reward_catalogue.h"
 #include "liveops/rewards/reward_handler.h"
 #include "platform/preferences.h"
@@ -120,7 +124,15 @@ TEST_P(CommunityEventJourney, TwoEventsRankEveryonePayOnceAndCoolDownThroughKill
   Do(fmt::format("clock +{}", kNextEventSeconds));
   Kill();
   const int second = State("coins");
-  Do(fmt::format("wait {}; click NoThanksCommunityFail; wait 1", kNoThanksSeconds));
+  Do(fmt::format("wait {}", kNoThanksSeconds));
+  // However often it is answered, and in whatever way, a screen pays once.
+  const auto screen = Find<liveops::CommunityEventsWinScreenHandler>();
+  ASSERT_TRUE(screen);
+  screen->OnClick_NoThanks();
+  screen->OnClick_NoThanks();
+  screen->Claim();
+  Do("wait 1");
+  EXPECT_FALSE(SeesButton("NoThanksCommunityFail"));
   EXPECT_EQ(State("coins") - second, kNextFailureCoins) << "once, without the video";
   Kill();
   EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
@@ -148,6 +160,34 @@ TEST_P(CommunityEventJourney, ASuccessfulEventPaysItsCoinsAndAKnifeOnceEvenWhenT
   Kill();
   EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
   EXPECT_EQ(State("coins") - before, 2 * kFirstSuccessCoins);
+}
+
+TEST_P(CommunityEventJourney, TheBoardPinsThePlayerOnlyWhileTheirRowIsOutOfSight) {
+  JoinTheFirstEvent();
+  ClickWhenShown("CommunityEventButton");
+  Do("wait 1");
+  const auto board = Find<liveops::CommunityEventsLeaderboardManager>();
+  ASSERT_TRUE(board);
+  const auto manager = Manager::Instance();
+  const int players = manager->ActiveEventData().howManyFakePlayerJoin;
+  EXPECT_EQ(board->leaderboard->count(), players + 1) << "every generated player and the player";
+  EXPECT_LT(board->leaderboard->rowsMade(), players / 2) << "only the rows in sight are made";
+
+  // The player has no points yet and comes last, out of sight below the top of the list.
+  const Handle<Object> pinned = board->userItemController->object();
+  EXPECT_TRUE(pinned->activeSelf());
+  board->scrollbar->SetValue(0);
+  Do("wait 0.5");
+  EXPECT_FALSE(pinned->activeSelf());
+  EXPECT_TRUE(board->leaderboard->RowOf(players));
+
+  // Setting the board up again starts from no rows rather than adding to them.
+  const int made = board->leaderboard->rowsMade();
+  board->SetupLeaderBoard();
+  board->SetupLeaderBoard();
+  Do("wait 0.5");
+  EXPECT_EQ(board->leaderboard->count(), players + 1);
+  EXPECT_EQ(board->leaderboard->rowsMade(), made);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, CommunityEventJourney,
