@@ -4,6 +4,8 @@
 
 #include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
+#include "corvane/corvane.h"
+#include "corvane/ostrel_settings.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/animation/tween.h"
 #include "engine/math/random.h"
@@ -39,6 +41,8 @@ ui::Words RankText(int index) {
     case 2:
       return Localized("community.rank_third");
     default:
+      // The China build has its own text for every place below the third.
+      if (corvane::Corvane::Settings().chinaApp) return fmt::format("你当前排名 {}", index + 1);
       return Localized("community.rank", index + 1);
   }
 }
@@ -80,9 +84,8 @@ void CommunityEventsEndScreenHandler::AnimateProgress() {
       Manager()->playerHandler->GetUserIncludedDataList();
   const auto you = std::ranges::find(everyone, std::string(PseudoPool::kPlayerName),
                                      &CommunityEventsPlayerData::name);
-  userOrderInfoText->SetText(you == everyone.end()
-                                 ? Localized("community.rank", 0)
-                                 : RankText(static_cast<int>(you - everyone.begin())));
+  userOrderInfoText->SetText(
+      RankText(you == everyone.end() ? -1 : static_cast<int>(you - everyone.begin())));
   // Active first: the appearance is a routine of the panel's own object.
   generalParent->SetLocalScale(0);
   generalParent->SetActive(true);

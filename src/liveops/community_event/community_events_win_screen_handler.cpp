@@ -7,6 +7,8 @@
 #include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
 #include "core/save/data_center.h"
+#include "corvane/corvane.h"
+#include "corvane/ostrel_settings.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/image.h"
@@ -22,6 +24,8 @@
 
 namespace dorvent::liveops {
 namespace {
+
+constexpr const char* kChinaClaimDouble = "获取 X2";
 
 void SaveNow() {
   if (const auto save = core::DataCenter::Instance()) save->SaveUsingSaveDataHolder();
@@ -87,9 +91,12 @@ void CommunityEventsWinScreenHandler::Prepare() {
     text->SetLocalScale(0);
   }
   const bool joined = manager.IsPlayerJoinedEvent();
-  claimButtonText->SetText(joined ? Localized("community.claim_double")
-                                  : Localized("common.claim"));
-  const ui::Words noThanks = joined ? Localized("common.claim") : Localized("common.no_thanks");
+  // The China build has its own text on the button of a joined player.
+  const ui::Words doubled = corvane::Corvane::Settings().chinaApp
+                                ? ui::Words(kChinaClaimDouble)
+                                : Localized("community.claim_double");
+  claimButtonText->SetText(joined ? doubled : Localized("common.claim"));
+  const ui::Words noThanks = joined ? Localized("common.claim") : Localized("community.no_thanks");
   noThanksLabel->SetText(noThanks);
   noThanksFailLabel->SetText(noThanks);
   communityWonObject->SetActive(!joined);
