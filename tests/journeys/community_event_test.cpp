@@ -1,3 +1,7 @@
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <fmt/core.h>
 
 #include "engine/scene/device.h"
@@ -11,7 +15,9 @@
 #include "liveops/community_event/community_events_win_screen_handler.h"
 #include "liveops/rewards/reward_catalogue.h"
 #include "liveops/rewards/reward_handler.h"
+#include "platform/paths.h"
 #include "platform/preferences.h"
+#include "platform/temporary_folder.h"
 
 namespace dorvent::test {
 namespace {
@@ -188,6 +194,28 @@ TEST_P(CommunityEventJourney, TheBoardPinsThePlayerOnlyWhileTheirRowIsOutOfSight
   Do("wait 0.5");
   EXPECT_EQ(board->leaderboard->count(), players + 1);
   EXPECT_EQ(board->leaderboard->rowsMade(), made);
+}
+
+/// The made-over cohort with the gift of the first knife, whose progress screen comes first.
+std::string WithTheFirstKnifeGift() {
+  std::ifstream file(platform::AssetPath("cohorts/community_event.json"));
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string_view look = R"("IsUIMakeoverEnabled": true,)";
+  text.insert(text.find(look) + look.size(), R"( "IsFirstKnifeUnlockChangeEnabled": true,)");
+  return text;
+}
+
+class CommunityEventBehindTheFirstKnife : public Journey {};
+
+TEST_F(CommunityEventBehindTheFirstKnife, TheFirstEventStartsWhenTheKnifesProgressScreenCloses) {
+  platform::TemporaryFolder folder;
+  Launch({.cohort = folder.Write("cohort.json", WithTheFirstKnifeGift())});
+  Do("play 1; wait 3");
+  ASSERT_TRUE(SeesButton("ContinueToMenu"));
+  EXPECT_FALSE(Prefs().HasKey(Manager::EventStartDateKey)) << "the knife's screen comes first";
+  Do("click ContinueToMenu; wait 3");
+  EXPECT_TRUE(Prefs().HasKey(Manager::EventStartDateKey));
+  EXPECT_TRUE(SeesButton("ContinueCommunityIntro"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, CommunityEventJourney,

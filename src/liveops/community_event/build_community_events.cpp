@@ -19,6 +19,7 @@
 #include "screens/win/continue_button.h"
 #include "screens/win/end_screen_manager.h"
 #include "screens/win/win_screen.h"
+#include "shop/knives/gifts/first_knife_unlock_change_manager.h"
 
 namespace dorvent::liveops {
 namespace {
@@ -300,6 +301,11 @@ void BuildCommunityEvents(GameScene& scene) {
   step.communityEventsManager = manager;
   Require<screens::EndScreenManager>().features.push_back(step);
 
+  // Only in the scene while the gift of the first knife is switched on.
+  if (const auto firstKnife = Find<shop::FirstKnifeUnlockChangeManager>(Inactive::Include)) {
+    firstKnife->onScreenHidden.Add(manager,
+                                   &CommunityEventsManager::OnExitFirstKnifeUnlockProgressScreen);
+  }
   core::Listen(Events().OnLevelGenerated, manager, &CommunityEventsManager::Setup);
   core::Listen(Events().OnLevelStart, manager, &CommunityEventsManager::OnGameStarted);
 }
