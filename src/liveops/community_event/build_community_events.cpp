@@ -24,6 +24,13 @@
 namespace dorvent::liveops {
 namespace {
 
+/// The event's own nicknames and countries, read on first use.
+struct CommunityProfilesSettings : ProfilesSettings {
+  static constexpr const char* kFile = "community_profiles.json";
+
+  CommunityProfilesSettings() : ProfilesSettings(kFile) {}
+};
+
 constexpr int kPopupOrder = gameplay::order::kPopup;
 /// The reward screen comes over any popup of the menu.
 constexpr int kRewardOrder = gameplay::order::kPopup + 2;
@@ -272,7 +279,7 @@ void BuildCommunityEvents(GameScene& scene) {
   if (!CommunityEventsManager::IsFeatureActive()) return;
   const bool madeOver = core::IsUIMakeoverActive();
   const ui::Theme theme = madeOver ? ui::Theme::MadeOver() : ui::Theme::Classic();
-  ProfilesSettings& profiles = Shared<ProfilesSettings>();
+  ProfilesSettings& profiles = Shared<CommunityProfilesSettings>();
 
   auto& manager = scene.AddManager<CommunityEventsManager>("CommunityEventsManager");
   manager.settings = &Shared<CommunityEventsSettingsAsset>().settings;

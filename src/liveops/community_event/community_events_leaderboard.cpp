@@ -10,12 +10,12 @@
 #include "engine/ui/text.h"
 #include "liveops/community_event/community_events_manager.h"
 #include "liveops/community_event/community_events_player_handler.h"
+#include "liveops/community_event/community_events_profile_generator.h"
 #include "liveops/community_event/community_events_screens.h"
 #include "liveops/community_event/community_events_settings.h"
 #include "liveops/profiles/country_code_provider.h"
 #include "liveops/profiles/country_data.h"
 #include "liveops/profiles/player_profile_generator.h"
-#include "liveops/profiles/profiles_settings.h"
 #include "liveops/profiles/pseudo_pool.h"
 
 namespace dorvent::liveops {
@@ -33,7 +33,10 @@ void CommunityEventsLeaderboardItemController::Setup(const CommunityEventsPlayer
   playerOrder->SetText(std::to_string(order));
   playerName->SetText(playerData.name);
   // A player whose country is not known shows the table's default flag.
-  flagImage->sprite = Shared<ProfilesSettings>().countries.FlagOf(playerData.countryData);
+  const auto generator = CommunityEventsProfileGenerator::Instance();
+  flagImage->sprite = generator && generator->dataStorage
+                          ? generator->dataStorage->FlagOf(playerData.countryData)
+                          : FlagOfCode(playerData.countryData ? playerData.countryData->Code : "");
   playerScore->SetText(std::to_string(playerData.score));
   backgroundImage->color = colors[isUser ? kUserColor : order % 2];
 }

@@ -13,17 +13,23 @@ constexpr int kFewestNicknames = 100;
 
 }  // namespace
 
-ProfilesSettings::ProfilesSettings() {
-  const Json file = Json::LoadAsset(kFile);
-  file.AllowOnly({"countryLookupUrl", "defaultFlag", "countries", "nicknames"});
-  countryLookupUrl = file["countryLookupUrl"].As<std::string>();
-  countries = CountriesDataStorage::Read(file);
-  if (!countries.GetCountryData(CountryCodeProvider::kFallbackCode)) {
-    file["countries"].Fail("expected a row for the fallback country");
+ProfilesSettings::ProfilesSettings() : ProfilesSettings(kFile) {
+  if (countryLookupUrl.empty()) {
+    Json::LoadAsset(kFile)["countryLookupUrl"].Fail("expected the address of the lookup");
   }
-  nicknames = PseudoPool::Read(file["nicknames"], kFile);
+}
+
+ProfilesSettings::ProfilesSettings(const char* file) {
+  const Json json = Json::LoadAsset(file);
+  json.AllowOnly({"countryLookupUrl", "defaultFlag", "countries", "nicknames"});
+  countryLookupUrl = json.Get<std::string>("countryLookupUrl", "");
+  countries = CountriesDataStorage::Read(json);
+  if (!countries.GetCountryData(CountryCodeProvider::kFallbackCode)) {
+    json["countries"].Fail("expected a row for the fallback country");
+  }
+  nicknames = PseudoPool::Read(json["nicknames"], file);
   if (std::ssize(nicknames._strings) < kFewestNicknames) {
-    file["nicknames"].Fail(fmt::format("expected at least {} nicknames", kFewestNicknames));
+    json["nicknames"].Fail(fmt::format("expected at least {} nicknames", kFewestNicknames));
   }
 }
 

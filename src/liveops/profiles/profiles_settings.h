@@ -13,8 +13,11 @@ struct ProfilesSettings {
   static constexpr const char* kFile = "profiles.json";
 
   ProfilesSettings();
+  /// A table and nicknames of a feature's own, in a file of assets/ of the same form, which needs
+  /// no address.
+  explicit ProfilesSettings(const char* file);
 
-  std::string countryLookupUrl;
+  std::string countryLookupUrl;  ///< Empty for a feature's own file.
   CountriesDataStorage countries;
   PseudoPool nicknames;
 };

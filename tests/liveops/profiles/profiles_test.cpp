@@ -20,8 +20,8 @@ using testing::Each;
 using testing::HasSubstr;
 using testing::SizeIs;
 
-TEST(ProfilesSettings, ShipEnoughDistinctNicknamesAndAFlagForEveryCountry) {
-  const ProfilesSettings settings;
+/// Distinct nicknames, none the player's, and a flag for every country and for none.
+void ExpectPlayable(const ProfilesSettings& settings) {
   std::vector<std::string> folded;
   for (std::string name : settings.nicknames._strings) {
     for (char& c : name)
@@ -41,6 +41,15 @@ TEST(ProfilesSettings, ShipEnoughDistinctNicknamesAndAFlagForEveryCountry) {
     EXPECT_TRUE(country.Flag) << country.Name;
   }
   EXPECT_EQ(settings.countries.FlagOf(nullptr), settings.countries.DefaultFlag);
+}
+
+TEST(ProfilesSettings, ShipEnoughDistinctNicknamesAndAFlagForEveryCountry) {
+  const ProfilesSettings general;
+  EXPECT_THAT(general.countryLookupUrl, testing::StartsWith("http://"));
+  // The community event draws its players from a table and nicknames of its own.
+  for (const ProfilesSettings& settings : {general, ProfilesSettings("community_profiles.json")}) {
+    ExpectPlayable(settings);
+  }
 }
 
 TEST(ProfilesSettings, RefuseRowsAndNicknamesThatWouldMakeTwoPlayersLookAlike) {
