@@ -150,8 +150,12 @@ void CommunityEventsEndScreenHandler::LaunchOne() {
                    rest = _progressSliderTempRotation] {
         if (flown) flown->Destroy();
         if (bar) {
+          // One shake at a time, each from the bar at rest, so that they leave it level.
+          KillTweens(*bar);
           bar->SetLocalRotation(rest);
-          ShakeRotation(*bar, Vec3(0, 0, 10), kBarStepSeconds);
+          ShakeRotation(*bar, Vec3(0, 0, 10), kBarStepSeconds).OnComplete([bar, rest] {
+            if (bar) bar->SetLocalRotation(rest);
+          });
         }
       });
   TweenSpin(object, Vec3(0, 0, 360), kFlightSeconds).SetEase(Ease::Linear);
