@@ -26,11 +26,13 @@
 #include "gameplay/score/build_score.h"
 #include "gameplay/start/build_start.h"
 #include "gameplay/worlds/build_worlds.h"
+#include "liveops/community_event/build_community_events.h"
 #include "liveops/daily_rewards/build_daily_rewards.h"
 #include "liveops/first_daily_rewards/build_first_daily_rewards.h"
 #include "liveops/giftbox/build_giftbox.h"
 #include "liveops/notifications/notification_controller.h"
 #include "liveops/pickup_events/build_pickup_events.h"
+#include "liveops/profiles/build_profiles.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
 #include "pets/followers/build_follower_system.h"
@@ -126,11 +128,13 @@ void BuildGameScene() {
 
   // The meta game.
   liveops::BuildRewards(scene);
+  liveops::BuildProfiles(scene);
   liveops::BuildNotifications(scene);
   liveops::BuildDailyRewards(scene);
   liveops::BuildFirstDailyRewards(scene);
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
+  liveops::BuildCommunityEvents(scene);
   liveops::BuildPickupEvents(scene);
   bonus::BuildWheelOfFortune(scene);
   bonus::BuildFlyingShield(scene);

@@ -37,6 +37,9 @@ class Device final {
   /// These throw on a real device.
   SimulatedClock& simulatedClock() { return dynamic_cast<SimulatedClock&>(*clock_); }
   SimulatedNetwork& simulatedNetwork() { return dynamic_cast<SimulatedNetwork&>(*network_); }
+  /// Puts another network in place of this device's, as a test does that reaches a server of its
+  /// own through a simulated device. Replies still pending on the old one are abandoned.
+  void UseNetwork(std::unique_ptr<Network> network) { network_ = std::move(network); }
 
   /// Completes web requests, and moves a simulated clock on by the frame's unscaled time.
   void BeginFrame(double seconds);

@@ -98,6 +98,8 @@ const std::map<std::string, Offer> kOffers = {
     {"classic_tap_tap", {"Finish RV Multiplier", {2, 3, 4}}},
     {"apple_head", {"", {2, 3, 5}}},
     {"classic_apple_head", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"community_event", {"", {2, 3, 5}}},
+    {"classic_community_event", {"Finish RV Multiplier", {2, 3, 4}}},
 };
 
 /// What a cohort pays on the way back to the menu after the first win: the first day's reward,

@@ -38,6 +38,10 @@ inline constexpr std::string_view kCoin = "\U0001FA99";
 /// "1,240".
 std::string WithThousands(int number);
 
+/// A fraction as a percentage with two decimals, as 0.45 reads "45.00 %" and 12.5 "1,250.00 %". A
+/// fraction that is not a number, or is too large for one, reads "0.00 %".
+std::string Percent(double fraction);
+
 /// The game's texts write the coin as "$", as in "$ 250" or "${0}", which would read as money: this
 /// puts the coin in its place.
 std::string WithCoin(std::string_view text);

@@ -1,5 +1,7 @@
 #include "engine/ui/kit/containers.h"
 
+#include "engine/ui/scroll_bar.h"
+
 namespace dorvent::engine::ui {
 namespace {
 
@@ -116,6 +118,28 @@ ScrollWidget ScrollColumn(Object& parent, std::string name, float spacing) {
 ScrollWidget ScrollGrid(Object& parent, std::string name, int columns, Vec2 cellSize,
                         float spacing) {
   return Scrolling(Grid(Node(parent, std::move(name)), "Content", columns, cellSize, spacing));
+}
+
+ListWidget RecycledColumn(Object& parent, std::string name, float pitch, Color barColor) {
+  constexpr float kBarWidth = 14;
+  constexpr float kBarInset = 6;
+  const auto window = Node(parent, std::move(name)).Stretched();
+  window.Add<Mask>();
+  ScrollView& view = window.Add<ScrollView>();
+  const auto content = Node(window, "Content").Pivot(kTop).Spanning(kTopLeft, kTopRight);
+  view.content = content.rect();
+  const auto track = Box(window, "ScrollBar", barColor.WithAlpha(0.18f), kBarWidth / 2)
+                         .Spanning(kBottomRight, kTopRight, {0, kBarInset})
+                         .Pivot(kRight);
+  track.rect().SetSize({kBarWidth, track.rect().size().y});
+  track.rect().SetAnchoredPosition({-kBarInset, 0});
+  ScrollBar& bar = track.Add<ScrollBar>();
+  bar.view = view;
+  bar.handle = Box(track, "Handle", barColor, kBarWidth / 2).rect();
+  RecycledList& list = window.Add<RecycledList>();
+  list.view = view;
+  list.pitch = pitch;
+  return ListWidget(window);
 }
 
 }  // namespace dorvent::engine::ui

@@ -6,6 +6,7 @@
 #include "engine/ui/kit/decorations.h"
 #include "engine/ui/kit/theme.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/recycled_list.h"
 #include "engine/ui/scroll_view.h"
 
 namespace dorvent::engine::ui {
@@ -69,5 +70,13 @@ ScrollWidget ScrollRow(Object& parent, std::string name, float spacing = 20);
 ScrollWidget ScrollColumn(Object& parent, std::string name, float spacing = 20);
 ScrollWidget ScrollGrid(Object& parent, std::string name, int columns, Vec2 cellSize,
                         float spacing = 20);
+
+struct ListWidget final : WidgetOf<ListWidget, RecycledList> {
+  using WidgetOf::WidgetOf;
+};
+
+/// Fills its parent: a masked column of `pitch`-high rows, of which only those in sight are made,
+/// with a scroll bar along its right edge in the colour given.
+ListWidget RecycledColumn(Object& parent, std::string name, float pitch, Color barColor);
 
 }  // namespace dorvent::engine::ui

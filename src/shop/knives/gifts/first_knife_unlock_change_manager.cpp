@@ -28,6 +28,7 @@ void FirstKnifeUnlockChangeManager::HideScreen() {
   if (!IsFeatureActive()) return;
   endScreenController->Hide();
   showCount.AutoIncreaseByOne();
+  onScreenHidden.Invoke();
 }
 
 void FirstKnifeUnlockChangeManager::Save() {

@@ -28,6 +28,8 @@ class FirstKnifeUnlockChangeManager final : public core::SingletonMB<FirstKnifeU
   static void Save();
 
   Handle<FirstKnifeUnlockChangeEndScreenController> endScreenController;
+  /// After its progress screen has closed.
+  Callbacks<> onScreenHidden;
 
  private:
   core::IntValue& playerLevel = Values().playerLevel;

@@ -1,0 +1,225 @@
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "engine/scene/device.h"
+#include "engine/ui/recycled_list.h"
+#include "engine/ui/scroll_bar.h"
+#include "journeys/journey.h"
+#include "liveops/community_event/community_events_leaderboard.h"
+#include "liveops/community_event/community_events_manager.h"
+#include "liveops/community_event/community_events_player_handler.h"
+#include "liveops/community_event/community_events_settings.h"
+#include "liveops/community_event/community_events_win_screen_handler.h"
+#include "liveops/rewards/reward_catalogue.h"
+#include "liveops/rewards/reward_handler.h"
+#include "platform/paths.h"
+#include "platform/preferences.h"
+#include "platform/temporary_folder.h"
+
+namespace dorvent::test {
+namespace {
+
+using Manager = liveops::CommunityEventsManager;
+
+/// Event 0 lasts three hours and pays 500 coins on success and 150 otherwise; event 1, which
+/// follows it for ever, a day, paying 1000 or 250; a cooldown of four hours lies between
+/// (assets/community_events.json and the switch's defaults).
+constexpr int kFirstEventSeconds = 3 * 3600;
+constexpr int kNextEventSeconds = 24 * 3600;
+constexpr int kCooldownSeconds = 4 * 3600;
+constexpr int kFirstSuccessCoins = 500;
+constexpr int kFirstFailureCoins = 150;
+constexpr int kNextFailureCoins = 250;
+constexpr int kFirstPrizeKnife = 22;
+/// The reward screen's second button comes after 2.5 s and grows for 1 s.
+constexpr double kNoThanksSeconds = 4;
+constexpr double kVideoSeconds = 3;
+
+class CommunityEventJourney : public Journey, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override { Launch({.cohort = GetParam()}); }
+
+  int Pref(const char* key) { return Prefs().GetInt(key); }
+  std::string Text(const char* key) { return Prefs().GetString(key); }
+
+  /// Kills the game and lets the next launch settle in its menu.
+  void Kill() { Do("relaunch kill; until menu; wait 2"); }
+
+  /// The first won level opens the event; its first-time popup leads on to its popup.
+  void JoinTheFirstEvent() {
+    Do("play 1; wait 2");
+    ASSERT_TRUE(SeesButton("ContinueCommunityIntro"));
+    Kill();  // The event was made before the popup showed: a kill does not make it again.
+    ASSERT_EQ(Pref(Manager::ActiveEventIDKey), 0);
+    ClickWhenShown("CommunityEventButton");
+    Do("wait 1; click JoinCommunityEvent; wait 0.5; click CloseCommunityEvent; wait 0.5");
+    EXPECT_EQ(Pref(Manager::PlayerJoinedKey), 1);
+    Kill();
+    EXPECT_EQ(Pref(Manager::PlayerJoinedKey), 1);
+  }
+
+  /// Everyone in the board's order, best first, with the ranks that the popup shows.
+  void ExpectBoardRanked() {
+    ClickWhenShown("CommunityEventButton");
+    Do("wait 1");
+    const auto manager = Manager::Instance();
+    ASSERT_TRUE(manager);
+    const auto everyone = manager->playerHandler->GetUserIncludedDataList();
+    ASSERT_GE(everyone.size(), 2u);
+    for (std::size_t k = 1; k < everyone.size(); ++k) {
+      EXPECT_GE(everyone[k - 1].score, everyone[k].score);
+    }
+    EXPECT_TRUE(SeesText(everyone.front().name));
+    EXPECT_TRUE(SeesText("YOU"));
+    Do("click CloseCommunityEvent; wait 0.5");
+  }
+};
+
+TEST_P(CommunityEventJourney, TwoEventsRankEveryonePayOnceAndCoolDownThroughKillsAndClockChanges) {
+  JoinTheFirstEvent();
+  Do("play 1");
+  const int banked = Pref(Manager::UserScoreKey);
+  EXPECT_GT(banked, 0) << "the won level's cuts";
+  Kill();
+  EXPECT_EQ(Pref(Manager::UserScoreKey), banked);
+  ExpectBoardRanked();
+
+  // The clock moved back while the event runs changes nothing that was earned.
+  Do("clock -7200");
+  Kill();
+  EXPECT_EQ(Pref(Manager::UserScoreKey), banked);
+  EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
+  Do("clock +7200");
+
+  // The event ends while the game is closed: its reward waits at the next launch, through a kill.
+  Do(fmt::format("clock +{}", kFirstEventSeconds));
+  Kill();
+  ASSERT_TRUE(SeesButton("ClaimCommunityReward"));
+  Kill();
+  ASSERT_TRUE(SeesButton("ClaimCommunityReward"));
+  const int before = State("coins");
+  Do(fmt::format("sdk rewarded ok; click ClaimCommunityReward; wait {}", kVideoSeconds));
+  EXPECT_EQ(State("coins") - before, 2 * kFirstFailureCoins) << "twice, for a joined player";
+  EXPECT_EQ(Pref(Manager::PlayerGotRewardKey), 1);
+  Kill();
+  EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
+  EXPECT_EQ(State("coins") - before, 2 * kFirstFailureCoins) << "paid once";
+
+  // The clock moved back into the paid event pays nothing again.
+  Do("clock -3600");
+  Kill();
+  EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
+  Do("clock +3600");
+
+  // After the cooldown the next event starts, and every later one is the same.
+  Do(fmt::format("clock +{}", kCooldownSeconds));
+  Kill();
+  EXPECT_EQ(Pref(Manager::ActiveEventIDKey), 1);
+  EXPECT_EQ(Text(Manager::EventQueKey), "1-0");
+  EXPECT_EQ(Pref(Manager::UserScoreKey), 0);
+  EXPECT_EQ(Pref(Manager::PlayerGotRewardKey), 0);
+  ClickWhenShown("CommunityEventButton");
+  Do("wait 1; click JoinCommunityEvent; wait 0.5; click CloseCommunityEvent; wait 0.5");
+  Do("play 1");
+  EXPECT_GT(Pref(Manager::UserScoreKey), 0);
+  ExpectBoardRanked();
+
+  Do(fmt::format("clock +{}", kNextEventSeconds));
+  Kill();
+  const int second = State("coins");
+  Do(fmt::format("wait {}", kNoThanksSeconds));
+  // However often it is answered, and in whatever way, a screen pays once.
+  const auto screen = Find<liveops::CommunityEventsWinScreenHandler>();
+  ASSERT_TRUE(screen);
+  screen->OnClick_NoThanks();
+  screen->OnClick_NoThanks();
+  screen->Claim();
+  Do("wait 1");
+  EXPECT_FALSE(SeesButton("NoThanksCommunityFail"));
+  EXPECT_EQ(State("coins") - second, kNextFailureCoins) << "once, without the video";
+  Kill();
+  EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
+  EXPECT_EQ(State("coins") - second, kNextFailureCoins);
+  Do(fmt::format("clock +{}", kCooldownSeconds));
+  Kill();
+  EXPECT_EQ(Pref(Manager::ActiveEventIDKey), 1);
+  EXPECT_EQ(State("errors"), 0);
+}
+
+TEST_P(CommunityEventJourney, ASuccessfulEventPaysItsCoinsAndAKnifeOnceEvenWhenTheClaimIsKilled) {
+  JoinTheFirstEvent();
+  Prefs().SetInt(Manager::UserScoreKey, 1'000'000);  // The community has reached its target.
+  Do(fmt::format("clock +{}", kFirstEventSeconds));
+  Kill();
+  ASSERT_TRUE(SeesButton("ClaimCommunityReward"));
+  const int before = State("coins");
+  Do(fmt::format("sdk rewarded ok; click ClaimCommunityReward; wait {}", kVideoSeconds));
+  EXPECT_EQ(State("coins") - before, 2 * kFirstSuccessCoins);
+  const auto& knives = Shared<liveops::RewardCatalogue>().Category("CommunityEventKnives");
+  const auto handler = Find<liveops::RewardHandler>();
+  ASSERT_TRUE(handler);
+  EXPECT_TRUE(handler->IsRewardedWith(knives, knives.rewards.front()));
+  EXPECT_EQ(knives.rewards.front().intData, kFirstPrizeKnife);
+  Kill();
+  EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
+  EXPECT_EQ(State("coins") - before, 2 * kFirstSuccessCoins);
+}
+
+TEST_P(CommunityEventJourney, TheBoardPinsThePlayerOnlyWhileTheirRowIsOutOfSight) {
+  JoinTheFirstEvent();
+  ClickWhenShown("CommunityEventButton");
+  Do("wait 1");
+  const auto board = Find<liveops::CommunityEventsLeaderboardManager>();
+  ASSERT_TRUE(board);
+  const auto manager = Manager::Instance();
+  const int players = manager->ActiveEventData().howManyFakePlayerJoin;
+  EXPECT_EQ(board->leaderboard->count(), players + 1) << "every generated player and the player";
+  EXPECT_LT(board->leaderboard->rowsMade(), players / 2) << "only the rows in sight are made";
+
+  // The player has no points yet and comes last, out of sight below the top of the list.
+  const Handle<Object> pinned = board->userItemController->object();
+  EXPECT_TRUE(pinned->activeSelf());
+  board->scrollbar->SetValue(0);
+  Do("wait 0.5");
+  EXPECT_FALSE(pinned->activeSelf());
+  EXPECT_TRUE(board->leaderboard->RowOf(players));
+
+  // Setting the board up again starts from no rows rather than adding to them.
+  const int made = board->leaderboard->rowsMade();
+  board->SetupLeaderBoard();
+  board->SetupLeaderBoard();
+  Do("wait 0.5");
+  EXPECT_EQ(board->leaderboard->count(), players + 1);
+  EXPECT_EQ(board->leaderboard->rowsMade(), made);
+}
+
+/// The made-over cohort with the gift of the first knife, whose progress screen comes first.
+std::string WithTheFirstKnifeGift() {
+  std::ifstream file(platform::AssetPath("cohorts/community_event.json"));
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string_view look = R"("IsUIMakeoverEnabled": true,)";
+  text.insert(text.find(look) + look.size(), R"( "IsFirstKnifeUnlockChangeEnabled": true,)");
+  return text;
+}
+
+class CommunityEventBehindTheFirstKnife : public Journey {};
+
+TEST_F(CommunityEventBehindTheFirstKnife, TheFirstEventStartsWhenTheKnifesProgressScreenCloses) {
+  platform::TemporaryFolder folder;
+  Launch({.cohort = folder.Write("cohort.json", WithTheFirstKnifeGift())});
+  Do("play 1; wait 3");
+  ASSERT_TRUE(SeesButton("ContinueToMenu"));
+  EXPECT_FALSE(Prefs().HasKey(Manager::EventStartDateKey)) << "the knife's screen comes first";
+  Do("click ContinueToMenu; wait 3");
+  EXPECT_TRUE(Prefs().HasKey(Manager::EventStartDateKey));
+  EXPECT_TRUE(SeesButton("ContinueCommunityIntro"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLooks, CommunityEventJourney,
+                         testing::Values("community_event", "classic_community_event"));
+
+}  // namespace
+}  // namespace dorvent::test
