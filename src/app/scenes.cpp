@@ -27,6 +27,7 @@
 #include "liveops/rewards/build_rewards.h"
 #include "pets/followers/build_follower_system.h"
 #include "pets/manager/build_pets.h"
+#include "progression/chest_room/build_chestroom.h"
 #include "progression/collectible_handling/build_collectible_handling.h"
 #include "progression/item_collection/build_item_collection.h"
 #include "progression/mission/build_singular_mission.h"
@@ -131,6 +132,7 @@ void BuildGameScene() {
   progression::BuildWorldProgression(scene);
   progression::BuildWorldRank(scene);
   progression::BuildItemCollection(scene);
+  progression::BuildChestroom(scene);
   pets::BuildPets(scene);
   pets::BuildFollowerSystem(scene);
 
