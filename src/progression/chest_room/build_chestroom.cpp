@@ -37,6 +37,7 @@ constexpr Vec2 kStripKey{104, 104};
 
 constexpr Vec2 kCell{250, 250};
 constexpr float kGridSpacing = 16;
+constexpr float kBoardMargin = 22;
 constexpr float kGridY = -210;
 constexpr float kKeysY = 250;
 constexpr float kTitleY = -240;
@@ -45,8 +46,6 @@ constexpr Vec2 kTopPrizeSize{520, 250};
 constexpr float kTopPrizeInY = 470;
 constexpr float kTopPrizeOutY = 490;
 
-const Color kWood = Color::Hex(0x7b4a2a);
-const Color kOpened = Color::Hex(0xf3e6c8);
 const Color kTopOpened = Color::Hex(0xffe27a);
 
 ui::Sprite KeyPicture() {
@@ -90,10 +89,10 @@ ChestroomSlot& BuildSlot(Object& grid, bool madeOver) {
   const auto cell = ui::Node(grid, fmt::format("Chest{}", grid.childCount())).Sized(kCell);
   auto& slot = cell.Add<ChestroomSlot>();
   slot.madeOver = madeOver;
-  slot.openedCommonBackground = madeOver ? kOpened : ui::kMist;
+  slot.openedCommonBackground = madeOver ? ui::kCream : ui::kMist;
   slot.skinPrizeBackground = kTopOpened;
   const auto plate =
-      ui::Box(cell, "Background", madeOver ? kWood : ui::kBlue, 40).Stretched(ui::Margins(8));
+      ui::Box(cell, "Background", madeOver ? ui::kMist : ui::kBlue, 40).Stretched(ui::Margins(8));
   if (madeOver) plate.Raised();
   slot.backgroundImage = plate;
   const auto rays = ui::Rays(cell, 360, ui::kGold.WithAlpha(0.45f)).Spinning().Hidden();
@@ -109,7 +108,7 @@ ChestroomSlot& BuildSlot(Object& grid, bool madeOver) {
   slot._prize = ui::Label(cell, "Prize", "0", 54)
                     .Sized({230, 70})
                     .At(ui::kBottom, {0, 44})
-                    .Colored(madeOver ? ui::kInk : ui::kGold)
+                    .Plain(ui::kInk)
                     .Hidden();
   slot._skinIcon = ui::Picture(cell, "Knife", {}, 190).At({0, 10}).Hidden();
   const auto burst = ui::Sparkles(cell, ui::kGold).Centered({360, 360}).Hidden();
@@ -182,7 +181,7 @@ void BuildButtons(Object& content, ChestroomPanel& room) {
                              .Hidden()
                              .object();
   room._backButton = ui::CloseButton(content, "Back")
-                         .At(ui::kTopRight, {-90, -190})
+                         .At(ui::kTopLeft, {110, -400})
                          .OnClick(room, &ChestroomPanel::OnExitPressed)
                          .Hidden()
                          .object();
@@ -199,10 +198,11 @@ ChestroomPanel& BuildRoom(GameScene& scene, bool madeOver, const ui::Theme& them
       .At(ui::kTop, {0, kTitleY});
   BuildTopPrize(content, room, madeOver);
   BuildKeys(content, room);
-  const auto grid = ui::Grid(content, "Grid", 3, kCell, kGridSpacing)
-                        .Centered(3.0f * kCell + Vec2(2 * kGridSpacing))
-                        .At({0, kGridY});
-  room._gridBody = grid.object();
+  const Vec2 gridSize = 3.0f * kCell + Vec2(2 * kGridSpacing);
+  const auto board = ui::Panel(content, "Board").Centered(gridSize + Vec2(2 * kBoardMargin));
+  board.At({0, kGridY});
+  const auto grid = ui::Grid(board, "Grid", 3, kCell, kGridSpacing).Centered(gridSize);
+  room._gridBody = board.object();
   for (int i = 0; i < ChestroomPanel::kChests; ++i) {
     room._chestroomSlots.push_back(BuildSlot(grid, madeOver));
   }
