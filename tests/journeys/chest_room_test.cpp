@@ -6,6 +6,7 @@
 
 #include "core/coins/wallet.h"
 #include "core/collectibles/collectible_controller.h"
+#include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/device.h"
 #include "engine/scene/find.h"
@@ -185,11 +186,18 @@ TEST_F(ChestRoom, TheRoomIsPlayedToItsLastChestWithOrWithoutTheVideo) {
         EXPECT_EQ(Room().CurrentChests(), 0);
         Do("wait 3.5");
         Shoot(fmt::format("chestroom_opened_{}", cohort));
+        // The idle shake, every 4 s, finds no closed chest and leaves the open ones still.
+        for (int frame = 0; frame < 90; ++frame) {
+          Do("wait 0.1");
+          for (const auto& slot : Room()._chestroomSlots) {
+            ASSERT_FALSE(IsTweening(*slot->_chest)) << "a shake at " << frame;
+          }
+        }
       } else {
         Do("wait 2");
       }
-      // No chest is opened without a key, and the video is no longer offered.
-      Do("wait 6.5");
+      // The video is no longer offered.
+      if (!video) Do("wait 6.5");
       EXPECT_FALSE(SeesButton("MoreKeys"));
       EXPECT_TRUE(SeesButton("Back"));
       ASSERT_TRUE(SeesButton("ContinueChestroom"));
