@@ -150,8 +150,9 @@ TEST_F(ChestRoom, AKeyPickedUpSlidesInTheStripWithTheKeysHeld) {
     EXPECT_TRUE(strip->_content->object().active());
     EXPECT_TRUE(strip->keyImages[1]->object().active());
     EXPECT_FALSE(strip->keyImages[2]->object().active());
+    Do("wait 0.8");
     Shoot("chestroom_strip_" + cohort);
-    Do("wait 3");
+    Do("wait 2.2");
     EXPECT_FALSE(strip->_content->object().active());
   }
 }
