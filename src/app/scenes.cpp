@@ -38,6 +38,7 @@
 #include "pets/followers/build_follower_system.h"
 #include "pets/manager/build_pets.h"
 #include "progression/achievements/build_long_term_achievements.h"
+#include "progression/chest_room/build_chestroom.h"
 #include "progression/collectible_handling/build_collectible_handling.h"
 #include "progression/item_collection/build_item_collection.h"
 #include "progression/mission/build_singular_mission.h"
@@ -154,6 +155,7 @@ void BuildGameScene() {
   progression::BuildWorldRank(scene);
   progression::BuildItemCollection(scene);
   progression::BuildLongTermAchievements(scene);
+  progression::BuildChestroom(scene);
   pets::BuildPets(scene);
   pets::BuildFollowerSystem(scene);
 

@@ -81,6 +81,8 @@ const std::map<std::string, Offer> kOffers = {
     {"classic_shield", {"Finish RV Multiplier", {2, 3, 4}}},
     {"followers", {"", {2, 3, 5}}},
     {"classic_followers", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"chest_room", {"", {2, 3, 5}}},
+    {"classic_chest_room", {"Finish RV Multiplier", {2, 3, 4}}},
     {"classic_pets", {"Finish RV Multiplier", {2, 3, 4}}},
     {"portal", {"", {2, 3, 5}}},
     {"classic_portal", {"Finish RV Multiplier", {2, 3, 4}}},

@@ -14,6 +14,8 @@
 
 namespace dorvent::engine {
 
+class CloneMap;
+
 /// Behaviour attached to an object. Its object is not known yet in the constructor.
 class Component : public Tracked {
  public:
@@ -42,6 +44,12 @@ class Component : public Tracked {
 
   /// Adds a component that looks as this one does now to a copy of the object. See CopyLook.
   virtual void CopyLookTo(Object& /*copy*/) const {}
+  /// Adds a working copy of this component, with its settings, to a copy of the object. See Clone.
+  /// Components that do not say how copy only their look.
+  virtual void CloneTo(Object& copy) const { CopyLookTo(copy); }
+  /// On a copy that CloneTo made, once the whole subtree is copied and before anything of it comes
+  /// to life: turns the references that point into the original subtree to their copies.
+  virtual void RemapReferences(const CloneMap& /*clones*/) {}
 
  protected:
   /// Once, when the object is first active, even if this component is disabled.

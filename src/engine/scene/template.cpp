@@ -1,5 +1,10 @@
 #include "engine/scene/template.h"
 
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/clone_map.h"
 #include "engine/scene/component.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/scene.h"
@@ -85,7 +90,44 @@ void CopyInto(const Object& original, Object& copy) {
   }
 }
 
+using ClonedPairs = std::vector<std::pair<const Component*, Component*>>;
+
+void CloneInto(const Object& original, Object& copy, CloneMap& clones, ClonedPairs& pairs) {
+  clones.Add(original, copy);
+  copy.SetLayer(original.layer()).SetActive(original.activeSelf()).SetTag(original.tag());
+  copy.SetLocalPosition(original.localPosition())
+      .SetLocalRotation(original.localRotation())
+      .SetLocalScale(original.localScale());
+  for (const auto& component : original.components()) {
+    const std::size_t before = copy.components().size();
+    component->CloneTo(copy);
+    // A component may bring others along; its copy is the new one of its own type.
+    const auto added = copy.components().subspan(before);
+    const Component& from = *component;
+    for (const auto& made : added) {
+      const Component& to = *made;
+      if (typeid(to) != typeid(from)) continue;
+      clones.Add(*component, *made);
+      pairs.emplace_back(component.get(), made.get());
+      break;
+    }
+  }
+  for (const Object* child : original.children()) {
+    CloneInto(*child, copy.AddChild(child->name()), clones, pairs);
+  }
+}
+
 }  // namespace
+
+Object* CloneMap::CopyOf(Object* original) const {
+  const auto found = objects_.find(original);
+  return found == objects_.end() ? original : found->second;
+}
+
+Component* CloneMap::CopyOf(Component* original) const {
+  const auto found = components_.find(original);
+  return found == components_.end() ? original : found->second;
+}
 
 void Assemble(const Action& build) {
   Shared<World>().Assemble(build);
@@ -111,6 +153,22 @@ Object& CopyLook(const Object& original, Object* parent) {
   }
   Object& copy = NewClone(original.name(), parent);
   Assemble([&] { CopyInto(original, copy); });
+  return copy;
+}
+
+Object& Clone(const Object& original, Object* parent) {
+  if (parent && parent->IsUnder(original)) {
+    return Clone(original).SetParent(parent, Object::Keep::LocalPose);
+  }
+  Object& copy = NewClone(original.name(), parent);
+  Assemble([&] {
+    CloneMap clones;
+    ClonedPairs pairs;
+    CloneInto(original, copy, clones, pairs);
+    for (const auto& [from, made] : pairs) {
+      made->RemapReferences(clones);
+    }
+  });
   return copy;
 }
 

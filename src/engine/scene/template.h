@@ -39,6 +39,12 @@ void Inspect(const Template& recipe, const std::function<void(const Object& root
 /// and of their components only what they show (see Component::CopyLookTo).
 Object& CopyLook(const Object& original, Object* parent = nullptr);
 
+/// Makes "<name>(Clone)": a live copy of the subtree, with the objects as CopyLook makes them and
+/// each component as its CloneTo makes it. References between parts of the subtree then point at
+/// the copies, references out of it stay as they are (see Component::RemapReferences). The copies
+/// come to life only once all of them are wired.
+Object& Clone(const Object& original, Object* parent = nullptr);
+
 // The asynchronous forms finish at the start of the next frame, whatever the time scale, unless
 // their owner has been destroyed. A failure is logged, and `done` gets null.
 
