@@ -30,6 +30,7 @@
 #include "pets/manager/build_pets.h"
 #include "progression/collectible_handling/build_collectible_handling.h"
 #include "progression/item_collection/build_item_collection.h"
+#include "progression/leaderboard/build_dynamic_leaderboard.h"
 #include "progression/mission/build_singular_mission.h"
 #include "progression/word_quest/build_word_quest.h"
 #include "progression/world_progression/build_world_progression.h"
@@ -134,6 +135,7 @@ void BuildGameScene() {
   progression::BuildWorldProgression(scene);
   progression::BuildWorldRank(scene);
   progression::BuildItemCollection(scene);
+  progression::BuildDynamicLeaderboard(scene);
   pets::BuildPets(scene);
 
   screens::BuildSettings(scene);
