@@ -14,6 +14,8 @@ namespace {
 
 /// The top row sits this many row heights above the column's pivot.
 constexpr float kFirstRowHeights = 1.5f;
+/// Of a step.
+constexpr float kStepTolerance = 1e-3f;
 
 }  // namespace
 
@@ -107,8 +109,9 @@ Routine DynamicLeaderboardContentView::Scroll(int places, float duration,
     rectTransform->SetAnchoredPosition({startAnchoredPos.x, y});
     travelled += std::abs(y - shownY);
     shownY = y;
-    if (step > 0 && travelled >= step) {
-      const auto whole = static_cast<int>(travelled / step);
+    // A hair under a whole step is rounding, not a row still to pass.
+    if (step > 0 && travelled >= step * (1 - kStepTolerance)) {
+      const auto whole = static_cast<int>(travelled / step + kStepTolerance);
       travelled -= static_cast<float>(whole) * step;
       if (onRankMoved) onRankMoved(whole);
     }
