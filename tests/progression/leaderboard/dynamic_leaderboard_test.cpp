@@ -233,6 +233,7 @@ TEST_F(Leaderboard, AWatchedVideoAddsTwiceTheScoreOnceAndSavesBeforeTheWayOn) {
   view->OnContinueClicked();
   RunFrames(2);
   EXPECT_EQ(loads, 1);
+  EXPECT_EQ(saves - savesBefore, 3) << "the video's, the way on's, and the load's";
 }
 
 TEST_F(Leaderboard, AFailedVideoAddsNothingAndSavesNothingButOpensTheWayOn) {
