@@ -40,8 +40,8 @@ const Vec2 kBoardSize(920, 720);
 constexpr float kScoreY = 345;
 constexpr float kBoardY = -145;
 constexpr float kWindowY = -22;  ///< In the board, under its title.
-constexpr float kVideoY = -600;
-constexpr float kNoThanksY = -765;
+constexpr float kVideoY = -615;
+constexpr float kNoThanksY = -770;
 constexpr float kContinueY = -640;
 /// How far the player's row swells as it lifts out of the board.
 constexpr float kLiftedScale = 1.08f;

@@ -80,8 +80,11 @@ LeaderboardListItemModel DynamicLeaderboardScreen::GetListItem(int index) const 
 void DynamicLeaderboardScreen::UpdatePlayerListItem() {
   const int index = (content->ItemCount() - 1) / 2 - playerRanksMoved;
   LeaderboardListItemModel model = GetListItem(index);
+  // Until the lookup has answered, the player has no country.
   const liveops::PlayerProfile you =
-      liveops::PlayerProfileGenerator::GetProfile(kPlayerName, localCountryCode);
+      localCountryCode.empty()
+          ? liveops::PlayerProfile(kPlayerName, nullptr)
+          : liveops::PlayerProfileGenerator::GetProfile(kPlayerName, localCountryCode);
   model.Name = you.Name;
   model.Flag = FlagOf(you);
   const Hsv hsv = ToHsv(model.NameBackgroundColor);
