@@ -1,6 +1,9 @@
 #include "app/scenes.h"
 
+#include "bonus/flying_boss/build_flying_boss.h"
+#include "bonus/flying_chest/build_flying_chest.h"
 #include "bonus/flying_shield/build_flying_shield.h"
+#include "bonus/piggybank/build_piggybank.h"
 #include "bonus/portal/build_portal.h"
 #include "bonus/wheel_of_fortune/build_wheel_of_fortune.h"
 #include "core/boot/loader_scene.h"
@@ -24,9 +27,11 @@
 #include "liveops/first_daily_rewards/build_first_daily_rewards.h"
 #include "liveops/giftbox/build_giftbox.h"
 #include "liveops/notifications/notification_controller.h"
+#include "liveops/pickup_events/build_pickup_events.h"
 #include "liveops/profiles/build_profiles.h"
 #include "liveops/resting_bonus/build_resting_bonus.h"
 #include "liveops/rewards/build_rewards.h"
+#include "pets/followers/build_follower_system.h"
 #include "pets/manager/build_pets.h"
 #include "progression/collectible_handling/build_collectible_handling.h"
 #include "progression/item_collection/build_item_collection.h"
@@ -126,9 +131,13 @@ void BuildGameScene() {
   liveops::BuildRestingBonus(scene);
   liveops::BuildGiftbox(scene);
   liveops::BuildCommunityEvents(scene);
+  liveops::BuildPickupEvents(scene);
   bonus::BuildWheelOfFortune(scene);
   bonus::BuildFlyingShield(scene);
   bonus::BuildPortal(scene);
+  bonus::BuildFlyingBoss(scene);
+  bonus::BuildFlyingChest(scene);
+  bonus::BuildPiggybank(scene);
   progression::BuildSingularMission(scene);
   progression::BuildCollectibleHandling(scene);
   progression::BuildWordQuest(scene);
@@ -137,6 +146,7 @@ void BuildGameScene() {
   progression::BuildItemCollection(scene);
   progression::BuildDynamicLeaderboard(scene);
   pets::BuildPets(scene);
+  pets::BuildFollowerSystem(scene);
 
   screens::BuildSettings(scene);
 

@@ -38,6 +38,12 @@ class PickupEventsService : public Service {
   virtual bool IsChooseRewardScreenShowing() const = 0;
 };
 
+/// The pickup event's widget on the menu, which the level's mission makes room for.
+class PickupEventsMainMenuScreenService : public Service {
+ public:
+  virtual void On_SingularMissionActivated() = 0;
+};
+
 class GiftboxService : public Service {
  public:
   /// Whether the feature runs in this scene.

@@ -4,8 +4,10 @@
 #include "core/values/game_values.h"
 #include "journeys/journey.h"
 #include "screens/win/coin_effect_handler.h"
+#include "screens/win/continue_button.h"
 #include "screens/win/end_screen_feature.h"
 #include "screens/win/end_screen_manager.h"
+#include "screens/win/win_screen.h"
 #include "services/bonus_services.h"
 #include "services/liveops_services.h"
 
@@ -47,7 +49,10 @@ struct Closers final : Component,
   Promise TryToGetBossReward() override { return Open("boss"); }
   Promise SetGiftbox(bool) override { return Promise::Resolved(); }
   void EnterPiggybank() override {
-    Open("piggy bank").Then([] { screens::CoinEffectHandler::Instance()->Close(true); });
+    // As the piggy bank does after its video: the coins' own signal is held back meanwhile.
+    Open("piggy bank").Then([] {
+      screens::CoinEffectHandler::Instance()->OnMoneyCollected.Invoke();
+    });
   }
   bool IsLevelLoaded() const override { return false; }
   void SetFeatureEnabled(bool) override {}
@@ -112,6 +117,8 @@ TEST_P(ContinueFlow, OnlyTheFirstDueFeatureOpensAndOnlyAfterTheCoins) {
     closers.bossKilled = c.boss;
     Config().S3Config.IsPiggyBankEnabled = c.piggyBank;
     Config().RemoteSettings.useGiftbox = true;
+    // As the piggy bank's own button would be.
+    screens::WinScreen::Current().continueButton->isPiggybankButton = c.piggyBank;
     ReachWinScreen();
     const int due = State("coins") + kReward;
 

@@ -43,8 +43,15 @@ class FlyingShield : public Journey {
   }
 };
 
-TEST_F(FlyingShield, AWatchedVideoPutsTheShieldOnTheKnifeStartsTheLevelAndIsKeptAcrossAKill) {
-  Launch({.cohort = "shield", .level = kOfferLevel});
+/// In the made-over and the classic look.
+class ShieldInEachLook : public FlyingShield, public testing::WithParamInterface<std::string> {
+ protected:
+  /// The classic look opens the level numbered 4 with a knife gift and the no-ads popup.
+  int OfferLevel() const { return GetParam() == "classic_shield" ? kOfferLevel + 1 : kOfferLevel; }
+};
+
+TEST_P(ShieldInEachLook, AWatchedVideoPutsTheShieldOnTheKnifeStartsTheLevelAndIsKeptAcrossAKill) {
+  Launch({.cohort = GetParam(), .level = OfferLevel()});
   BuyShield();
   EXPECT_THAT(TakeEvents({"rewarded"}), Contains("rewarded:flying shield rv"));
   EXPECT_EQ(Phase(), "playing");
@@ -54,17 +61,17 @@ TEST_F(FlyingShield, AWatchedVideoPutsTheShieldOnTheKnifeStartsTheLevelAndIsKept
   // The shield was shown as the player's: a kill loses neither it nor its level.
   Do("relaunch kill; until menu; wait 3");
   EXPECT_TRUE(Values().shieldAvailable.Value);
-  EXPECT_EQ(Values().lastShieldLevel.Value, kOfferLevel);
+  EXPECT_EQ(Values().lastShieldLevel.Value, OfferLevel());
   EXPECT_FALSE(SeesButton("ShieldBubble")) << "a carried shield needs no offer";
   Do("tap 0.5 0.7; wait 1");
   EXPECT_EQ(Phase(), "playing");
   EXPECT_NE(ShieldOnKnife(), nullptr);
 }
 
-TEST_F(FlyingShield, AFailedOrMissingVideoGrantsNothingAndLeavesTheOfferOpen) {
+TEST_P(ShieldInEachLook, AFailedOrMissingVideoGrantsNothingAndLeavesTheOfferOpen) {
   for (const std::string video : {"fail", "none"}) {
     SCOPED_TRACE(video);
-    Launch({.cohort = "shield", .level = kOfferLevel});
+    Launch({.cohort = GetParam(), .level = OfferLevel()});
     OpenOffer();
     Do("sdk rewarded " + video + "; click GetShield; wait " + std::to_string(kVideoSeconds));
     EXPECT_EQ(Phase(), "menu");
@@ -79,6 +86,23 @@ TEST_F(FlyingShield, AFailedOrMissingVideoGrantsNothingAndLeavesTheOfferOpen) {
     EXPECT_EQ(ShieldOnKnife(), nullptr);
   }
 }
+
+TEST_P(ShieldInEachLook, TheShieldTakesOneDeathAndTheRunGoesOn) {
+  Launch({.cohort = GetParam(), .level = OfferLevel()});
+  BuyShield();
+  int deaths = 0;
+  while (Values().shieldAvailable.Value && Phase() == "playing" && deaths < 4) {
+    Do("die; wait 3");
+    ++deaths;
+  }
+  ASSERT_FALSE(Values().shieldAvailable.Value) << "the shield never broke";
+  EXPECT_EQ(Phase(), "playing");
+  EXPECT_EQ(ShieldOnKnife(), nullptr);
+  Do("die; wait 3");
+  EXPECT_NE(Phase(), "playing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ShieldInEachLook, testing::Values("shield", "classic_shield"));
 
 /// With or without the made-over revive, whose own death path asks the shield as well.
 class ShieldDeath : public FlyingShield, public testing::WithParamInterface<bool> {};

@@ -182,6 +182,8 @@ TEST_F(Levels, ThePiggyBankLevelAndTheCoinLevelCanBeWon) {
   EXPECT_GT(State("cuts"), 30);
 
   config.S3Config.IsPiggyBankEnabled = Values().isPiggybankLevel.Value = true;
+  // Saved, as the video's reward is before the level loads: the save is what the scene restores.
+  Events().OnTriggerSave.RaiseEmpty();
   Reload();
   EXPECT_EQ(Require<LevelGeneration>().loadedWorld, "piggy_bank");
   EXPECT_EQ(Do("run")["phase"].As<std::string>(), "won");

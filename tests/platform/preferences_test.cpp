@@ -339,12 +339,17 @@ class FramesTest : public PreferencesTest {
     return journal;
   }
 
-  /// What the disk holds, read while the game may still be writing.
-  int FrameOnDisk() {
-    usleep(200'000);  // For the last frame's transaction.
-    const PreferenceMap stored = PreferenceStore(folder.path()).values();
-    const auto found = stored.find("frame");
-    return found == stored.end() ? -1 : std::get<int>(found->second);
+  /// What the disk holds, read while the game may still be writing: the frame expected, once the
+  /// writer has caught up with it, or what is there after a few seconds.
+  int FrameOnDisk(int expected) {
+    int stored = -1;
+    for (int tries = 0; tries < 200 && stored != expected; ++tries) {
+      if (tries > 0) usleep(20'000);
+      const PreferenceMap values = PreferenceStore(folder.path()).values();
+      const auto found = values.find("frame");
+      stored = found == values.end() ? -1 : std::get<int>(found->second);
+    }
+    return stored;
   }
 
   void ExpectFrameStored(int frame) {
@@ -359,7 +364,7 @@ TEST_F(FramesTest, JournalStaysSmallSoThatANearlyFullDiskKeepsEveryFrame) {
     const LimitedDisk disk(folder.path(), 300'000);
     Preferences prefs(folder.path());
     EXPECT_LE(PlayFrames(prefs, 1, 1500), 200'000u);
-    EXPECT_EQ(FrameOnDisk(), 1500);
+    EXPECT_EQ(FrameOnDisk(1500), 1500);
   }
   EXPECT_THAT(warnings.lines, IsEmpty());
   ExpectFrameStored(1500);
@@ -370,11 +375,11 @@ TEST_F(FramesTest, JournalThatHoldsTheLastRoomOnTheDiskIsEmptiedForTheNextFrame)
     LimitedDisk disk(folder.path(), kPlenty);
     Preferences prefs(folder.path());
     PlayFrames(prefs, 1, 3);
-    ASSERT_EQ(FrameOnDisk(), 3);
+    ASSERT_EQ(FrameOnDisk(3), 3);
     ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
     disk.SetRoom(0);
     PlayFrames(prefs, 4, 40);
-    EXPECT_EQ(FrameOnDisk(), 40);
+    EXPECT_EQ(FrameOnDisk(40), 40);
   }
   EXPECT_THAT(warnings.lines, IsEmpty());
   ExpectFrameStored(40);
@@ -389,7 +394,7 @@ TEST_F(FramesTest, FullDiskKeepsTheLastGoodStateSaysSoOnceAndLosesNothingAtQuitO
     disk.SetRoom(0);
     PlayFrames(prefs, 2, 30);
     prefs.Flush();
-    EXPECT_EQ(FrameOnDisk(), 1);
+    EXPECT_EQ(FrameOnDisk(1), 1);
     EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("cannot be saved")));
     EXPECT_FALSE(fs::exists(folder.path() / "preferences.last-good.db.new"));
 

@@ -1,11 +1,13 @@
 #include "core/collectibles/build_collectibles.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
+#include "engine/scene/shared.h"
 
 namespace dorvent::core {
 
@@ -38,7 +40,14 @@ ParticleSettings Sparkles() {
           .colors = {kWhite, Color::Hex(0xfff0a0)}};
 }
 
+struct FeatureLooks {
+  std::array<std::function<Object&(Object& spot)>, kCollectibleTypeCount> makers;
+};
+
 Object& MakeLook(Object& spot, CollectibleTypes type) {
+  if (const auto& make = Shared<FeatureLooks>().makers.at(static_cast<std::size_t>(type))) {
+    return make(spot);
+  }
   Object& look = SpawnModel(spot, CollectibleModel(type));
   look.Add<Hover>();
   look.GetComponentInChildren<MeshRenderer>(Inactive::Include)->OwnMaterial()->emission = kGlow;
@@ -76,6 +85,10 @@ CollectibleView& AddCollectibleSpot(Object& chunk, Vec3 localPosition) {
   view.makeGraphic = [&spot](CollectibleTypes type) -> Object& { return MakeLook(spot, type); };
   spot.Add<SphereCollider>(kReach).SetTrigger();
   return view;
+}
+
+void SetCollectibleLook(CollectibleTypes type, std::function<Object&(Object& spot)> make) {
+  Shared<FeatureLooks>().makers.at(static_cast<std::size_t>(type)) = std::move(make);
 }
 
 }  // namespace dorvent::core

@@ -29,6 +29,9 @@ struct GlobalEventHolder {
   GameEvent OnCheckPointReached;
   /// The level is won.
   GameEvent OnGameSuccess;
+  /// After every listener of OnGameSuccess: the level number is now that of the next level, and the
+  /// save follows at once.
+  GameEvent OnLevelAdvanced;
   /// The extra score is to be counted into the balance.
   GameEvent OnCoinCollectionStarted;
   /// Bool: the cut multiplier's fever began, or ended.

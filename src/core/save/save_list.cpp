@@ -83,10 +83,18 @@ SaveList GameSaveList() {
     list.push_back(&set.unlockOrder);
     list.push_back(&set.level);
   }
+  // The follower knives.
+  list.push_back(&pets.followerLastLevel);
   // The flying shield.
   list.push_back(&values.shieldAvailable);
   list.push_back(&values.shieldForceShow);
   list.push_back(&values.lastShieldLevel);
+  // The piggy bank.
+  list.push_back(&values.isPiggybankLevel);
+  list.push_back(&values.piggybankCount);
+  list.push_back(&values.piggybankMultiplier);
+  list.push_back(&values.piggybankLevelMultiplier);
+  list.push_back(&values.isGiftboxAvailable);
   return list;
 }
 

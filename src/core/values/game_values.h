@@ -103,9 +103,18 @@ struct GameValues {
   BoolValue worldUnlockPanelNeedShow{"WorldUnlockPanelNeedShow", false, Savable::Yes};
   /// This level is the bonus world.
   BoolValue bonusLevelActive{"BonusLevelActive"};
-  /// The coming level is the piggy bank's.
-  BoolValue isPiggybankLevel{"IsPiggybankLevel"};
-  IntValue piggybankMultiplier{"PiggybankMultiplier", 1};
+
+  // The piggy bank. Saved.
+  /// The coming level is the piggy bank's: its video has been watched. Cleared as it loads.
+  BoolValue isPiggybankLevel{"IsPiggybankLevel", false, Savable::Yes};
+  /// Won levels in the bar.
+  IntValue piggybankCount{"PiggybankCount", 0, Savable::Count};
+  /// The bar's multiplier, back at 1 once its level has loaded.
+  IntValue piggybankMultiplier{"PiggybankMultiplier", 1, Savable::Yes};
+  /// What the piggy bank's level pays a cut: the bar's multiplier when its video was watched.
+  IntValue piggybankLevelMultiplier{"PiggybankLevelMultiplier", 1, Savable::Yes};
+  /// A gift of the gift box waits for the end of the piggy bank's level.
+  BoolValue isGiftboxAvailable{"PiggybankGiftboxAvailable", false, Savable::Yes};
 
   // The flying shield. Saved.
   /// The player owns a shield that has not broken yet.

@@ -49,6 +49,9 @@ struct PetValues {
   BoolValue isEggTutorialIntroduced{"AvatarEggTutorialIntroduced", false, Savable::Yes};
   BoolValue isAccessoryTutorialIntroduced{"AvatarAccessoryTutorialIntroduced", false, Savable::Yes};
 
+  /// The level number at which the follower knives last stood.
+  IntValue followerLastLevel{"FollowerSystemLastLevel", 0, Savable::Count};
+
   std::array<PetSetValues, kMostSets> sets{PetSetValues(0), PetSetValues(1), PetSetValues(2),
                                            PetSetValues(3), PetSetValues(4), PetSetValues(5)};
 };

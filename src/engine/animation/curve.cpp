@@ -1,6 +1,7 @@
 #include "engine/animation/curve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dorvent::engine {
 namespace {
@@ -36,8 +37,36 @@ void Keyframes<T>::AddKey(Key<T> key) {
 }
 
 template <class T>
+Keyframes<T>& Keyframes<T>::SetWrap(Wrap before, Wrap after) {
+  preWrap_ = before;
+  postWrap_ = after;
+  return *this;
+}
+
+template <class T>
+float Keyframes<T>::Wrapped(float time) const {
+  const float first = keys_.front().time;
+  const float last = keys_.back().time;
+  const Wrap wrap = time < first ? preWrap_ : time > last ? postWrap_ : Wrap::Clamp;
+  const double span = static_cast<double>(last) - first;
+  if (wrap == Wrap::Clamp || span <= 0) return time;
+  // In double, so that a time that has grown for hours still lands on the right key.
+  const double since = static_cast<double>(time) - first;
+  if (wrap == Wrap::Loop) {
+    double within = std::fmod(since, span);
+    if (within < 0) within += span;
+    return static_cast<float>(first + within);
+  }
+  double within = std::fmod(since, 2 * span);
+  if (within < 0) within += 2 * span;
+  if (within > span) within = 2 * span - within;
+  return static_cast<float>(first + within);
+}
+
+template <class T>
 T Keyframes<T>::Evaluate(float time) const {
   if (keys_.empty()) return T{};
+  time = Wrapped(time);
   const auto next = FirstKeyAfter(keys_, time);
   if (next == keys_.begin()) return next->value;
   const Key<T>& previous = *(next - 1);

@@ -17,10 +17,18 @@ struct Key {
   Ease ease = Ease::Linear;
 };
 
-/// A value that changes over time, held at its first and last keys outside them. Two keys at the
-/// same time make a jump. Exists for float, Vec2, Vec3 and Color.
+/// What a curve gives before its first key or after its last.
+enum class Wrap {
+  Clamp,     ///< The value of the nearest end key.
+  Loop,      ///< The keys over again, from the other end.
+  PingPong,  ///< The keys backwards, then forwards, and so on.
+};
+
+/// A value that changes over time, held at its first and last keys outside them unless it wraps.
+/// Two keys at the same time make a jump. Exists for float, Vec2, Vec3 and Color.
 ///
 ///     const Curve pop{{0, 0}, {0.7f, 1.2f, Ease::OutQuad}, {1, 1, Ease::InOutSine}};
+///     const Curve beat = Curve{{0, 0}, {0.5f, 1}, {1, 0}}.SetWrap(Wrap::Loop);
 template <class T>
 class Keyframes final {
  public:
@@ -33,6 +41,13 @@ class Keyframes final {
 
   /// In any order; a key goes after those that have the same time.
   void AddKey(Key<T> key);
+  /// How times before the first key and after the last are read. A curve whose keys all share one
+  /// time holds its value whatever the wrap.
+  Keyframes& SetWrap(Wrap before, Wrap after);
+  Keyframes& SetWrap(Wrap both) { return SetWrap(both, both); }
+  Wrap preWrap() const { return preWrap_; }
+  Wrap postWrap() const { return postWrap_; }
+
   /// With no keys: zero, or white.
   T Evaluate(float time) const;
 
@@ -41,7 +56,12 @@ class Keyframes final {
   const std::vector<Key<T>>& keys() const { return keys_; }
 
  private:
+  /// The time within the keys that `time` is read at.
+  float Wrapped(float time) const;
+
   std::vector<Key<T>> keys_;
+  Wrap preWrap_ = Wrap::Clamp;
+  Wrap postWrap_ = Wrap::Clamp;
 };
 
 using Curve = Keyframes<float>;

@@ -1,5 +1,7 @@
 #include "gameplay/cutting/knife_target.h"
 
+#include <algorithm>
+
 #include "core/events/game_events.h"
 #include "core/features/feature_manager.h"
 #include "core/objects/taggable.h"
@@ -46,7 +48,9 @@ void KnifeTarget::RaiseScore() {
     const int score = core::IsEconomyBalanceActive() ? diamondScoreEconomyBalance : diamondScoree;
     Events().OnTargetCutCustomScore.RaiseIntVector3(score, position);
   } else if (isPiggybank) {
-    const int score = SafeMultiply(piggybankScore, Values().piggybankMultiplier.Value);
+    // A multiplier below 1 from the remote configuration would take the cut's worth away.
+    const int multiplier = std::max(Values().piggybankLevelMultiplier.Value, 1);
+    const int score = SafeMultiply(piggybankScore, multiplier);
     Events().OnTargetCutCustomScore.RaiseIntVector3(score, position);
   } else {
     Events().OnTargetCut.RaiseITargetable(*this);

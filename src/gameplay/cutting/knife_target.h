@@ -43,7 +43,7 @@ class KnifeTarget final : public Component,
   int diamondScoree = 10;
   int diamondScoreEconomyBalance = 10;
 
-  /// Likewise, but its score is multiplied by the piggy bank's.
+  /// Likewise, but its score is multiplied by what the piggy bank's level was bought at.
   bool isPiggybank = false;
   int piggybankScore = 0;
 

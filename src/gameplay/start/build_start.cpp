@@ -72,6 +72,7 @@ void BuildGameManager(GameScene& scene) {
   // is still that of the level won, and whatever they grant is in the save.
   Events().OnGameSuccess.OnRaiseEmpty.Add(manager, [&manager] {
     manager.PlayerLevelControll();
+    Events().OnLevelAdvanced.RaiseEmpty();
     Events().OnTriggerSave.RaiseEmpty();
   });
 }

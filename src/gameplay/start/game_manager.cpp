@@ -4,6 +4,7 @@
 #include "core/features/ab_test_controller.h"
 #include "core/features/feature_manager.h"
 #include "corvane/corvane.h"
+#include "services/bonus_services.h"
 #include "services/liveops_services.h"
 #include "services/screen_services.h"
 #include "services/shop_services.h"
@@ -26,8 +27,12 @@ bool ArePickupEventsDue() {
 }  // namespace
 
 void GameManager::PlayerLevelControll() {
+  const auto piggybank = Find<services::PiggybankService>();
   if (Values().useBonusLevel.Value && Values().bonusLevelActive.Value) {
     Values().currentBonusLevel.SetMyValue(playerlevel.Value);
+  } else if (piggybank && piggybank->IsLevelLoaded()) {
+    // The piggy bank's level is played between two levels and takes no number of its own. The
+    // number is never lowered for it, so no save, whenever it comes, holds a lowered one.
   } else {
     playerlevel.AutoIncreaseByOne();
   }

@@ -13,7 +13,8 @@ class GameManager final : public Component {
   /// The cheats panel, in builds that have one.
   Template cheatsUiPrefab;
 
-  /// A win in the bonus world is recorded, and leaves the level's number as it is.
+  /// A win in the bonus world is recorded, and it and a win in the piggy bank's level leave the
+  /// level's number as it is.
   void PlayerLevelControll();
   /// Puts a button for the cheats panel in the SDK's debug menu.
   void InjectGameCheatsInVSDebug();

@@ -20,6 +20,7 @@
 #include "screens/win/end_screen_manager.h"
 #include "screens/win/win_screen.h"
 #include "shop/knives/gifts/first_knife_unlock_change_manager.h"
+#include "shop/offer/iap_prompt_offer_manager.h"
 
 namespace dorvent::liveops {
 namespace {
@@ -308,6 +309,11 @@ void BuildCommunityEvents(GameScene& scene) {
   step.communityEventsManager = manager;
   Require<screens::EndScreenManager>().features.push_back(step);
 
+  // The purchase offer waits for the player to have seen the event's popup.
+  if (const auto offer = Find<shop::IAPPromptOfferManager>(Inactive::Include)) {
+    main.OnEventPopupClose.OnRaiseEmpty.Add(
+        *offer, &shop::IAPPromptOfferManager::OnExitCommunityEventsPopup);
+  }
   // Only in the scene while the gift of the first knife is switched on.
   if (const auto firstKnife = Find<shop::FirstKnifeUnlockChangeManager>(Inactive::Include)) {
     firstKnife->onScreenHidden.Add(manager,

@@ -14,6 +14,8 @@
 #include "engine/ui/tweens.h"
 #include "platform/preferences.h"
 #include "progression/mission/mission_status.h"
+#include "screens/makeover/look_switchers.h"
+#include "screens/makeover/ui_makeover_manager.h"
 
 namespace dorvent::progression {
 namespace {
@@ -194,6 +196,12 @@ void SingularMission::ShowMission() {
   MissionIndicatorText->SetText(missionDescription_);
   indicator->SetActive(true);
   isActive_ = true;
+  // The pickup event's widget stands where the indicator now is.
+  const auto manager = screens::UIMakeoverManager::Instance();
+  if (manager && manager->eventsController &&
+      manager->eventsController->PickupEventsMainMenuScreen) {
+    manager->eventsController->PickupEventsMainMenuScreen->On_SingularMissionActivated();
+  }
 }
 
 void SingularMission::OnLevelStart() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "services/liveops_services.h"
 
 namespace dorvent::services {
 class SingularMissionWinScreenService;
@@ -33,6 +34,11 @@ class UIMakeoverShopsController final : public LookSwitcher {
 /// On the menu's events panel, which only the made-over look has. There it hides the classic
 /// widgets of the events when it starts.
 class UIMakeoverEventsController final : public LookSwitcher {
+ public:
+  /// The pickup events' made-over widget, when they are on.
+  Handle<services::PickupEventsMainMenuScreenService> PickupEventsMainMenuScreen;
+
+ private:
   void OnStart() override { HideOtherLook(); }
 };
 

@@ -91,7 +91,7 @@ void AddChrome(GameScene& scene, UIMakeoverMainMenuController& menu) {
 /// The features add their own objects to these.
 void AddLookSwitchers(GameScene& scene, UIMakeoverManager& manager) {
   manager.eventsController =
-      ui::Node(scene.events, "EventsPanel").Add<UIMakeoverEventsController>();
+      ui::Node(scene.events, "EventsPanel").Stretched().Add<UIMakeoverEventsController>();
   manager.shopsController = manager.object().Add<UIMakeoverShopsController>();
   manager.object().Add<UIMakeoverFeaturesController>();
 

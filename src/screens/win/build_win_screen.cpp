@@ -69,7 +69,6 @@ ui::ButtonWidget AddContinue(WinScreen& screen, UIMakeoverEndScreenController& c
                           .At({0, kContinueY})
                           .Hidden();
   auto& flow = button.Add<ContinueButton>();
-  flow.isPiggybankButton = true;
   flow.uiMakeoverEndScreenController = controller;
   flow._objectsToDisableWithAnimation = {screen.offers, button};
   screen.continueButton = flow;

@@ -29,6 +29,7 @@ void CoinEffectHandler::StartSpreadReparenting() {
 }
 
 void CoinEffectHandler::Close(bool raiseEvent) {
+  if (closingHeld) return;
   if (UseCutPercentage.Value && !allItemsUnlocked.Value && !bonusLevelActive.Value) {
     OnMoneyCollected_ABCutPercentage.Invoke();
   } else if (UseCutPercentage.Value || raiseEvent) {

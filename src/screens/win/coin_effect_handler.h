@@ -26,6 +26,9 @@ class CoinEffectHandler final : public core::SingletonMB<CoinEffectHandler> {
 
   /// Loads the next level.
   Callbacks<> OnMoneyCollected;
+  /// While set, the coins' own close invokes neither closing event: the flow that set it invokes
+  /// OnMoneyCollected itself once it is ready to leave the level.
+  bool closingHeld = false;
   /// In its place while the cut-percentage progression has a knife to fill.
   Callbacks<> OnMoneyCollected_ABCutPercentage;
 

@@ -101,6 +101,9 @@ void ContinueButton::OpenBossReward() {
 }
 
 void ContinueButton::EnterPiggybank() {
+  // The coins may close with the signal to leave, whatever they are told, and a reload before the
+  // video's result would lose the level that it pays for. The piggy bank gives the signal itself.
+  CoinEffectHandler::Instance()->closingHeld = true;
   PlayCoins()
       .Then([] {
         const auto gifts = Find<services::GiftboxService>();

@@ -5,6 +5,7 @@
 #include "core/localization/localized.h"
 #include "core/values/game_values.h"
 #include "engine/ui/kit.h"
+#include "services/bonus_services.h"
 
 namespace dorvent::screens {
 
@@ -26,7 +27,10 @@ ui::TextWidget AddHeadline(Object& stage, ui::Words verdict, bool madeOver, Colo
 }
 
 ui::Words LevelCaption() {
-  if (Values().bonusLevelActive.Value) return Localized("end.bonus_level");
+  const auto piggybank = Find<services::PiggybankService>();
+  if (Values().bonusLevelActive.Value || (piggybank && piggybank->IsLevelLoaded())) {
+    return Localized("end.bonus_level");
+  }
   return Localized("common.level", SafeAdd(Values().playerLevel.Value, 1));
 }
 

@@ -30,5 +30,56 @@ TEST(CurveTest, EasesIntoEachKeyJumpsAtTwinsAndHoldsItsEnds) {
   }
 }
 
+TEST(CurveTest, WrapsReadTheKeysAgainOutsideThemOnEitherSide) {
+  // A ramp from 1 to 3 over [2, 4], which shows plainly where a time lands.
+  const Curve ramp{{2, 1}, {4, 3}};
+  struct Case {
+    Wrap before;
+    Wrap after;
+    float time;
+    float expected;
+  };
+  for (const Case& c : {
+           Case{Wrap::Clamp, Wrap::Clamp, 9, 3},
+           Case{Wrap::Clamp, Wrap::Clamp, -9, 1},
+           Case{Wrap::Clamp, Wrap::Loop, 5, 2},
+           Case{Wrap::Clamp, Wrap::Loop, 6, 1},
+           Case{Wrap::Clamp, Wrap::Loop, 7.5f, 2.5f},
+           Case{Wrap::Clamp, Wrap::Loop, 0.5f, 1},  // Before the keys, the other wrap holds.
+           Case{Wrap::Loop, Wrap::Clamp, 0.5f, 1.5f},
+           Case{Wrap::Loop, Wrap::Clamp, -3, 2},
+           Case{Wrap::Loop, Wrap::Clamp, 5, 3},
+           Case{Wrap::Clamp, Wrap::PingPong, 5, 2},
+           Case{Wrap::Clamp, Wrap::PingPong, 6, 1},
+           Case{Wrap::Clamp, Wrap::PingPong, 7, 2},
+           Case{Wrap::Clamp, Wrap::PingPong, 8.5f, 2.5f},
+           Case{Wrap::PingPong, Wrap::Clamp, 1, 2},
+           Case{Wrap::PingPong, Wrap::Clamp, -1.5f, 1.5f},
+       }) {
+    Curve curve = ramp;
+    curve.SetWrap(c.before, c.after);
+    EXPECT_FLOAT_EQ(curve.Evaluate(c.time), c.expected)
+        << "wraps " << static_cast<int>(c.before) << "/" << static_cast<int>(c.after) << " at "
+        << c.time;
+  }
+}
+
+TEST(CurveTest, AWrappedCurveKeepsItsEasesJumpsAndPrecisionFarFromItsKeys) {
+  Curve beat{{0, 0}, {0.5f, 1, Ease::InQuad}, {0.5f, 4}, {1, 0}};
+  beat.SetWrap(Wrap::Loop);
+  // A wing that has beaten for an hour still follows the same curve.
+  constexpr float kHour = 3600;
+  EXPECT_FLOAT_EQ(beat.Evaluate(kHour + 0.25f), beat.Evaluate(0.25f));
+  EXPECT_FLOAT_EQ(beat.Evaluate(kHour + 0.25f), 0.25f);
+  EXPECT_FLOAT_EQ(beat.Evaluate(kHour + 0.75f), 2);
+
+  // Keys that share one time have nothing to repeat: the value holds.
+  Curve still{{3, 5}, {3, 7}};
+  still.SetWrap(Wrap::Loop, Wrap::PingPong);
+  EXPECT_FLOAT_EQ(still.Evaluate(1), 5);
+  EXPECT_FLOAT_EQ(still.Evaluate(10), 7);
+  EXPECT_FLOAT_EQ(Curve().SetWrap(Wrap::Loop).Evaluate(2), 0);
+}
+
 }  // namespace
 }  // namespace dorvent

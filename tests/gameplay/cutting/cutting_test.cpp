@@ -108,8 +108,16 @@ TEST_F(CuttingTest, EachSortOfTargetScoresInItsOwnWayAndOnce) {
   KnifeTarget& piggy = Target(aside);
   piggy.isPiggybank = true;
   piggy.piggybankScore = 7;
-  Values().piggybankMultiplier.Value = 3;
+  // What the level was bought at, not the bar's, which is back at 1 before the first cut.
+  Values().piggybankMultiplier.Value = 1;
+  Values().piggybankLevelMultiplier.Value = 3;
   EXPECT_THAT(hitTwice(piggy), ElementsAre("21"));
+  KnifeTarget& unmultiplied = Target(aside);
+  unmultiplied.isPiggybank = true;
+  unmultiplied.piggybankScore = 7;
+  Values().piggybankLevelMultiplier.Value = 0;
+  EXPECT_THAT(hitTwice(unmultiplied), ElementsAre("7"));
+  Values().piggybankLevelMultiplier.Value = 1;
 
   KnifeTarget& coin = Target(aside);
   coin.followsBonusLevel = true;

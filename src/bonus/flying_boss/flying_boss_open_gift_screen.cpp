@@ -1,0 +1,120 @@
+#include "bonus/flying_boss/flying_boss_open_gift_screen.h"
+
+#include "core/animation_views/animation_sequence_controller.h"
+#include "core/animation_views/fade_animation_view.h"
+#include "core/sound/sounds.h"
+#include "engine/animation/object_tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/particles.h"
+#include "liveops/cards/choose_reward_view.h"
+#include "liveops/giftbox/giftbox_controller.h"
+#include "liveops/giftbox/giftbox_view.h"
+
+namespace dorvent::bonus {
+
+void FlyingBossOpenGiftScreen::OnCreate() {
+  chooseRewardView->Block.Add(this, &FlyingBossOpenGiftScreen::OnBlock);
+}
+
+void FlyingBossOpenGiftScreen::OnDestroy() {
+  if (chooseRewardView) chooseRewardView->Block.Remove(this, &FlyingBossOpenGiftScreen::OnBlock);
+}
+
+void FlyingBossOpenGiftScreen::OnBlock(bool block) {
+  blocker->SetActive(block);
+}
+
+Promise FlyingBossOpenGiftScreen::ShowAndPlay(std::vector<liveops::ConcreteCardModel> cards) {
+  Log("FlyingBossOpenGiftScreen:ShowAndPlay");
+  const Promise shown;
+  object().SetActive(true);
+  blocker->SetActive(true);
+  StartRoutine(PlayIn(std::move(cards), shown));
+  return shown;
+}
+
+Routine FlyingBossOpenGiftScreen::PlayIn(std::vector<liveops::ConcreteCardModel> cards,
+                                         Promise shown) {
+  try {
+    Object& box = giftboxView->object();
+    backgroundAnimation->Rewind();
+    chooseRewardView->Show(false, true);
+    // No card is free: the one card costs a video.
+    chooseRewardView->SetCards(cards, 0);
+    blocker->SetActive(true);
+
+    box.SetParent(hudTransform.get());
+    box.SetLocalPosition({}).SetLocalScale(0).SetLocalRotation(Euler(0, 0, kStartTurn));
+    giftboxView->SetTrailEnabled(false);
+    newSkinPanel->object().SetActive(false);
+    co_await backgroundAnimation->Play(false, true);
+
+    box.SetParent(targetTransform.get());
+    giftboxView->SetTrailEnabled(true);
+    core::RequestSound("whoosh_ui");
+    const float seconds =
+        liveops::GiftboxController::Instance()->Settings().GiftMoveToPositionDuration();
+    const Tween move = TweenLocalMove(box, {}, seconds).SetEase(Ease::OutQuad);
+    const Tween turn = TweenLocalRotate(box, Quat(), seconds).SetEase(Ease::OutQuad);
+    const Tween grow = TweenScale(box, 1, seconds).SetEase(Ease::OutQuad);
+    co_await move;
+    co_await turn;
+    co_await grow;
+    co_await Seconds(kPauseBeforePop);
+
+    co_await giftboxView->PlayPopAnimation();
+    giftboxView->SetTrailEnabled(false);
+    core::RequestSound("pop");
+    co_await chooseRewardView->Show(true, false);
+    chooseRewardView->PlayIdleShakes();
+    chooseRewardView->TapToOpen(true);
+    shown.Resolve();
+  } catch (const std::exception& error) {
+    shown.Reject(error.what());
+  }
+}
+
+Promise FlyingBossOpenGiftScreen::Hide() {
+  const Promise hidden;
+  StartRoutine(PlayOut(hidden));
+  return hidden;
+}
+
+Routine FlyingBossOpenGiftScreen::PlayOut(Promise hidden) {
+  try {
+    co_await chooseRewardView->Show(false, false);
+    co_await backgroundAnimation->Play(true, false);
+    hidden.Resolve();
+    object().SetActive(false);
+  } catch (const std::exception& error) {
+    hidden.Reject(error.what());
+  }
+}
+
+void FlyingBossOpenGiftScreen::HideNow() {
+  if (chooseRewardView) chooseRewardView->Show(false, true);
+  if (blocker) blocker->SetActive(false);
+  object().SetActive(false);
+}
+
+void FlyingBossOpenGiftScreen::PlayNewItemReceived(ui::Sprite sprite) {
+  StartRoutine(AnnounceNewItem(std::move(sprite)));
+}
+
+Routine FlyingBossOpenGiftScreen::AnnounceNewItem(ui::Sprite sprite) {
+  newItemReceivedImage->sprite = std::move(sprite);
+  newSkinPanel->object().SetActive(true);
+  Object& particles = newItemReceivedParticles->object();
+  const Vec3 scale = particles.localScale();
+  particles.SetLocalScale(0);
+  newItemReceivedParticles->Play();
+  TweenScale(particles, scale, kParticlesScaleSeconds).SetEase(Ease::OutQuad);
+  co_await newSkinPanel->Play(true);
+  co_await Seconds(kNewItemShownSeconds);
+  TweenScale(particles, Vec3(0), kParticlesScaleSeconds).SetEase(Ease::InQuad);
+  co_await newSkinPanel->Play(false);
+  newSkinPanel->object().SetActive(false);
+  particles.SetLocalScale(scale);
+}
+
+}  // namespace dorvent::bonus
