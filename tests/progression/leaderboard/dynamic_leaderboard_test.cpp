@@ -7,6 +7,7 @@
 #include "core/animation_views/fade_animation_view.h"
 #include "core/animation_views/ui_scale_animation_view.h"
 #include "core/boot/scene_index.h"
+#include "core/config/remote_configuration.h"
 #include "core/events/game_events.h"
 #include "core/values/value_asset.h"
 #include "engine/animation/animator.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/shared.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
 #include "liveops/profiles/player_profile_generator.h"
@@ -26,6 +28,7 @@
 #include "progression/leaderboard/dynamic_leaderboard_settings.h"
 #include "progression/leaderboard/leaderboard_win_screen.h"
 #include "screens/adverts/rv_button_view.h"
+#include "services/bonus_services.h"
 #include "support/engine_test.h"
 
 namespace dorvent::progression {
@@ -267,6 +270,43 @@ TEST_F(Leaderboard, EachButtonCountsItsFirstPressOnly) {
   EXPECT_EQ(videos, 1);
   EXPECT_EQ(finishes, 0) << "the video's press took both buttons out of play";
   EXPECT_FALSE(screen->noThanksButton->interactable);
+}
+
+class AppleHead final : public Component, public services::AppleHeadService {
+ public:
+  bool IsActive() const override { return active; }
+
+  bool active = true;
+};
+
+/// The leaderboard's win screen with its test on, and else the win canvas, later after an
+/// apple-head ending.
+TEST_F(Leaderboard, TheSwitchShowsTheBoardOrTheWinCanvasAfterAnyAppleHeadEnding) {
+  auto& remote = Shared<core::RemoteConfiguration>();
+  const auto win = ui::ScreenCanvas("Win").Disabled();
+  auto& chooser = NewObject("Switch").Add<WinScreenSwitchView>();
+  chooser.defaultCanvas = win;
+  chooser.dynamicLeaderboardView = view;
+  auto& appleHead = NewObject("AppleHead").Add<AppleHead>();
+  remote.S2Config.IsAppleHeadEndingEnabled = true;
+  remote.AppleheadConfig.EndingDelay = 2;
+
+  remote.RemoteSettings.useDynamicLeaderboard = true;
+  chooser.OnShow();
+  EXPECT_TRUE(screen->object().activeSelf());
+  EXPECT_FALSE(win->enabled());
+
+  remote.RemoteSettings.useDynamicLeaderboard = false;
+  chooser.OnShow();
+  RunSeconds(1.9);
+  EXPECT_FALSE(win->enabled()) << "the apple head ends the level first";
+  RunSeconds(0.2);
+  EXPECT_TRUE(win->enabled());
+
+  win->SetEnabled(false);
+  appleHead.active = false;
+  chooser.OnShow();
+  EXPECT_TRUE(win->enabled());
 }
 
 }  // namespace
