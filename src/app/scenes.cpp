@@ -41,6 +41,7 @@
 #include "progression/chest_room/build_chestroom.h"
 #include "progression/collectible_handling/build_collectible_handling.h"
 #include "progression/item_collection/build_item_collection.h"
+#include "progression/leaderboard/build_dynamic_leaderboard.h"
 #include "progression/mission/build_singular_mission.h"
 #include "progression/word_quest/build_word_quest.h"
 #include "progression/world_progression/build_world_progression.h"
@@ -156,6 +157,7 @@ void BuildGameScene() {
   progression::BuildItemCollection(scene);
   progression::BuildLongTermAchievements(scene);
   progression::BuildChestroom(scene);
+  progression::BuildDynamicLeaderboard(scene);
   pets::BuildPets(scene);
   pets::BuildFollowerSystem(scene);
 

@@ -102,6 +102,8 @@ const std::map<std::string, Offer> kOffers = {
     {"classic_apple_head", {"Finish RV Multiplier", {2, 3, 4}}},
     {"community_event", {"", {2, 3, 5}}},
     {"classic_community_event", {"Finish RV Multiplier", {2, 3, 4}}},
+    {"leaderboard", {"DynamicLeaderboard_Multiplier", {3}}},
+    {"classic_leaderboard", {"DynamicLeaderboard_Multiplier", {3}}},
 };
 
 /// What a cohort pays on the way back to the menu after the first win: the first day's reward,

@@ -29,7 +29,7 @@ Object& EndScreenManager::CurrentMainContinueButton() const {
 }
 
 void EndScreenManager::CALLBACK_OnInterstitialComplete() {
-  if (!std::exchange(gameSuccess, false)) return;
+  if (!std::exchange(gameSuccess, false) || replaced) return;
   OfferContinueButton();
   onChainStarted.Invoke();
   StartRoutine(EndScreenFlow());

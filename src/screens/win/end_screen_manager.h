@@ -32,6 +32,8 @@ class EndScreenManager final : public Component {
   bool IsLastFeature(int i) const { return i + 1 == static_cast<int>(features.size()); }
   Object& CurrentMainContinueButton() const;
 
+  /// Set when another screen takes the whole of a won level's end: the chain never starts.
+  bool replaced = false;
   /// In the order in which they are shown. Empty slots are skipped.
   std::vector<Handle<EndScreenFeature>> features;
   Handle<Object> mainContinueButton;
