@@ -7,6 +7,12 @@
 #include "engine/scene/device.h"
 
 namespace dorvent::soak {
+namespace {
+
+/// The wheel of fortune stores one more than the level at which its entrance was last paid.
+constexpr const char* kPaidGameKeys[] = {"LastPlayedWheelLevelKey"};
+
+}  // namespace
 
 Holdings Holdings::Now() {
   Holdings now{.level = Values().playerLevel.Value, .coins = Coins().total()};
@@ -28,6 +34,9 @@ Holdings Holdings::Now() {
   for (const auto& [key, value] : Prefs().all()) {
     if (key.ends_with("_locked") && value == platform::Preference(0)) now.goods.insert(key);
   }
+  for (const char* key : kPaidGameKeys) {
+    if (Prefs().HasKey(key)) now.paidGames[key] = Prefs().GetInt(key);
+  }
   const auto& sdk = Shared<corvane::StandIn>();
   for (const corvane::ProductInfo& product : sdk.settings.products) {
     if (!sdk.store.Find(product.productId)->transactionId.empty()) {
@@ -39,12 +48,22 @@ Holdings Holdings::Now() {
 
 Holdings Holdings::FromJson(const Json& json) {
   const auto goods = json["goods"].AsList<std::string>();
-  return {json["level"].As<int>(), json["coins"].As<int>(), {goods.begin(), goods.end()}};
+  Holdings holdings{json["level"].As<int>(), json["coins"].As<int>(), {goods.begin(), goods.end()}};
+  if (const Json* games = json.Find("paidGames")) {
+    for (const Json& game : games->members())
+      holdings.paidGames[game.key()] = game.As<int>();
+  }
+  return holdings;
 }
 
 Json Holdings::ToJson() const {
-  return Json::Object(
-      {{"level", level}, {"coins", coins}, {"goods", Json::Array({goods.begin(), goods.end()})}});
+  Json games = Json::Object();
+  for (const auto& [key, last] : paidGames)
+    games.Set(key, last);
+  return Json::Object({{"level", level},
+                       {"coins", coins},
+                       {"goods", Json::Array({goods.begin(), goods.end()})},
+                       {"paidGames", std::move(games)}});
 }
 
 std::optional<std::string> Holdings::LossSince(const Holdings& earlier) const {
@@ -52,7 +71,13 @@ std::optional<std::string> Holdings::LossSince(const Holdings& earlier) const {
   for (const std::string& item : earlier.goods) {
     if (!goods.contains(item)) return fmt::format("\"{}\" is gone", item);
   }
-  if (coins < earlier.coins && goods == earlier.goods) {
+  for (const auto& [key, last] : earlier.paidGames) {
+    const auto now = paidGames.find(key);
+    if (now == paidGames.end() || now->second < last) {
+      return fmt::format("the game paid for at \"{}\" {} is gone", key, last);
+    }
+  }
+  if (coins < earlier.coins && goods == earlier.goods && paidGames == earlier.paidGames) {
     return fmt::format("{} coins became {}, with nothing to show for it", earlier.coins, coins);
   }
   return std::nullopt;

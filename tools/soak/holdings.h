@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,13 +16,16 @@ struct Holdings {
   int coins = 0;
   /// Purchases, unlocked trails, and the members of every saved list of IDs, as "UnlockedItems 3".
   std::set<std::string> goods;
+  /// Games paid for with coins, by the preference that records the last one: it only grows.
+  std::map<std::string, int> paidGames;
 
   /// Of the running game.
   static Holdings Now();
   static Holdings FromJson(const Json& json);
   Json ToJson() const;
 
-  /// Something in `earlier` that these lack, in words. Coins may have gone if goods have come.
+  /// Something in `earlier` that these lack, in words. Coins may have gone if goods have come, or
+  /// a game has been paid for.
   std::optional<std::string> LossSince(const Holdings& earlier) const;
 
   bool operator==(const Holdings&) const = default;
