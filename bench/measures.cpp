@@ -191,6 +191,7 @@ void MeasureLoosePieces(const Bare& bare) {
   ReportSpread("a frame's simulation with 300 pieces falling", stats["update_ms"], 1, 3);
   ReportAgainst("a drawn frame with 300 loose pieces, median",
                 stats["render_ms"]["median"].As<float>(), "ms", bare.frameMs, 1.1f);
+  fmt::print("{:<56}{:>9}\n", "  triangles drawn then, at most", stats["triangles"].As<int>());
 }
 
 void MeasurePiecesAtRest() {
