@@ -181,17 +181,23 @@ void MeasureDrawing(const Bare& bare) {
 }
 
 void MeasureLoosePieces(const Bare& bare) {
-  Session session({.render = true});
-  drive::LeaveScreens(session);
-  CutMany(kLoosePieces / 2);
-  session.Step();
-  session.stats().Take();
-  session.Wait(1.5);
-  const Json stats = session.stats().Take();
-  ReportSpread("a frame's simulation with 300 pieces falling", stats["update_ms"], 1, 3);
-  ReportAgainst("a drawn frame with 300 loose pieces, median",
-                stats["render_ms"]["median"].As<float>(), "ms", bare.frameMs, 1.1f);
-  fmt::print("{:<56}{:>9}\n", "  triangles drawn then, at most", stats["triangles"].As<int>());
+  // Simulated without drawing, which would take processors from it, then drawn.
+  for (const bool render : {false, true}) {
+    Session session({.render = render});
+    drive::LeaveScreens(session);
+    CutMany(kLoosePieces / 2);
+    session.Step();
+    session.stats().Take();
+    session.Wait(1.5);
+    const Json stats = session.stats().Take();
+    if (!render) {
+      ReportSpread("a frame's simulation with 300 pieces falling", stats["update_ms"], 1, 3);
+      continue;
+    }
+    ReportAgainst("a drawn frame with 300 loose pieces, median",
+                  stats["render_ms"]["median"].As<float>(), "ms", bare.frameMs, 1.1f);
+    fmt::print("{:<56}{:>9}\n", "  triangles drawn then, at most", stats["triangles"].As<int>());
+  }
 }
 
 void MeasurePiecesAtRest() {
