@@ -41,6 +41,19 @@ void Report(std::string_view what, float value, float budget, std::string_view u
              value > budget ? "  OVER" : "");
 }
 
+/// A figure beside the same figure of the bare renderer, when that was given, as a ratio with its
+/// own budget.
+void ReportAgainst(std::string_view what, float value, std::string_view unit, float bare,
+                   float ratioBudget) {
+  fmt::print("{:<56}{:>9.2f} {:<3}", what, value, unit);
+  if (bare > 0) {
+    const float ratio = value / bare;
+    fmt::print("   {:.2f} times {:.1f} {}, at most {:.2f}{}", ratio, bare, unit, ratioBudget,
+               ratio > ratioBudget ? "  OVER" : "");
+  }
+  fmt::print("\n");
+}
+
 void ReportSpread(std::string_view what, const Json& spread, float median, float p99) {
   Report(fmt::format("{}, median", what), spread["median"].As<float>(), median, "ms");
   Report(fmt::format("{}, p99", what), spread["p99"].As<float>(), p99, "ms");
@@ -63,6 +76,18 @@ float CutOne(MissionSliceTargetType kind, Vec3 position) {
   target.DestroyNow();
   return cost;
 }
+
+/// Halves that many blocks and oranges in layers over the course, and keeps every piece.
+void CutMany(int targets) {
+  constexpr int kPerLayer = 30;
+  for (int i = 0; i < targets; ++i) {
+    const auto kind = i % 2 ? MissionSliceTargetType::block : MissionSliceTargetType::Orange;
+    CutOne(kind, Vec3(0, 2 + 2 * (i / kPerLayer), 6 + 2 * (i % kPerLayer)));
+  }
+}
+
+constexpr int kLoosePieces = 300;
+constexpr int kRestingPieces = 1000;
 
 /// Beside this program, in the same build.
 std::filesystem::path GameProgram() {
@@ -118,16 +143,16 @@ float TimeToFirstMenuFrame(const std::filesystem::path& program) {
 
 }  // namespace
 
-void MeasureLaunchInWindow() {
+void MeasureLaunchInWindow(const Bare& bare) {
   const std::string what = "launch to a drawn menu, in the window";
   if (!platform::HasDisplay()) {
     fmt::print("{:<56}{:>9} (no display)\n", what, "-");
     return;
   }
-  Report(what, TimeToFirstMenuFrame(GameProgram()), 800, "ms");
+  ReportAgainst(what, TimeToFirstMenuFrame(GameProgram()), "ms", bare.firstFrameMs, 2);
 }
 
-void MeasureLaunch() {
+void MeasureLaunch(const Bare& bare) {
   const platform::TemporaryFolder folder;
   const auto start = Clock::now();
   Session session({.dataDir = folder.path(), .render = true});
@@ -137,35 +162,57 @@ void MeasureLaunch() {
     session.Step();
     std::this_thread::sleep_until(nextRefresh);
   }
-  Report("launch to a drawn menu, offscreen in this process", MillisecondsSince(start), 800, "ms");
+  ReportAgainst("launch to a drawn menu, offscreen in this process", MillisecondsSince(start), "ms",
+                bare.firstFrameMs, 2);
 }
 
-void MeasureDrawing() {
+void MeasureDrawing(const Bare& bare) {
   // This level opens with tall stacks.
   Session session({.level = 2, .render = true});
   drive::StartLevel(session);
   session.stats().Take();
   drive::RunLevel(session);
   const Json stats = session.stats().Take();
-  ReportSpread("a drawn frame of a level with stacks", stats["render_ms"], 14, 25);
+  ReportAgainst("a drawn frame at level 2, median", stats["render_ms"]["median"].As<float>(), "ms",
+                bare.frameMs, 1.0f);
+  Report("a drawn frame at level 2, p99", stats["render_ms"]["p99"].As<float>(), 25, "ms");
   Report("draw calls in play, at most", stats["draw_calls"].As<float>(), 100, "");
-  Report("memory", stats["rss_mb"].As<float>(), 190, "MB");
+  ReportAgainst("memory while drawing", stats["rss_mb"].As<float>(), "MB", bare.memoryMb, 1.25f);
 }
 
-void MeasureLoosePieces() {
-  constexpr int kTargets = 150;
-  constexpr int kPerLayer = 30;
+void MeasureLoosePieces(const Bare& bare) {
+  // Simulated without drawing, which would take processors from it, then drawn.
+  for (const bool render : {false, true}) {
+    Session session({.render = render});
+    drive::LeaveScreens(session);
+    CutMany(kLoosePieces / 2);
+    session.Step();
+    session.stats().Take();
+    session.Wait(1.5);
+    const Json stats = session.stats().Take();
+    if (!render) {
+      ReportSpread("a frame's simulation with 300 pieces falling", stats["update_ms"], 1, 3);
+      continue;
+    }
+    ReportAgainst("a drawn frame with 300 loose pieces, median",
+                  stats["render_ms"]["median"].As<float>(), "ms", bare.frameMs, 1.1f);
+    fmt::print("{:<56}{:>9}\n", "  triangles drawn then, at most", stats["triangles"].As<int>());
+  }
+}
+
+void MeasurePiecesAtRest() {
   Session session({});
   drive::LeaveScreens(session);
-  for (int i = 0; i < kTargets; ++i) {
-    const auto kind = i % 2 ? MissionSliceTargetType::block : MissionSliceTargetType::Orange;
-    CutOne(kind, Vec3(0, 2 + 2 * (i / kPerLayer), 6 + 2 * (i % kPerLayer)));
-  }
-  session.Step();
+  CutMany(kRestingPieces / 2);
+  // Long enough for every piece to come to rest on the ground.
+  session.Wait(6);
   session.stats().Take();
   session.Wait(1.5);
-  ReportSpread("a frame's simulation with 300 pieces falling", session.stats().Take()["update_ms"],
-               1, 3);
+  ReportSpread("a frame's simulation with 1,000 pieces at rest",
+               session.stats().Take()["update_ms"], 3, 6);
+  const auto resting = std::ranges::count_if(
+      FindAll<RigidBody>(), [](const Handle<RigidBody>& body) { return body->sleeping(); });
+  fmt::print("{:<56}{:>9}\n", "  bodies at rest then", resting);
 }
 
 void MeasureSlicing() {
@@ -189,7 +236,7 @@ void MeasureLevels() {
     drive::PlayLevels(session, 1);
     slowestLoad = std::max(slowestLoad, session.stats().Take()["load_ms"].As<float>());
   }
-  Report("loading the next level, slowest of 20", slowestLoad, 50, "ms");
+  Report("work to load the next level, every feature on, slowest of 20", slowestLoad, 50, "ms");
   Report("the driver without drawing, for each simulated second",
          MillisecondsSince(start) / static_cast<float>(session.time()), 20, "ms");
 }

@@ -1,8 +1,15 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace dorvent::engine {
+namespace {
+
+/// The sine of the sun's elevation below which casters keep the whole reach.
+constexpr float kLowestSunForDrop = 0.1f;
+
+}  // namespace
 
 DrawList::DrawList(const Viewpoint& viewpoint, float aspect)
     : viewpoint(viewpoint),
@@ -38,6 +45,26 @@ void DrawList::AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materia
     meshes.push_back({mesh, i, matrix, std::move(material), options.order, depth, radius, seen,
                       casts && opaque, receives});
   }
+}
+
+void DrawList::DropCastersBelowReceivers() {
+  const Vec3 beam = glm::length(shadowReach) > 0 ? Normalized(shadowReach) : Vec3();
+  // A shadow falls the more steeply the higher the sun; under a low one, the reach holds.
+  if (beam.y > -kLowestSunForDrop) return;
+  float lowest = std::numeric_limits<float>::infinity();
+  for (const MeshItem& item : meshes) {
+    if (item.seen && item.receivesShadow) {
+      lowest = std::min(lowest, item.mesh->bounds.Transformed(item.matrix).min.y);
+    }
+  }
+  const float reach = glm::length(shadowReach);
+  std::erase_if(meshes, [&](const MeshItem& item) {
+    if (item.seen || !item.castsShadow) return false;
+    const Bounds bounds = item.mesh->bounds.Transformed(item.matrix);
+    // How far along the beam its highest point has to go to come down to the lowest receiver.
+    const float fall = std::clamp((bounds.max.y - lowest) / -beam.y, 0.0f, reach);
+    return !frustum.TouchesSwept(bounds, beam * fall);
+  });
 }
 
 void DrawList::BeginEffect(std::shared_ptr<const Bitmap> texture, Vec3 position, int order) {

@@ -53,6 +53,9 @@ struct DrawList {
   /// material are drawn with that one.
   void AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materials, const Mat4& matrix,
                const MeshOptions& options);
+  /// Once every mesh is in: leaves out the casters off screen whose shadows could only fall below
+  /// the lowest thing seen that receives shadows, since nothing is there to show them.
+  void DropCastersBelowReceivers();
   /// Starts the effect that the following strips belong to.
   void BeginEffect(std::shared_ptr<const Bitmap> texture, Vec3 position, int order);
   /// A ribbon through pairs of vertices; two pairs make a quad.

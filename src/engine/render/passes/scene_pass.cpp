@@ -53,6 +53,7 @@ void DrawScene(const DrawContext& screen, std::span<const PlacedDrawable> drawab
   }
   AddVisualsOnStage(list);
   if (list.shadowFrustum) {
+    list.DropCastersBelowReceivers();
     setup.shadows.map = &device.Resource<ShadowMap>().Draw(list, setup.shadows.volume);
   }
 
