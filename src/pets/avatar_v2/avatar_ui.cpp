@@ -202,9 +202,15 @@ int AvatarUI::StockLeft() const {
 }
 
 bool AvatarUI::MayStartFeeding() const {
-  // Food fed while a level waits to be confirmed would count toward nothing.
-  return _avatar && !_avatar->IsLevelUpPending() && !_avatar->IsEvolving() &&
-         !_avatar->IsAvatarMaxedLevel();
+  // Food fed while a level waits to be confirmed would count toward nothing; so would food that
+  // follows the item that completes a bucket before that item has told whether a level waits.
+  if (!_avatar || _avatar->IsLevelUpPending() || _avatar->IsEvolving() ||
+      _avatar->IsAvatarMaxedLevel()) {
+    return false;
+  }
+  const bool firstLevel = _avatar->SelectedAvatarSetIndex() == 0 && _avatar->GetCurrentLevel() == 1;
+  const int needed = firstLevel ? _avatar->CurrentFoodToEvolve() : _avatar->CurrentFoodBucketSize();
+  return _avatar->CurrentEatenFood() + flying_ < needed;
 }
 
 void AvatarUI::Update() {
@@ -296,6 +302,7 @@ Routine AvatarUI::FeedWithSpecialFood() {
   const int multiplier = AvatarV1Controller::V2Config().SpecialFoodMultiplier;
   for (int i = 0; _avatar && i < _avatar->CurrentFoodBucketSize() * multiplier; ++i) {
     if (_avatar->IsAvatarMaxedLevel()) break;
+    if (!MayStartFeeding()) co_await Until([this] { return flying_ <= 0; });
     if (!MayStartFeeding()) {
       // The rest of the batch waits for the level to be confirmed, and for its evolution.
       _isFeeding = false;

@@ -35,6 +35,8 @@ constexpr float kLockClipSeconds = 0.5f;
 const Color kSelected = ui::kGold;
 /// The accessory row rests with its right edge here, as its tutorial expects.
 constexpr float kAccessoryRowX = 1060;
+/// Over the win screen's own continue button, which the dimmer covers.
+constexpr float kContinueY = -665;
 
 void AddTopBar(Object& canvas, AvatarUI& screen) {
   const auto exit = ui::IconButton(canvas, "ClosePet", ui::Icon::Arrow)
@@ -212,7 +214,7 @@ avatar_v2::UnlockPopUp& AddUnlockPopUp(Object& canvas) {
                          .At({0, 520})
                          .Colored(ui::kGold);
   popup._unlockedItemImage = ui::Picture(holder, "Picture", {}, 560).At({0, 60}).Pulsing(0.04f);
-  const auto proceed = ui::TapArea(holder, "TapToContinue");
+  const auto proceed = ui::TapArea(holder, "ContinueUnlock");
   popup._tapToContinue = proceed;
   popup._tapToContinueTMP = ui::Label(holder, "Continue", Localized("pets.v2_tap_to_continue"), 64)
                                 .At({0, -460})
@@ -362,7 +364,7 @@ void BuildEndScreenPanel(AvatarV1Controller& manager, const Avatar& avatar) {
   const auto next =
       ui::TextButton(root, "ContinuePet", Localized("common.continue"), ui::kGreen)
           .Sized({500, 144})
-          .At({0, -520})
+          .At({0, kContinueY})
           .OnClick(manager, [] {
             const auto chain = screens::EndScreenManager::Instance();
             if (!chain || chain->FeatureListExhausted()) return;

@@ -326,7 +326,11 @@ Routine Avatar::Evolve(int setIndex, int modelIndex) {
 void Avatar::ChangeModel(int avatarModelSetIndex, int avatarModelIndex) {
   if (AvatarModel* shown = GetSelectedAvatarModel()) shown->object().SetActive(false);
   if (IsSecondGeneration()) {
-    _selectedAvatarSetIndex = avatarModelSetIndex;
+    // The pet that the player picked, or that hatched, is the one shown after any restart.
+    if (std::exchange(_selectedAvatarSetIndex, avatarModelSetIndex) != avatarModelSetIndex) {
+      Prefs().SetInt(kSelectedAvatarIndex, _selectedAvatarSetIndex);
+      Prefs().Save();
+    }
   } else {
     values().currentAvatarModelIndex.SetMyValue(avatarModelIndex);
     values().currentAvatarSetIndex.SetMyValue(avatarModelSetIndex);
