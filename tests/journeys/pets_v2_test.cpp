@@ -9,6 +9,7 @@
 #include "engine/ui/sight.h"
 #include "journeys/journey.h"
 #include "pets/avatar_v2/avatar_ui.h"
+#include "pets/avatar_v2/avatar_ui_item.h"
 #include "pets/avatar_v2/end_screen_ui.h"
 #include "pets/manager/avatar_v1_controller.h"
 
@@ -221,12 +222,22 @@ TEST_P(PetsV2, FromTheFirstEggToEveryPetGrownWithItsRewardsAndEachLevelsBonus) {
   EXPECT_EQ(State("coins"), coins);
   WinWithTheBonus(0, 0);
 
+  EXPECT_FALSE(SeesButton("Pet1")) << "the strip holds the first pet alone until eggs are offered";
+  EXPECT_FALSE(Pet().isEggTutorialIntroduced.Value) << "no egg is offered while a pet can grow";
   GrowSelectedPet(0);
-  WinWithTheBonus(0, 3);
   OfferTheEggs();
+  EXPECT_TRUE(SeesButton("Pet1"));
+  WinWithTheBonus(0, 3);
   for (int set = 1; set < kPets; ++set) {
     Coins().Add(40000);
     BuyEgg(set, set);
+    // The latest bought comes first in the strip, whose items stay in the order of their sets.
+    const auto& items = Screen().GetAvatarUIItemHolder()->Items();
+    EXPECT_EQ(items[static_cast<std::size_t>(set)]->object().siblingIndex(), 0);
+    EXPECT_EQ(items[0]->object().siblingIndex(), set);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      EXPECT_EQ(items[k]->Index(), static_cast<int>(k));
+    }
     EXPECT_EQ(PetSet(set).level.Value, 1);
     EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", Bonus(set, 0))));
     WinWithTheBonus(set, 0);

@@ -99,12 +99,9 @@ void AvatarUI::PayOwed() {
 }
 
 void AvatarUI::OnEnable() {
-  // The menu is out of the way in either look: the made-over one has its chrome hidden besides.
+  // The menu is out of the way in either look; nothing else would bring it back.
   for (const Handle<Object>& hidden : _objectsToDisable) {
     Show(hidden, false);
-  }
-  if (const auto makeover = screens::UIMakeoverManager::Instance()) {
-    makeover->OnFullScreenPageOpen(true);
   }
   speedMultiplier = 1;
   _holdWaitTimer = 0;
@@ -164,9 +161,6 @@ void AvatarUI::OnDisable() {
   Show(levelUpPopUp, false);
   for (const Handle<Object>& hidden : _objectsToDisable) {
     Show(hidden, true);
-  }
-  if (const auto makeover = screens::UIMakeoverManager::Instance()) {
-    makeover->OnFullScreenPageClose();
   }
   Show(_inGameLight, true);
   if (AvatarV1Controller* manager = Manager()) manager->UpdateFoodGameplayUI();

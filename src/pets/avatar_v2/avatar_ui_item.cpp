@@ -71,6 +71,11 @@ void AvatarUIItem::OnEnable() {
   if (_index != 0) object().SetActive(EggTutorialIntroduced());
 }
 
+void AvatarUIItem::ShowInStrip() {
+  // The strip brings back an item that hid itself when the strip last opened.
+  if (_index != 0) object().SetActive(EggTutorialIntroduced());
+}
+
 void AvatarUIItem::OnStart() {
   if (!_avatarUI) _avatarUI = object().GetComponentInParent<avatar_v2::AvatarUI>();
   if (!_button) return;
@@ -147,6 +152,9 @@ float AvatarUIItemHolder::ScrollPositionOf(float itemX, float firstX, float last
 
 void AvatarUIItemHolder::OnEnable() {
   CollectItems();
+  for (const Handle<AvatarUIItem>& item : _uiItems) {
+    if (item) item->ShowInStrip();
+  }
   if (!_scrollRect || _uiItems.empty() || !_avatarUI || !_avatarUI->Avatar()) return;
   const int selected = _avatarUI->Avatar()->SelectedAvatarSetIndex();
   const auto found = std::ranges::find_if(_uiItems, [selected](const Handle<AvatarUIItem>& item) {
@@ -192,9 +200,11 @@ void AvatarUIItemHolder::MakeUIItemSelected(int index) {
   }
 }
 
-bool AvatarUIItemHolder::CanBuyNewAvatar() const {
+bool AvatarUIItemHolder::CanBuyNewAvatar() {
+  // The screen may ask before the strip has opened, and a strip without its items offers nothing.
+  CollectItems();
   const Avatar* pet = _avatarUI ? _avatarUI->Avatar() : nullptr;
-  if (!pet) return false;
+  if (!pet || _uiItems.empty()) return false;
   for (const Handle<AvatarUIItem>& item : _uiItems) {
     if (item && item->IsUnlocked() && !pet->IsAvatarMaxedLevel(item->Index())) return false;
   }

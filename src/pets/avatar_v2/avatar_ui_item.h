@@ -35,6 +35,8 @@ class AvatarUIItem final : public Component {
   void MakeSelected(bool isSelected);
   void PlayUnlockAnimation();
   void PlayLockAnimation();
+  /// Shown among the pets once eggs are offered; the first pet always.
+  void ShowInStrip();
   const Color& BackgroundColor() const;
 
   Handle<ui::Image> _avatarImage;
@@ -70,7 +72,7 @@ class AvatarUIItemHolder final : public Component {
   void PlayUnlockAnimation();
   void PlayLockAnimation();
   /// Every owned pet is grown, so the next egg is for sale.
-  bool CanBuyNewAvatar() const;
+  bool CanBuyNewAvatar();
   /// The items in the order of their sets, whatever their order on screen.
   const std::vector<Handle<AvatarUIItem>>& Items() const { return _uiItems; }
   /// Where the scroll view brings the selected item: between 0 for the first and 1 for the last.

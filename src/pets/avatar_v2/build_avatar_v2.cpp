@@ -54,13 +54,12 @@ void AddTopBar(Object& canvas, AvatarUI& screen) {
   screen._levelText = ui::Label(from, "Level", "1", 44);
   const auto to = ui::Box(bar, "To", ui::kInk, ui::kRound).Centered({96, 96}).At({300, 0});
   ui::Box(to, "Plate", kWhite, ui::kRound).Centered({84, 84});
-  const auto next = ui::Node(to, "NextLevelHolder");
-  screen._toLevelText = ui::Label(next, "NextLevel", "2", 44).Colored(ui::kInk).Hidden();
+  screen._toLevelText = ui::Label(to, "NextLevel", "2", 44).Colored(ui::kInk).Hidden();
   screen._nextLevelEvolutionImage = ui::Picture(to, "NextStage", {}, 100);
 
   const auto maxed = ui::Box(canvas, "MaxLevel", ui::kGold, ui::kRound)
                          .Centered({460, 110})
-                         .At(ui::kTop, {0, -300})
+                         .At(ui::kTop, {0, -250})
                          .Raised()
                          .Hidden();
   ui::Label(maxed, "Max", Localized("pets.v2_max_level"), 64);
@@ -193,7 +192,7 @@ Object& AddLevelUpPopUp(Object& canvas, AvatarUI& screen) {
 }
 
 void AddRewardPopUp(Object& canvas, AvatarUI& screen) {
-  const auto popup = ui::Node(canvas, "RewardPopUp").Centered({520, 150}).At({0, -330});
+  const auto popup = ui::Node(canvas, "RewardPopUp").Centered({520, 150}).At(ui::kTop, {0, -760});
   ui::Box(popup, "Pill", ui::kInk.WithAlpha(0.85f), ui::kRound).Stretched();
   auto& reward = popup.Add<AvatarRewardPopUp>();
   reward._coinImage = ui::CoinIcon(popup, 110).At({-150, 0});
@@ -336,7 +335,7 @@ FoodCounter& BuildFoodCounter() {
   return counter;
 }
 
-void BuildEndScreenPanel(AvatarV1Controller& manager, const Avatar& avatar) {
+void BuildEndScreenPanel(GameScene& scene, AvatarV1Controller& manager, const Avatar& avatar) {
   const bool madeOver = core::IsUIMakeoverActive();
   const ui::Theme theme = madeOver ? ui::Theme::MadeOver() : ui::Theme::Classic();
   const auto canvas = ui::ScreenCanvas("AvatarV2Endscreen", gameplay::order::kEndScreen + 1, theme);
@@ -372,10 +371,12 @@ void BuildEndScreenPanel(AvatarV1Controller& manager, const Avatar& avatar) {
                 chain->CurrentMainContinueButton().GetComponent<screens::ContinueButton>();
             if (flow) flow->OnClick();
           });
-  (void)next;
   const auto coins = ui::Node(canvas, "CoinFlight").Stretched();
   panel._coinAnim = screens::CoinAnimScript::AddTo(coins);
-  panel._coinTarget = ui::RectOf(next.object());
+  // The classic burst flies into the coin counter.
+  if (const auto counter = scene.currency.FindDescendant("CoinCounter")) {
+    panel._coinTarget = ui::RectOf(*counter);
+  }
 
   auto& step = manager.object().Add<AvatarV2EndScreenFeature>();
   step._panel = panel;
@@ -405,7 +406,7 @@ avatar_v2::AvatarUI& BuildSecondGeneration(GameScene& scene, AvatarV1Controller&
   FoodCounter& counter = BuildFoodCounter();
   manager._foodGameplayScreenV2 = counter;
   screen._objectsToDisable.push_back(counter.object());
-  BuildEndScreenPanel(manager, avatar);
+  BuildEndScreenPanel(scene, manager, avatar);
 
   const auto& first = avatar._avatarModelSets.front().AvatarModels();
   const auto button =
