@@ -311,6 +311,36 @@ TEST_P(PetsV2, TheBonusIsPaidBeforeTheGameGoesOnOrIsKilled) {
   }
 }
 
+TEST_P(PetsV2, AnEggTooDearForTheBalanceHatchesForAVideoOnlyWhenItIsWatched) {
+  MeetThePet();
+  HoldFeed(6);
+  DoubleTap("Evolve");
+  Do("wait 1");
+  PetSet(0).level.SetMyValue(kStageLevels[3]);
+  Do("click ClosePet; wait 0.5; relaunch quit; until menu; wait 1; play 0; click PetButtonV2");
+  Do("wait 1; click ClosePet; wait 0.5; click PetButtonV2; wait 1");
+  // Too little for the egg.
+  Coins().Settle();
+  ASSERT_TRUE(Coins().TrySpend(Coins().balance() - 500));
+  Do("click ClosePet; wait 0.5; click PetButtonV2; wait 1");
+  const int coins = State("coins");
+  Do("click Pet1; wait 0.5");
+  EXPECT_FALSE(SeesButton("BuyEgg"));
+  for (const char* outcome : {"fail", "none", "ok"}) {
+    SCOPED_TRACE(outcome);
+    Do(fmt::format("sdk rewarded {}; click EggVideo; wait 3", outcome));
+    EXPECT_EQ(PetSet(1).isUnlocked.Value, std::string_view(outcome) == "ok");
+  }
+  ClickWhenShown("ContinueUnlock");
+  Do("wait 1");
+  EXPECT_FALSE(SeesText("NEW Egg UNLOCKED!"));
+  EXPECT_EQ(State("coins"), coins) << "a video's egg costs nothing";
+  EXPECT_EQ(Avatar().SelectedAvatarSetIndex(), 1);
+  EXPECT_EQ(PetSet(1).unlockOrder.Value, 1);
+  Do("relaunch kill; until menu; wait 1");
+  EXPECT_TRUE(PetSet(1).isUnlocked.Value);
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, PetsV2, testing::Values("pets_v2", "classic_pets_v2"),
                          [](const auto& info) { return info.param; });
 

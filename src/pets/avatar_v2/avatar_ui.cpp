@@ -604,8 +604,10 @@ void AvatarUI::EggUnlockButton(AvatarUIItem& item) {
 }
 
 void AvatarUI::OnEggUnlockRV(bool success) {
+  // A video that was not watched leaves the offer as it was, for another try.
+  if (!success) return;
   const Handle<AvatarUIItem> item = std::exchange(_videoRewardItem, {});
-  if (!success || !item || item->IsUnlocked()) return;
+  if (!item || item->IsUnlocked()) return;
   TakeEgg(*item);
 }
 
