@@ -288,6 +288,7 @@ TEST_P(PetsV2, NoFoodIsSpentWhileALevelWaitsAndSpecialFoodWaitsForTheEvolution) 
 TEST_P(PetsV2, TheBonusIsPaidBeforeTheGameGoesOnOrIsKilled) {
   MeetThePet();
   Do("click ClosePet; wait 0.5");
+  EXPECT_TRUE(SeesText("10/10\nFULL")) << "the menu's counter: a full bucket in stock";
   for (const char* leave : {"continue", "kill"}) {
     SCOPED_TRACE(leave);
     WinUpToTheBonus();
