@@ -15,7 +15,7 @@ class AvatarAccessoryTutorial final : public PetTutorial {
 
   /// Resolved when the tutorial is complete.
   Promise StartTutorial() override;
-  bool IsTutorialActive() const { return _isTutorialActive; }
+  bool IsTutorialActive() const override { return _isTutorialActive; }
 
   /// Kept over its target by a FollowRect.
   Handle<Object> _firstAccessoryHand;

@@ -13,7 +13,7 @@ class AvatarIntroductionTutorial final : public PetTutorial {
  public:
   /// Resolved when the introduction is complete.
   Promise StartTutorial() override;
-  bool IsTutorialActive() const { return _isTutorialActive; }
+  bool IsTutorialActive() const override { return _isTutorialActive; }
 
   // Bound to the level-up popup's confirm button, the exit button and the feed button's press.
   void LevelUpPromiseFilled();
