@@ -195,6 +195,9 @@ void AvatarUIItemHolder::MakeUIItemSelected(int index) {
 bool AvatarUIItemHolder::CanBuyNewAvatar() const {
   const Avatar* pet = _avatarUI ? _avatarUI->Avatar() : nullptr;
   if (!pet) return false;
+  // The screen asks as it opens, before the strip under it has come to life: an empty list would
+  // read as every owned pet grown.
+  const_cast<AvatarUIItemHolder*>(this)->CollectItems();
   for (const Handle<AvatarUIItem>& item : _uiItems) {
     if (item && item->IsUnlocked() && !pet->IsAvatarMaxedLevel(item->Index())) return false;
   }
