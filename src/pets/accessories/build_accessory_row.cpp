@@ -91,7 +91,7 @@ AvatarAccessoryTutorial& BuildAccessoryTutorial(Object& canvas, const AccessoryP
   AvatarV2AccessoryController& controller = *parts.controller;
   // Over the canvas, so that it stays on top of the row that it follows.
   const auto hand = ui::Picture(canvas, "AccessoryHand", "👆", 130).Bobbing(18).Hidden();
-  hand.Add<core::FollowRect>()._offset = {40, -110, 0};
+  hand.Add<core::FollowRect>()._offset = {20, -60, 0};
   tutorial._firstAccessoryHand = hand.object();
   tutorial._purchaseAccessory = ui::Picture(controller._rvButton->object(), "GetHand", "👆", 130)
                                     .At(ui::kBottom, {200, -40})

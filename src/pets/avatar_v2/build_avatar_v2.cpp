@@ -263,8 +263,7 @@ AvatarUIItemHolder& AddStrip(Object& canvas, AvatarUI& screen, const Avatar& ava
 }
 
 void AddAccessoryHolders(Object& canvas, AvatarUI& screen) {
-  const auto holder =
-      ui::Node(canvas, "Accessories").Centered({1080, 170}).At(ui::kBottom, {0, 790});
+  const auto holder = ui::Node(canvas, "Accessories").Centered({1080, 170}).At(ui::kTop, {0, -650});
   screen._accessoriesHolder = holder;
   const auto row =
       ui::Row(holder, "AccessoryRow", 16).Pivot({1, 0.5f}).At(ui::kMiddleLeft, {kAccessoryRowX, 0});
