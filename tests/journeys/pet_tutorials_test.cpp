@@ -12,6 +12,7 @@
 #include "engine/ui/sight.h"
 #include "journeys/journey.h"
 #include "pets/tutorials/avatar_accessory_tutorial.h"
+#include "pets/tutorials/avatar_egg_introduction_tutorial.h"
 #include "pets/tutorials/avatar_introduction_tutorial.h"
 
 namespace dorvent::test {
@@ -141,6 +142,40 @@ TEST_P(PetTutorials, LongTheFirstAccessoryIsFreeWornAndKept) {
   Shot("accessory_worn");
   Do("click NoAccessory");
   EXPECT_EQ(Worn(0), -1);
+}
+
+TEST_P(PetTutorials, LongTheFirstEggIsFreeOnceThePetIsGrown) {
+  MeetThePet();
+  HoldFeed(7);
+  ASSERT_TRUE(driver->session().WaitUntil([&] { return Sees("Evolve"); }, 3));
+  Do("click Evolve");
+  ASSERT_TRUE(driver->session().WaitUntil([&] { return Sees("ClosePet"); }, 15));
+  Do("wait 3.2; click ClosePet; wait 1");
+  // The first pet grown, as many levels of feeding would leave it; its accessory guide done.
+  Pet().sets[0].level.SetMyValue(12);
+  Pet().isAccessoryTutorialIntroduced.SetMyValue(true);
+  Do("relaunch quit; until menu");
+  const int coins = State("coins");
+
+  ClickWhenShown("PetButtonV2");
+  Do("wait 0.6");
+  EXPECT_TRUE(Active<pets::avatar_v2::AvatarEggIntroductionTutorial>());
+  EXPECT_FALSE(Sees("Pet1")) << "not before its step listens";
+  Do("wait 1");
+  EXPECT_FALSE(Sees("ClosePet"));
+  Shot("egg_first");
+  Do("click Pet1; wait 0.5");
+  EXPECT_FALSE(Sees("Pet1")) << "a second tap would set the offer up again";
+  Shot("egg_free");
+  Do("click BuyEgg; wait 0.1");
+  EXPECT_FALSE(Active<pets::avatar_v2::AvatarEggIntroductionTutorial>());
+  EXPECT_TRUE(Pet().sets[1].isUnlocked.Value);
+  EXPECT_EQ(State("coins"), coins) << "the guide's egg is free";
+  Do("wait 2");
+  Shot("egg_unlocked");
+  Do("relaunch kill; until menu");
+  EXPECT_TRUE(Pet().sets[1].isUnlocked.Value);
+  EXPECT_TRUE(Pet().isEggTutorialIntroduced.Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PetTutorials, testing::Values("pets_v2", "classic_pets_v2"));
