@@ -16,6 +16,7 @@
 #include "pets/avatar_v2/unlock_pop_up.h"
 #include "pets/manager/avatar_v1_controller.h"
 #include "pets/manager/pet_parts.h"
+#include "pets/tutorials/build_tutorials.h"
 #include "screens/coins/coin_anim_script.h"
 #include "screens/win/continue_button.h"
 #include "screens/win/end_screen_manager.h"
@@ -263,8 +264,7 @@ AvatarUIItemHolder& AddStrip(Object& canvas, AvatarUI& screen, const Avatar& ava
 }
 
 void AddAccessoryHolders(Object& canvas, AvatarUI& screen) {
-  const auto holder =
-      ui::Node(canvas, "Accessories").Centered({1080, 170}).At(ui::kBottom, {0, 790});
+  const auto holder = ui::Node(canvas, "Accessories").Centered({1080, 170}).At(ui::kTop, {0, -650});
   screen._accessoriesHolder = holder;
   const auto row =
       ui::Row(holder, "AccessoryRow", 16).Pivot({1, 0.5f}).At(ui::kMiddleLeft, {kAccessoryRowX, 0});
@@ -407,6 +407,7 @@ avatar_v2::AvatarUI& BuildSecondGeneration(GameScene& scene, AvatarV1Controller&
   manager._foodGameplayScreenV2 = counter;
   screen._objectsToDisable.push_back(counter.object());
   BuildEndScreenPanel(scene, manager, avatar);
+  avatar_v2::BuildAccessoriesAndTutorials(screen, manager, catalogue, scene);
 
   const auto& first = avatar._avatarModelSets.front().AvatarModels();
   const auto button =

@@ -10,6 +10,7 @@
 #include "engine/render/spawn_model.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/kit.h"
+#include "pets/accessories/build_accessories.h"
 #include "pets/avatar_ui/avatar_level_up_pop_up.h"
 #include "pets/avatar_ui/avatar_reward_pop_up.h"
 #include "pets/avatar_ui/avatar_ui.h"
@@ -155,7 +156,8 @@ ParticleSettings SpawnEffect(Color color) {
 }
 
 Handle<AvatarModel> BuildStage(Object& pet, const PetStage& entry, const std::string& name,
-                               const std::shared_ptr<const AnimatorController>& animations) {
+                               const std::shared_ptr<const AnimatorController>& animations,
+                               const std::vector<PetAccessory>& accessories) {
   Object& stage = pet.AddChild(name);
   SpawnModel(stage, *LoadModel(entry.model), "Pose");
   auto& model = stage.Add<AvatarModel>();
@@ -169,11 +171,7 @@ Handle<AvatarModel> BuildStage(Object& pet, const PetStage& entry, const std::st
   model._mouthPos = mouth;
   model._eatFx = mouth.Add<ParticleSystem>(EatEffect(entry.color));
   model._spawnFx = stage.AddChild("SpawnFX").Add<ParticleSystem>(SpawnEffect(entry.color));
-  Object& accessories = stage.AddChild("Accessories");
-  for (const AccessoryPoint& point : entry.accessories) {
-    accessories.AddChild(point.name).SetLocalPosition(point.at);
-  }
-  model.accessoryHolder = accessories;
+  AddAccessories(stage, entry, accessories);
   stage.SetActive(false);
   return model;
 }
@@ -438,7 +436,8 @@ Avatar& BuildPet(Object& holder, const PetCatalogue& catalogue) {
     const PetSet& entry = catalogue.sets[set];
     for (std::size_t stage = 0; stage < entry.stages.size(); ++stage) {
       sets._avatarModels.push_back(BuildStage(pet, entry.stages[stage],
-                                              fmt::format("{}_{}", entry.name, stage), animations));
+                                              fmt::format("{}_{}", entry.name, stage), animations,
+                                              catalogue.accessories));
     }
   }
   return avatar;

@@ -392,7 +392,7 @@ void Avatar::WearAccessory(int accessoryIndex) {
     const auto& accessories = stage->GetAccessories();
     const auto at = static_cast<std::size_t>(index);
     if (index >= 0 && at < accessories.size() && accessories[at]) {
-      accessories[at]->SetActive(active);
+      accessories[at]->object().SetActive(active);
     }
   };
   show(shown, pets::AvatarModelSets::GetCurrentAccessoryIndex(_selectedAvatarSetIndex), false);
@@ -409,7 +409,7 @@ void Avatar::UnwearAccessory() {
   if (AvatarModel* shown = GetSelectedAvatarModel()) {
     const auto& accessories = shown->GetAccessories();
     const auto at = static_cast<std::size_t>(worn);
-    if (at < accessories.size() && accessories[at]) accessories[at]->SetActive(false);
+    if (at < accessories.size() && accessories[at]) accessories[at]->object().SetActive(false);
   }
   if (_avatarUIV2) _avatarUIV2->SelectAccessories(0);
 }
@@ -421,7 +421,7 @@ void Avatar::CheckIfOthersWearingSameAccessory(int accessoryIndex) {
     if (AvatarModel* stage = GetAvatarModel(set)) {
       const auto& accessories = stage->GetAccessories();
       const auto at = static_cast<std::size_t>(accessoryIndex);
-      if (at < accessories.size() && accessories[at]) accessories[at]->SetActive(false);
+      if (at < accessories.size() && accessories[at]) accessories[at]->object().SetActive(false);
     }
     pets::AvatarModelSets::SetCurrentAccessoryIndex(set, -1);
   }
