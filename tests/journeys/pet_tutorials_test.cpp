@@ -118,7 +118,7 @@ TEST_P(PetTutorials, LongTheFirstAccessoryIsFreeWornAndKept) {
   EXPECT_EQ(Worn(0), 0);
   EXPECT_FALSE(Active<pets::avatar_v2::AvatarAccessoryTutorial>());
   Shot("accessory_unlocked");
-  Do("click TapToContinue; wait 1");
+  Do("click ContinueUnlock; wait 1");
   Shot("accessory_tutorial_done");
   Do("relaunch kill; until menu");
   EXPECT_EQ(Unlocked(1), 1) << "what was shown unlocked stays so";
@@ -138,7 +138,7 @@ TEST_P(PetTutorials, LongTheFirstAccessoryIsFreeWornAndKept) {
   Do("sdk rewarded ok; click GetAccessory; wait 3");
   EXPECT_EQ(Unlocked(2), 1);
   EXPECT_EQ(Worn(0), 1);
-  Do("click TapToContinue; wait 1");
+  Do("click ContinueUnlock; wait 1");
   Shot("accessory_worn");
   Do("click NoAccessory");
   EXPECT_EQ(Worn(0), -1);

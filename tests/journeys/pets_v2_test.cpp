@@ -90,6 +90,34 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
     EXPECT_EQ(Pet().currentFoodCount.Value, 10) << "the first bucket is topped up";
   }
 
+  /// Waits for the introduction's way out, which comes last, and leaves the pet's screen by it.
+  void LeaveWhenTheWayOutShows() {
+    ClickWhenShown("ClosePet");
+    Do("wait 1");
+  }
+
+  /// Plays the introduction through as a player would: the bucket fed, the level-up confirmed and
+  /// the way out waited for.
+  void WalkThroughTheIntroduction() {
+    HoldFeed(6);
+    ASSERT_TRUE(LevelUpPending());
+    ClickWhenShown("Evolve");
+    ASSERT_TRUE(driver->session().WaitUntil([this] { return SeesButton("ClosePet"); }, 15));
+  }
+
+  /// On the visit after the introduction: takes the free accessory its guide offers, and waits for
+  /// the way out.
+  void TakeTheFirstAccessory() {
+    ClickWhenShown("Accessory0");
+    Do("wait 0.5");
+    ClickWhenShown("GetAccessory");
+    Do("wait 2.2");
+    ClickWhenShown("ContinueUnlock");
+    Do("wait 1");
+    ASSERT_TRUE(Pet().isAccessoryTutorialIntroduced.Value);
+    ASSERT_TRUE(SeesButton("ClosePet"));
+  }
+
   /// Holds the feed button for that long, and lifts the finger unless told otherwise.
   void HoldFeed(double seconds, bool lift = true) {
     const ui::Sight sight = ui::Look();
@@ -132,8 +160,8 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
   }
 
   /// Grows the selected pet to its last stage, checking each evolution's reward and bonus, and a
-  /// kill after each.
-  void GrowSelectedPet(int order) {
+  /// kill after each; when the egg guide follows the last evolution, the kill waits for its egg.
+  void GrowSelectedPet(int order, bool eggGuideFollows = false) {
     const int set = Avatar().SelectedAvatarSetIndex();
     for (int stage = 1; stage < 4; ++stage) {
       SCOPED_TRACE(fmt::format("pet {} stage {}", set, stage));
@@ -148,6 +176,7 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
       EXPECT_EQ(Avatar().GetSelectedAvatarModelIndex(), stage);
       EXPECT_EQ(State("coins"), coins + EvolutionReward(order, stage));
       EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", Bonus(order, stage))));
+      if (eggGuideFollows && stage == 3) break;
       Do("relaunch kill; until menu; wait 1; play 0; click PetButtonV2; wait 1");
       EXPECT_EQ(State("coins"), coins + EvolutionReward(order, stage));
       EXPECT_EQ(PetSet(set).level.Value, kStageLevels[stage]);
@@ -159,7 +188,7 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
 
   /// Plays a level from the menu and checks the bonus of the selected pet on its win screen.
   void WinWithTheBonus(int order, int stage) {
-    Do("click ClosePet; wait 1");
+    LeaveWhenTheWayOutShows();
     WinUpToTheBonus();
     const int bonus = Bonus(order, stage);
     Do("wait 0.6");
@@ -178,13 +207,15 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
     Do("click PetButtonV2; wait 1");
   }
 
-  /// Buys the locked pet of that set once the strip offers it, with a double tap.
-  void BuyEgg(int set, int owned) {
-    Do(fmt::format("click Pet{}; wait 0.5", set));
+  /// Buys the locked pet of that set once the strip offers it, with a double tap; the egg guide's
+  /// egg is free.
+  void BuyEgg(int set, int owned, bool guided = false) {
+    ClickWhenShown(fmt::format("Pet{}", set));
+    Do("wait 0.5");
     ASSERT_TRUE(SeesButton("BuyEgg"));
-    const int price = pets::avatar_v2::AvatarUI::EggPrice(owned);
+    const int price = guided ? 0 : pets::avatar_v2::AvatarUI::EggPrice(owned);
     EXPECT_EQ(Screen().EggUnlockCost(), price);
-    EXPECT_TRUE(SeesText(fmt::format("{}", price)));
+    EXPECT_TRUE(SeesText(guided ? std::string("FREE") : fmt::format("{}", price)));
     const int coins = State("coins");
     DoubleTap("BuyEgg");
     Do("wait 0.6");
@@ -201,10 +232,12 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
     EXPECT_EQ(Avatar().SelectedAvatarSetIndex(), set);
   }
 
-  /// The strip shows every egg once the first egg has been offered.
+  /// The strip shows every egg once the egg guide has offered the first: it starts as soon as the
+  /// screen shows pets all grown.
   void OfferTheEggs() {
-    Do("wait 1; click ClosePet; wait 0.5; click PetButtonV2; wait 1");
+    ASSERT_TRUE(driver->session().WaitUntil([this] { return SeesButton("Pet1"); }, 5));
     EXPECT_TRUE(Pet().isEggTutorialIntroduced.Value);
+    EXPECT_FALSE(SeesButton("ClosePet")) << "the guide's egg comes first";
   }
 };
 
@@ -217,20 +250,20 @@ TEST_P(PetsV2, FromTheFirstEggToEveryPetGrownWithItsRewardsAndEachLevelsBonus) {
   const int coins = State("coins");
   DoubleTap("Evolve");
   Do("wait 1");
-  EXPECT_TRUE(SeesButton("SpecialFood")) << "an empty stock offers special food";
   EXPECT_EQ(PetSet(0).level.Value, 2) << "level 2 brings no stage: no evolution, and one level";
   EXPECT_EQ(State("coins"), coins);
   WinWithTheBonus(0, 0);
+  TakeTheFirstAccessory();
+  EXPECT_EQ(SeesButton("SpecialFood"), Pet().currentFoodCount.Value == 0)
+      << "special food is offered on an empty stock only";
 
   EXPECT_FALSE(SeesButton("Pet1")) << "the strip holds the first pet alone until eggs are offered";
   EXPECT_FALSE(Pet().isEggTutorialIntroduced.Value) << "no egg is offered while a pet can grow";
-  GrowSelectedPet(0);
+  GrowSelectedPet(0, true);
   OfferTheEggs();
-  EXPECT_TRUE(SeesButton("Pet1"));
-  WinWithTheBonus(0, 3);
   for (int set = 1; set < kPets; ++set) {
     Coins().Add(40000);
-    BuyEgg(set, set);
+    BuyEgg(set, set, set == 1);
     // The latest bought comes first in the strip, whose items stay in the order of their sets.
     const auto& items = Screen().GetAvatarUIItemHolder()->Items();
     EXPECT_EQ(items[static_cast<std::size_t>(set)]->object().siblingIndex(), 0);
@@ -248,6 +281,7 @@ TEST_P(PetsV2, FromTheFirstEggToEveryPetGrownWithItsRewardsAndEachLevelsBonus) {
   Do("click Pet0; wait 0.5");
   EXPECT_EQ(Avatar().SelectedAvatarSetIndex(), 0);
   EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", Bonus(0, 3))));
+  WinWithTheBonus(0, 3);
 }
 
 TEST_P(PetsV2, NoFoodIsSpentWhileALevelWaitsAndSpecialFoodWaitsForTheEvolution) {
@@ -263,6 +297,9 @@ TEST_P(PetsV2, NoFoodIsSpentWhileALevelWaitsAndSpecialFoodWaitsForTheEvolution) 
   ClickWhenShown("Evolve");
   Do("wait 1");
   ASSERT_EQ(PetSet(0).level.Value, 2);
+  LeaveWhenTheWayOutShows();
+  Do("click PetButtonV2; wait 1");
+  TakeTheFirstAccessory();
 
   // The next level's last bucket but one: special food fills it, waits for the evolution that
   // it makes due, and feeds the rest of its batch to the new stage.
@@ -287,8 +324,13 @@ TEST_P(PetsV2, NoFoodIsSpentWhileALevelWaitsAndSpecialFoodWaitsForTheEvolution) 
 
 TEST_P(PetsV2, TheBonusIsPaidBeforeTheGameGoesOnOrIsKilled) {
   MeetThePet();
+  WalkThroughTheIntroduction();
+  // A full bucket in stock again, as the levels' food would bring it.
+  const int bucket = Avatar().CurrentFoodBucketSize();
+  Pet().currentFoodCount.SetMyValue(bucket);
   Do("click ClosePet; wait 0.5");
-  EXPECT_TRUE(SeesText("10/10\nFULL")) << "the menu's counter: a full bucket in stock";
+  EXPECT_TRUE(SeesText(fmt::format("{0}/{0}\nFULL", bucket)))
+      << "the menu's counter: a full bucket in stock";
   for (const char* leave : {"continue", "kill"}) {
     SCOPED_TRACE(leave);
     WinUpToTheBonus();
@@ -317,29 +359,36 @@ TEST_P(PetsV2, AnEggTooDearForTheBalanceHatchesForAVideoOnlyWhenItIsWatched) {
   HoldFeed(6);
   DoubleTap("Evolve");
   Do("wait 1");
+  LeaveWhenTheWayOutShows();
+  Do("click PetButtonV2; wait 1");
+  TakeTheFirstAccessory();
   PetSet(0).level.SetMyValue(kStageLevels[3]);
   Do("click ClosePet; wait 0.5; relaunch quit; until menu; wait 1; play 0; click PetButtonV2");
-  Do("wait 1; click ClosePet; wait 0.5; click PetButtonV2; wait 1");
+  // The egg guide's free egg first, grown too, so that the strip offers the next.
+  Do("wait 1");
+  BuyEgg(1, 1, true);
+  PetSet(1).level.SetMyValue(kStageLevels[3]);
+  Do("click ClosePet; wait 0.5; relaunch quit; until menu; wait 1; play 0; click PetButtonV2");
   // Too little for the egg.
   Coins().Settle();
   ASSERT_TRUE(Coins().TrySpend(Coins().balance() - 500));
   Do("click ClosePet; wait 0.5; click PetButtonV2; wait 1");
   const int coins = State("coins");
-  Do("click Pet1; wait 0.5");
+  Do("click Pet2; wait 0.5");
   EXPECT_FALSE(SeesButton("BuyEgg"));
   for (const char* outcome : {"fail", "none", "ok"}) {
     SCOPED_TRACE(outcome);
     Do(fmt::format("sdk rewarded {}; click EggVideo; wait 3", outcome));
-    EXPECT_EQ(PetSet(1).isUnlocked.Value, std::string_view(outcome) == "ok");
+    EXPECT_EQ(PetSet(2).isUnlocked.Value, std::string_view(outcome) == "ok");
   }
   ClickWhenShown("ContinueUnlock");
   Do("wait 1");
   EXPECT_FALSE(SeesText("NEW Egg UNLOCKED!"));
   EXPECT_EQ(State("coins"), coins) << "a video's egg costs nothing";
-  EXPECT_EQ(Avatar().SelectedAvatarSetIndex(), 1);
-  EXPECT_EQ(PetSet(1).unlockOrder.Value, 1);
+  EXPECT_EQ(Avatar().SelectedAvatarSetIndex(), 2);
+  EXPECT_EQ(PetSet(2).unlockOrder.Value, 2);
   Do("relaunch kill; until menu; wait 1");
-  EXPECT_TRUE(PetSet(1).isUnlocked.Value);
+  EXPECT_TRUE(PetSet(2).isUnlocked.Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PetsV2, testing::Values("pets_v2", "classic_pets_v2"),
