@@ -6,6 +6,7 @@
 #include "core/localization/localized.h"
 #include "core/values/game_values.h"
 #include "engine/animation/animator.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/kit.h"
 #include "pets/avatar_ui/avatar_level_up_pop_up.h"
 #include "pets/avatar_ui/avatar_reward_pop_up.h"
@@ -38,6 +39,10 @@ const Color kSelected = ui::kGold;
 constexpr float kAccessoryRowX = 1060;
 /// Over the win screen's own continue button, which the dimmer covers.
 constexpr float kContinueY = -665;
+/// The pet's camera on this screen looks wider and from a little higher than on the first
+/// generation's, so that the tallest stages' ears and hats stand clear under the accessory row.
+constexpr float kPetFieldOfView = 48;
+constexpr float kPetCameraRaise = 0.4f;
 
 void AddTopBar(Object& canvas, AvatarUI& screen) {
   const auto exit = ui::IconButton(canvas, "ClosePet", ui::Icon::Arrow)
@@ -284,6 +289,13 @@ void AddWarning(Object& canvas, AvatarUI& screen) {
   screen._warningPopUp = warning;
 }
 
+void FramePetUnderTheRow(Object& holder) {
+  const Handle<Object> camera = holder.FindDescendant("PetCamera");
+  if (!camera) return;
+  camera->SetLocalPosition(camera->localPosition() + Vec3{0, kPetCameraRaise, 0});
+  if (const auto shot = camera->GetComponent<VirtualCamera>()) shot->fieldOfView = kPetFieldOfView;
+}
+
 AvatarUI& BuildScreen(Object& holder, GameScene& scene, const Avatar& avatar) {
   const auto canvas = ui::ScreenCanvas(holder, "AvatarUIV2", kScreenOrder);
   auto& screen = canvas.Add<AvatarUI>();
@@ -395,6 +407,7 @@ avatar_v2::AvatarUI& BuildSecondGeneration(GameScene& scene, AvatarV1Controller&
   // The pet is built first, so that the strip has an item for each of its sets; the screen is
   // created before it starts, and listens before it offers a pending level-up.
   Avatar& avatar = BuildPet(holder, catalogue);
+  FramePetUnderTheRow(holder);
   AvatarUI& screen = BuildScreen(holder, scene, avatar);
   screen._avatar = avatar;
   AvatarNews().OnAvatarLevelUp.OnRaiseEmpty.Add(avatar, &Avatar::OnLevelUp);
