@@ -77,6 +77,8 @@ const std::map<std::string, Offer> kOffers = {
     {"knife_fill", {"DoubleMoney", {4}}},
     {"pets", {"", {2, 3, 5}}},
     {"pets_v1_1", {"", {2, 3, 5}}},
+    {"pets_v2", {"", {2, 3, 5}}},
+    {"classic_pets_v2", {"Finish RV Multiplier", {2, 3, 4}}},
     {"shield", {"", {2, 3, 5}}},
     {"classic_shield", {"Finish RV Multiplier", {2, 3, 4}}},
     {"followers", {"", {2, 3, 5}}},

@@ -1,5 +1,7 @@
 #include "pets/catalogue/pet_catalogue.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/values/pet_values.h"
@@ -8,6 +10,14 @@
 
 namespace dorvent::pets {
 namespace {
+
+void CheckModel(const Json& field, const std::string& model) {
+  try {
+    engine::LoadModel(model);
+  } catch (const DataError& error) {
+    field.Fail(fmt::format("names no model that can be built ({})", error.what()));
+  }
+}
 
 std::vector<AccessoryPoint> ReadAccessories(const Json& list) {
   std::vector<AccessoryPoint> points;
@@ -23,11 +33,7 @@ PetStage ReadStage(const Json& entry) {
                    "accessories"});
   PetStage stage;
   stage.model = entry["model"].As<std::string>();
-  try {
-    engine::LoadModel(stage.model);
-  } catch (const DataError& error) {
-    entry["model"].Fail(fmt::format("names no model that can be built ({})", error.what()));
-  }
+  CheckModel(entry["model"], stage.model);
   stage.levelToUnlock = entry["levelToUnlock"].As<int>();
   stage.levelToUnlockV2 = entry["levelToUnlockV2"].As<int>();
   stage.evolveReward = entry["evolveReward"].As<int>();
@@ -44,6 +50,24 @@ bool SamePoints(const std::vector<AccessoryPoint>& a, const std::vector<Accessor
     if (a[i].name != b[i].name) return false;
   }
   return true;
+}
+
+/// Every accessory goes on a point that every stage has.
+std::vector<PetAccessory> ReadWearables(const Json& list,
+                                        const std::vector<AccessoryPoint>& points) {
+  std::vector<PetAccessory> accessories;
+  for (const Json& item : list.items()) {
+    item.AllowOnly({"name", "model", "point"});
+    PetAccessory& accessory = accessories.emplace_back();
+    accessory.name = item["name"].As<std::string>();
+    accessory.model = item["model"].As<std::string>();
+    CheckModel(item["model"], accessory.model);
+    accessory.point = item["point"].As<std::string>();
+    const bool known = std::ranges::any_of(
+        points, [&](const AccessoryPoint& point) { return point.name == accessory.point; });
+    if (!known) item["point"].Fail("names no point of the stages");
+  }
+  return accessories;
 }
 
 /// The first generation's one pet grows through every stage of every set in turn, and the
@@ -83,7 +107,7 @@ void CheckLevels(const Json& sets, const std::vector<PetSet>& read) {
 PetCatalogue::PetCatalogue() : PetCatalogue(Read(Json::LoadAsset(kFile))) {}
 
 PetCatalogue PetCatalogue::Read(const Json& file) {
-  file.AllowOnly({"secondsBetweenHungers", "sets"});
+  file.AllowOnly({"secondsBetweenHungers", "sets", "accessories"});
   PetCatalogue catalogue{Empty{}};
   catalogue.secondsBetweenHungers = file["secondsBetweenHungers"].As<float>();
   if (catalogue.secondsBetweenHungers <= 0) {
@@ -109,6 +133,9 @@ PetCatalogue PetCatalogue::Read(const Json& file) {
     if (set.stages.empty()) stages.Fail("expected at least one stage");
   }
   CheckLevels(sets, catalogue.sets);
+  catalogue.accessories =
+      ReadWearables(file["accessories"], catalogue.sets.front().stages.front().accessories);
+  if (catalogue.accessories.empty()) file["accessories"].Fail("expected at least one accessory");
   return catalogue;
 }
 

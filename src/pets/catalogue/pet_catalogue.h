@@ -34,6 +34,13 @@ struct PetStage {
   std::vector<AccessoryPoint> accessories;
 };
 
+/// Something a pet of the second generation can wear, on the same point of every stage.
+struct PetAccessory {
+  std::string name;   ///< Its language key, such as "accessories.crown".
+  std::string model;  ///< Of assets/models, such as "accessories/crown".
+  std::string point;  ///< The name of the stages' point where it is worn.
+};
+
 struct PetSet {
   std::string name;
   std::vector<PetStage> stages;  ///< In ascending unlock level.
@@ -50,6 +57,8 @@ struct PetCatalogue {
   /// Seconds from a full bucket until the pet is hungry again.
   float secondsBetweenHungers = 0;
   std::vector<PetSet> sets;
+  /// In the order of the accessory row.
+  std::vector<PetAccessory> accessories;
 
  private:
   struct Empty {};

@@ -27,7 +27,7 @@ class AvatarIntroductionTutorial final : public PetTutorial {
   /// The feed button was pressed.
   void ButtonPressed();
 
-  bool IsTutorialActive() const { return _isTutorialActive; }
+  bool IsTutorialActive() const override { return _isTutorialActive; }
 
   Handle<Object> _tutorialObject;
   Handle<Object> _dimEvolve;

@@ -342,12 +342,16 @@ void AvatarV1Controller::OpenNewMonsterUIv1_1() {
 void AvatarV1Controller::StartEggUnlockTutorial() {
   if (!IsSecondGeneration()) return;
   _isEggTutorialIntroduced.SetMyValue(true);
+  // Kept at once: a guide that started again after a restart would find its egg or accessory
+  // already taken, and wait for ever with the way out hidden.
+  SaveGame();
   if (_avatarEggIntroductionTutorial) _avatarEggIntroductionTutorial->StartTutorial();
 }
 
 void AvatarV1Controller::StartAccessoryTutorial() {
   if (!IsSecondGeneration()) return;
   _isAccessoryTutorialIntroduced.SetMyValue(true);
+  SaveGame();
   if (_avatarAccessoryTutorial) _avatarAccessoryTutorial->StartTutorial();
 }
 

@@ -10,16 +10,19 @@
 #include "engine/render/spawn_model.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/kit.h"
+#include "pets/accessories/build_accessories.h"
 #include "pets/avatar_ui/avatar_level_up_pop_up.h"
 #include "pets/avatar_ui/avatar_reward_pop_up.h"
 #include "pets/avatar_ui/avatar_ui.h"
 #include "pets/avatar_ui/food_gameplay_screen.h"
+#include "pets/avatar_v2/build_avatar_v2.h"
 #include "pets/catalogue/pet_catalogue.h"
 #include "pets/introduction/avatar_introduction_tutorial.h"
 #include "pets/introduction/new_monster_ui.h"
 #include "pets/introduction/new_monster_ui_v1_1.h"
 #include "pets/manager/avatar_v1_controller.h"
 #include "pets/manager/pet_button.h"
+#include "pets/manager/pet_parts.h"
 #include "screens/makeover/ui_makeover_manager.h"
 
 namespace dorvent::pets {
@@ -153,7 +156,8 @@ ParticleSettings SpawnEffect(Color color) {
 }
 
 Handle<AvatarModel> BuildStage(Object& pet, const PetStage& entry, const std::string& name,
-                               const std::shared_ptr<const AnimatorController>& animations) {
+                               const std::shared_ptr<const AnimatorController>& animations,
+                               const std::vector<PetAccessory>& accessories) {
   Object& stage = pet.AddChild(name);
   SpawnModel(stage, *LoadModel(entry.model), "Pose");
   auto& model = stage.Add<AvatarModel>();
@@ -167,11 +171,7 @@ Handle<AvatarModel> BuildStage(Object& pet, const PetStage& entry, const std::st
   model._mouthPos = mouth;
   model._eatFx = mouth.Add<ParticleSystem>(EatEffect(entry.color));
   model._spawnFx = stage.AddChild("SpawnFX").Add<ParticleSystem>(SpawnEffect(entry.color));
-  Object& accessories = stage.AddChild("Accessories");
-  for (const AccessoryPoint& point : entry.accessories) {
-    accessories.AddChild(point.name).SetLocalPosition(point.at);
-  }
-  model.accessoryHolder = accessories;
+  AddAccessories(stage, entry, accessories);
   stage.SetActive(false);
   return model;
 }
@@ -181,68 +181,6 @@ Lighting StageLight() {
           .sun = {0.42f, 0.38f, 0.3f},
           .fromAbove = {0.78f, 0.78f, 0.84f},
           .fromBelow = {0.74f, 0.68f, 0.66f}};
-}
-
-/// The pet's room, its camera and its light, and every stage of every set.
-Avatar& BuildPet(Object& holder, const PetCatalogue& catalogue) {
-  Object& pet = holder.AddChild("Pet").SetPosition(kStagePlace);
-  auto& avatar = pet.Add<Avatar>();
-  SpawnModel(pet, "props/pet_room");
-  Object& camera = pet.AddChild("PetCamera")
-                       .SetLocalPosition(kCameraPlace)
-                       .SetLocalRotation(LookRotation(kCameraAim - kCameraPlace));
-  auto& shot = camera.Add<VirtualCamera>();
-  shot.priority = kStagePriority;
-  shot.blendSeconds = 0;
-  shot.fieldOfView = kCameraFieldOfView;
-  shot.narrowestAspect = 0.5f;
-  camera.Add<CameraShake>();
-  pet.AddChild("PetLight").Add<Light>().lighting = StageLight();
-
-  const auto animations = std::make_shared<const AnimatorController>(StageAnimations());
-  core::PetValues& values = PetState();
-  for (std::size_t set = 0; set < catalogue.sets.size(); ++set) {
-    AvatarModelSets& sets = avatar._avatarModelSets.emplace_back();
-    sets._isUnlocked = &values.sets[set].isUnlocked;
-    sets._avatarUnlockOrder = &values.sets[set].unlockOrder;
-    sets._avatarSetLevel = &values.sets[set].level;
-    const PetSet& entry = catalogue.sets[set];
-    for (std::size_t stage = 0; stage < entry.stages.size(); ++stage) {
-      sets._avatarModels.push_back(BuildStage(pet, entry.stages[stage],
-                                              fmt::format("{}_{}", entry.name, stage), animations));
-    }
-  }
-  return avatar;
-}
-
-AnimatorController CheerAnimations() {
-  return AnimatorController()
-      .State("Rest", AnimationClip(0.1f).Scale("", {{0, 0}}))
-      .State(std::string(AvatarUI::kCheerState),
-             AnimationClip(1.4f)
-                 .Scale("", {{0, 0},
-                             {0.25f, 1.15f, Ease::OutBack},
-                             {0.4f, 1},
-                             {1.1f, 1},
-                             {1.4f, 0, Ease::InQuad}})
-                 .Turn("", kForward, {{0, -8}, {0.25f, 6, Ease::OutQuad}, {1.4f, 0}}))
-      .Connect({.from = std::string(AvatarUI::kCheerState), .to = "Rest", .atEnd = true});
-}
-
-AnimatorController EvolvingAnimations() {
-  return AnimatorController()
-      .State("Off", AnimationClip(0.1f).Scale("Rays", {{0, 0}}).Scale("Glow", {{0, 0}}))
-      .State("evolve",
-             AnimationClip(4.2f)
-                 .Scale("Rays", {{0, 0}, {0.8f, 1, Ease::OutQuad}, {3.6f, 1.25f}, {4.2f, 0}})
-                 .Scale("Glow", {{0, 0},
-                                 {0.5f, 0.8f, Ease::OutQuad},
-                                 {1.2f, 0.65f},
-                                 {3.5f, 1.3f, Ease::InQuad},
-                                 {3.8f, 1.8f},
-                                 {4.2f, 0}}))
-      .Connect({.from = "Off", .to = "evolve", .trigger = "evolve"})
-      .Connect({.from = "evolve", .to = "Off", .atEnd = true});
 }
 
 void AddTopBar(Object& canvas, AvatarUI& screen) {
@@ -423,26 +361,6 @@ AvatarIntroductionTutorial& BuildIntroduction(AvatarUI& screen, GameScene& scene
   return tutorial;
 }
 
-NewMonsterUI& BuildEggScreen() {
-  const auto canvas = ui::ScreenCanvas("NewMonsterUI", gameplay::order::kPopup);
-  auto& egg = canvas.Add<NewMonsterUI>();
-  ui::Dimmer(canvas, 0.85f);
-  ui::Rays(canvas, 1500, ui::kGold.WithAlpha(0.25f)).At({0, 60});
-  const auto banner = ui::Box(canvas, "Banner", ui::kOrange, 40).Centered({760, 150}).At({0, 560});
-  egg._banner = banner.Raised();
-  egg._oldBanner = ui::kBlue;
-  ui::Label(banner, "NewPet", Localized("pets.new_pet"), 74);
-  const auto open = ui::TapArea(canvas, "OpenEgg").OnClick(egg, &NewMonsterUI::TapToOpenButton);
-  ui::Glow(open, 820, ui::kGold.WithAlpha(0.55f)).At({0, 40});
-  egg._eggObject = ui::Picture(open, "Egg", ui::ModelPicture{"props/pet_egg", {6, 0, 0}}, 560)
-                       .At({0, 40})
-                       .object();
-  const auto prompt = ui::Node(canvas, "TapToOpen").Centered({800, 120}).At({0, -420}).Hidden();
-  egg._tapToOpenTMP = ui::Label(prompt, "Prompt", Localized("pets.tap_to_open"), 70).Pulsing();
-  canvas.object().SetActive(false);
-  return egg;
-}
-
 FoodGameplayScreen& BuildFoodCounter() {
   const auto canvas = ui::ScreenCanvas("FoodCounter", kCounterOrder);
   auto& counter = canvas.Add<FoodGameplayScreen>();
@@ -492,10 +410,94 @@ NewMonsterUI_v1_1& BuildCardEggScreen() {
 
 }  // namespace
 
+/// The pet's room, its camera and its light, and every stage of every set.
+Avatar& BuildPet(Object& holder, const PetCatalogue& catalogue) {
+  Object& pet = holder.AddChild("Pet").SetPosition(kStagePlace);
+  auto& avatar = pet.Add<Avatar>();
+  SpawnModel(pet, "props/pet_room");
+  Object& camera = pet.AddChild("PetCamera")
+                       .SetLocalPosition(kCameraPlace)
+                       .SetLocalRotation(LookRotation(kCameraAim - kCameraPlace));
+  auto& shot = camera.Add<VirtualCamera>();
+  shot.priority = kStagePriority;
+  shot.blendSeconds = 0;
+  shot.fieldOfView = kCameraFieldOfView;
+  shot.narrowestAspect = 0.5f;
+  camera.Add<CameraShake>();
+  pet.AddChild("PetLight").Add<Light>().lighting = StageLight();
+
+  const auto animations = std::make_shared<const AnimatorController>(StageAnimations());
+  core::PetValues& values = PetState();
+  for (std::size_t set = 0; set < catalogue.sets.size(); ++set) {
+    AvatarModelSets& sets = avatar._avatarModelSets.emplace_back();
+    sets._isUnlocked = &values.sets[set].isUnlocked;
+    sets._avatarUnlockOrder = &values.sets[set].unlockOrder;
+    sets._avatarSetLevel = &values.sets[set].level;
+    const PetSet& entry = catalogue.sets[set];
+    for (std::size_t stage = 0; stage < entry.stages.size(); ++stage) {
+      sets._avatarModels.push_back(BuildStage(pet, entry.stages[stage],
+                                              fmt::format("{}_{}", entry.name, stage), animations,
+                                              catalogue.accessories));
+    }
+  }
+  return avatar;
+}
+
+AnimatorController CheerAnimations() {
+  return AnimatorController()
+      .State("Rest", AnimationClip(0.1f).Scale("", {{0, 0}}))
+      .State(std::string(kCheerState),
+             AnimationClip(1.4f)
+                 .Scale("", {{0, 0},
+                             {0.25f, 1.15f, Ease::OutBack},
+                             {0.4f, 1},
+                             {1.1f, 1},
+                             {1.4f, 0, Ease::InQuad}})
+                 .Turn("", kForward, {{0, -8}, {0.25f, 6, Ease::OutQuad}, {1.4f, 0}}))
+      .Connect({.from = std::string(kCheerState), .to = "Rest", .atEnd = true});
+}
+
+AnimatorController EvolvingAnimations() {
+  return AnimatorController()
+      .State("Off", AnimationClip(0.1f).Scale("Rays", {{0, 0}}).Scale("Glow", {{0, 0}}))
+      .State("evolve",
+             AnimationClip(4.2f)
+                 .Scale("Rays", {{0, 0}, {0.8f, 1, Ease::OutQuad}, {3.6f, 1.25f}, {4.2f, 0}})
+                 .Scale("Glow", {{0, 0},
+                                 {0.5f, 0.8f, Ease::OutQuad},
+                                 {1.2f, 0.65f},
+                                 {3.5f, 1.3f, Ease::InQuad},
+                                 {3.8f, 1.8f},
+                                 {4.2f, 0}}))
+      .Connect({.from = "Off", .to = "evolve", .trigger = "evolve"})
+      .Connect({.from = "evolve", .to = "Off", .atEnd = true});
+}
+
+NewMonsterUI& BuildEggScreen() {
+  const auto canvas = ui::ScreenCanvas("NewMonsterUI", gameplay::order::kPopup);
+  auto& egg = canvas.Add<NewMonsterUI>();
+  ui::Dimmer(canvas, 0.85f);
+  ui::Rays(canvas, 1500, ui::kGold.WithAlpha(0.25f)).At({0, 60});
+  const auto banner = ui::Box(canvas, "Banner", ui::kOrange, 40).Centered({760, 150}).At({0, 560});
+  egg._banner = banner.Raised();
+  egg._oldBanner = ui::kBlue;
+  ui::Label(banner, "NewPet", Localized("pets.new_pet"), 74);
+  const auto open = ui::TapArea(canvas, "OpenEgg").OnClick(egg, &NewMonsterUI::TapToOpenButton);
+  ui::Glow(open, 820, ui::kGold.WithAlpha(0.55f)).At({0, 40});
+  egg._eggObject = ui::Picture(open, "Egg", ui::ModelPicture{"props/pet_egg", {6, 0, 0}}, 560)
+                       .At({0, 40})
+                       .object();
+  const auto prompt = ui::Node(canvas, "TapToOpen").Centered({800, 120}).At({0, -420}).Hidden();
+  egg._tapToOpenTMP = ui::Label(prompt, "Prompt", Localized("pets.tap_to_open"), 70).Pulsing();
+  canvas.object().SetActive(false);
+  return egg;
+}
+
 void BuildPets(GameScene& scene) {
-  // Only the first generation's screens exist so far: with no pet to show there is no manager.
+  // With no pet to show there is no manager.
   const auto& switches = FeatureManager::Config();
-  if (!switches.AvatarV1.IsEnabled() && !switches.AvatarV1_1.IsEnabled()) return;
+  const bool first = switches.AvatarV1.IsEnabled() || switches.AvatarV1_1.IsEnabled();
+  if (!first && !switches.AvatarV2.IsEnabled()) return;
   const PetCatalogue& catalogue = Shared<PetCatalogue>();
   PetState().timeBetweenHunger.SetMyValue(catalogue.secondsBetweenHungers);
 
@@ -503,6 +505,10 @@ void BuildPets(GameScene& scene) {
   auto& calculator = manager.object().Add<AvatarRequirementsCalculatorSimplified>();
   Events().OnGameSuccess.OnRaiseEmpty.Add(calculator,
                                           &AvatarRequirementsCalculatorSimplified::OnLevelEnd);
+  if (!first) {
+    BuildSecondGeneration(scene, manager, catalogue);
+    return;
+  }
 
   // Its active flag means that the screen is open.
   Object& holder = NewObject("AvatarScreen");

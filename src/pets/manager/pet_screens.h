@@ -31,6 +31,8 @@ class PetTutorial : public Component {
  public:
   /// Resolved when the introduction is over.
   virtual Promise StartTutorial() = 0;
+  /// Between its start and its end.
+  virtual bool IsTutorialActive() const { return false; }
 };
 
 /// The second generation's share of a won level's coins, as a step of the end screen.

@@ -326,7 +326,11 @@ Routine Avatar::Evolve(int setIndex, int modelIndex) {
 void Avatar::ChangeModel(int avatarModelSetIndex, int avatarModelIndex) {
   if (AvatarModel* shown = GetSelectedAvatarModel()) shown->object().SetActive(false);
   if (IsSecondGeneration()) {
-    _selectedAvatarSetIndex = avatarModelSetIndex;
+    // The pet that the player picked, or that hatched, is the one shown after any restart.
+    if (std::exchange(_selectedAvatarSetIndex, avatarModelSetIndex) != avatarModelSetIndex) {
+      Prefs().SetInt(kSelectedAvatarIndex, _selectedAvatarSetIndex);
+      Prefs().Save();
+    }
   } else {
     values().currentAvatarModelIndex.SetMyValue(avatarModelIndex);
     values().currentAvatarSetIndex.SetMyValue(avatarModelSetIndex);
@@ -388,7 +392,7 @@ void Avatar::WearAccessory(int accessoryIndex) {
     const auto& accessories = stage->GetAccessories();
     const auto at = static_cast<std::size_t>(index);
     if (index >= 0 && at < accessories.size() && accessories[at]) {
-      accessories[at]->SetActive(active);
+      accessories[at]->object().SetActive(active);
     }
   };
   show(shown, pets::AvatarModelSets::GetCurrentAccessoryIndex(_selectedAvatarSetIndex), false);
@@ -405,7 +409,7 @@ void Avatar::UnwearAccessory() {
   if (AvatarModel* shown = GetSelectedAvatarModel()) {
     const auto& accessories = shown->GetAccessories();
     const auto at = static_cast<std::size_t>(worn);
-    if (at < accessories.size() && accessories[at]) accessories[at]->SetActive(false);
+    if (at < accessories.size() && accessories[at]) accessories[at]->object().SetActive(false);
   }
   if (_avatarUIV2) _avatarUIV2->SelectAccessories(0);
 }
@@ -417,7 +421,7 @@ void Avatar::CheckIfOthersWearingSameAccessory(int accessoryIndex) {
     if (AvatarModel* stage = GetAvatarModel(set)) {
       const auto& accessories = stage->GetAccessories();
       const auto at = static_cast<std::size_t>(accessoryIndex);
-      if (at < accessories.size() && accessories[at]) accessories[at]->SetActive(false);
+      if (at < accessories.size() && accessories[at]) accessories[at]->object().SetActive(false);
     }
     pets::AvatarModelSets::SetCurrentAccessoryIndex(set, -1);
   }

@@ -14,10 +14,9 @@ int AvatarModel::GetLevelToUnlock() const {
   return Avatar::IsSecondGeneration() ? _levelToUnlockV2 : _levelToUnlock;
 }
 
-const std::vector<Handle<Object>>& AvatarModel::GetAccessories() {
-  if (_avatarAccessories.empty() && accessoryHolder) {
-    for (Object* child : accessoryHolder->children())
-      _avatarAccessories.emplace_back(child);
+const std::vector<Handle<AvatarAccessory>>& AvatarModel::GetAccessories() {
+  if (_avatarAccessories.empty()) {
+    _avatarAccessories = object().GetComponentsInChildren<AvatarAccessory>(Inactive::Include);
   }
   return _avatarAccessories;
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/sprite.h"
+#include "pets/accessories/avatar_accessory.h"
 
 namespace dorvent::pets {
 
@@ -32,9 +33,9 @@ class AvatarModel final : public Component {
   Handle<Animator> AnimatorController() const { return _animatorController; }
   /// The renderers that glow while the pet evolves.
   const std::vector<Handle<MeshRenderer>>& MeshRenderer() const { return _skinnedMeshRenderer; }
-  /// The accessory points, inactive ones included, in child order.
-  const std::vector<Handle<Object>>& GetAccessories();
-  const std::vector<Handle<Object>>& AvatarAccessories() { return GetAccessories(); }
+  /// The accessories under the stage, inactive ones included, in child order.
+  const std::vector<Handle<AvatarAccessory>>& GetAccessories();
+  const std::vector<Handle<AvatarAccessory>>& AvatarAccessories() { return GetAccessories(); }
 
   ui::Sprite _sprite;
   int _levelToUnlock = 1;
@@ -45,8 +46,6 @@ class AvatarModel final : public Component {
   Color _avatarColor = kWhite;
   int _evolveReward = 100;
   std::shared_ptr<const engine::AnimatorController> _animatorV2;
-  /// The object that holds the accessory points.
-  Handle<Object> accessoryHolder;
 
  private:
   void OnCreate() override;
@@ -54,7 +53,7 @@ class AvatarModel final : public Component {
 
   int _setIndex = 0;
   Handle<Animator> _animatorController;
-  std::vector<Handle<Object>> _avatarAccessories;
+  std::vector<Handle<AvatarAccessory>> _avatarAccessories;
   std::vector<Handle<engine::MeshRenderer>> _skinnedMeshRenderer;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Two sets of two stages, each with a hat and a collar.
+/// Two sets of two stages, each with a hat and a collar, and a crown and a bow to wear on them.
 std::string Catalogue(const std::string& secondSet = R"([
       {"model": "pets/sprig_0", "levelToUnlock": 3, "levelToUnlockV2": 1, "evolveReward": 200,
        "color": "#6fd68a", "mouth": [0, 0.4, -0.5], "accessories": [
@@ -33,6 +33,10 @@ std::string Catalogue(const std::string& secondSet = R"([
     ]},
     {"name": "sprig", "stages": )" +
          secondSet + R"(}
+  ],
+  "accessories": [
+    {"name": "accessories.crown", "model": "accessories/crown", "point": "Hat"},
+    {"name": "accessories.bow_tie", "model": "accessories/bow_tie", "point": "Collar"}
   ]
 })";
 }
@@ -64,6 +68,10 @@ TEST_F(PetCatalogueTest, ReadsTheShippedPetsAndEveryStageOfASmallerOne) {
   ASSERT_EQ(stage.accessories.size(), 2u);
   EXPECT_EQ(stage.accessories[1].name, "Collar");
   EXPECT_EQ(small.secondsBetweenHungers, 60);
+  ASSERT_EQ(small.accessories.size(), 2u);
+  EXPECT_EQ(small.accessories[1].model, "accessories/bow_tie");
+  EXPECT_EQ(small.accessories[1].point, "Collar");
+  EXPECT_FALSE(shipped.accessories.empty());
 }
 
 TEST_F(PetCatalogueTest, RefusesWhatThePetCouldNotGrowThroughAndNamesTheField) {
@@ -94,6 +102,9 @@ TEST_F(PetCatalogueTest, RefusesWhatThePetCouldNotGrowThroughAndNamesTheField) {
       {Replaced(good, R"("mouth": [0, 0.8, -0.5])", R"("mouth": [0, 0.8, -0.5], "eyes": 2)"),
        "eyes"},
       {Catalogue("[]"), "stages"},
+      // An accessory is worn on a point that every stage has, and is a model.
+      {Replaced(good, R"("point": "Collar")", R"("point": "Tail")"), "point"},
+      {Replaced(good, R"("accessories/crown")", R"("accessories/nothing")"), "model"},
   };
   for (const auto& [text, field] : cases) {
     SCOPED_TRACE(field);
