@@ -49,10 +49,20 @@ int Expected(const Cut& cut) {
   return static_cast<int>(std::nearbyint(static_cast<float>(cut.before) / divisor));
 }
 
-/// Listens to the running score and to one head's cuts, while the scene lasts.
+/// Listens to the running score and to one head's cuts, while the scene and the log last.
 class CutLog {
  public:
+  CutLog() = default;
+  CutLog(const CutLog&) = delete;
+  CutLog& operator=(const CutLog&) = delete;
+  /// The listeners go with their owner: the scene may outlive the log, and change the score as it
+  /// is unloaded.
+  ~CutLog() {
+    if (owner_) owner_->DestroyNow();
+  }
+
   void Watch(Callbacks<>& appleCut, Callbacks<>& headCut, Object& owner) {
+    owner_ = owner;
     Values().inGameScore.MyValueChanged.Add(owner, [this](int score) {
       previous_ = current_;
       current_ = score;
@@ -80,6 +90,7 @@ class CutLog {
   int balanceAtWin = -1;
 
  private:
+  Handle<Object> owner_;
   bool headPending_ = false;
   int previous_ = 0;
   int current_ = 0;
