@@ -205,6 +205,7 @@ FlyingBossOpenGiftScreen& BuildGiftScreen(Object& hudIcon) {
   auto& screen = canvas.Add<FlyingBossOpenGiftScreen>();
   // The card asks to be tapped: it costs a video.
   screen.tapToOpenOnShow = true;
+  screen.showLog = "FlyingBossOpenGiftScreen:ShowAndPlay";
   // Deeper than the gift box's: the win screen's texts lie right behind the title.
   liveops::AddOpenGiftStage(canvas, screen, hudIcon, 0.94f, kBossPurple.WithAlpha(0.3f));
 

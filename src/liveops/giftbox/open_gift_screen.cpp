@@ -25,6 +25,7 @@ void OpenGiftScreen::OnBlock(bool block) {
 }
 
 Promise OpenGiftScreen::ShowAndPlay(std::vector<ConcreteCardModel> cards) {
+  if (!showLog.empty()) Log("{}", showLog);
   const Promise shown;
   object().SetActive(true);
   blocker->SetActive(true);

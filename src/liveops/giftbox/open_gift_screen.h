@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/async/promise.h"
@@ -53,6 +54,8 @@ class OpenGiftScreen : public Component {
   Handle<ui::Particles> newItemReceivedParticles;
   /// The cards ask to be tapped once they are out.
   bool tapToOpenOnShow = false;
+  /// Logged as the screen starts to show, when set.
+  std::string showLog;
 
  private:
   void OnCreate() override;
