@@ -19,6 +19,10 @@ constexpr std::array<std::string_view, 10> kWaysOut{"Close",    "Cancel",  "NoTh
 /// Buttons held down when there is no way out, as a guide that waits for a long press asks.
 constexpr std::array<std::string_view, 1> kHolds{"Feed"};
 constexpr double kHoldSeconds = 6;
+/// Buttons tapped when there is still no way out, as a guide or a room asks: the chests of the
+/// chest room, the first accessory and its offer, the first locked pet and its egg.
+constexpr std::array<std::string_view, 5> kGuided{"Open", "Accessory0", "GetAccessory", "Pet1",
+                                                  "BuyEgg"};
 constexpr double kPatienceSeconds = 90;
 constexpr double kGlanceSeconds = 0.2;
 constexpr int kAttemptsPerLevel = 8;
@@ -60,6 +64,12 @@ bool ClickWayOut(Session& session) {
     hand.Press(button->tapPoint);
     session.Wait(kHoldSeconds);
     hand.Release();
+    return true;
+  }
+  for (const std::string_view name : kGuided) {
+    const ui::SeenButton* button = sight.FindButton(name);
+    if (!button) continue;
+    Hand(session).Tap(button->tapPoint);
     return true;
   }
   return false;

@@ -22,7 +22,8 @@ std::string CountryCodeOfReply(const std::optional<std::string>& text) {
   if (!reply || !reply->IsObject() || !TextField(*reply, "country")) {
     return CountryCodeProvider::kFallbackCode;
   }
-  return TextField(*reply, "countryCode").value_or(CountryCodeProvider::kFallbackCode);
+  const std::optional<std::string> code = TextField(*reply, "countryCode");
+  return code && !code->empty() ? *code : CountryCodeProvider::kFallbackCode;
 }
 
 void CountryCodeProvider::Get(CodeCallback callback) {

@@ -91,8 +91,6 @@ TEST_F(CountryLookup, AnAnswerGivesItsCodeAsItStandsInALaterFrame) {
   } cases[] = {
       {R"({"country": "Japan", "countryCode": "JP", "city": "Osaka"})", "JP"},
       {R"({"countryCode": "pe"})", "pe"},
-      {"{}", ""},
-      {R"({"country": null, "countryCode": null})", ""},
   };
   for (const auto& c : cases) {
     answers = 0;
@@ -116,6 +114,8 @@ TEST_F(CountryLookup, WhateverCannotBeUsedLeavesThePlayerInTheFallbackCountry) {
       {"200 OK", R"({"countryCode": "JP")"},
       {"200 OK", R"(["JP"])"},
       {"200 OK", R"({"countryCode": 81})"},
+      {"200 OK", "{}"},
+      {"200 OK", R"({"country": null, "countryCode": null})"},
       {"200 OK", R"({"country": 81, "countryCode": "JP"})"},
       {"503 Service Unavailable", R"({"countryCode": "JP"})"},
   };
