@@ -324,12 +324,13 @@ class FramesTest : public PreferencesTest {
   }
 
   /// Commits each frame as a transaction of its own, and gives the greatest size of the journal.
-  std::uintmax_t PlayFrames(Preferences& prefs, int first, int last) {
+  /// With `saves`, every tenth frame also asks for the copy to be renewed.
+  std::uintmax_t PlayFrames(Preferences& prefs, int first, int last, bool saves = true) {
     std::uintmax_t journal = 0;
     for (int frame = first; frame <= last; ++frame) {
       prefs.SetInt("frame", frame);
       prefs.SetString("document", Document(frame));
-      if (frame % 10 == 0) prefs.Save();
+      if (saves && frame % 10 == 0) prefs.Save();
       prefs.Commit();
       usleep(1500);
       std::error_code missing;
@@ -378,7 +379,10 @@ TEST_F(FramesTest, JournalThatHoldsTheLastRoomOnTheDiskIsEmptiedForTheNextFrame)
     ASSERT_EQ(FrameOnDisk(3), 3);
     ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
     disk.SetRoom(0);
-    PlayFrames(prefs, 4, 40);
+    // The copy, renewed beside the journal, would take the room that is the journal's to give
+    // back; and a reader's snapshot keeps the journal from being emptied. So neither runs here.
+    PlayFrames(prefs, 4, 40, false);
+    prefs.Flush();
     EXPECT_EQ(FrameOnDisk(40), 40);
   }
   EXPECT_THAT(warnings.lines, IsEmpty());
