@@ -106,15 +106,12 @@ void AppleHeadController::CutHead() {
 void AppleHeadController::SetLastLevel() {
   const int level = currentLevel.Value;
   const int interval = Config().LevelInterval;
-  if (isActive) {
-    lastLevel.SetMyValue(level);
-  } else if (FeatureManager::Config().MiniGameBugFix.IsEnabled()) {
-    if (level == 1) {
-      lastLevel.SetMyValue(1);
-    } else if (level >= SafeAdd(lastLevel.Value, interval)) {
-      lastLevel.SetMyValue(level);
-    }
-  } else if (interval != 0 && SafeRemainder(level, interval) == 0) {
+  if (FeatureManager::Config().MiniGameBugFix.IsEnabled() && !isActive) {
+    if (level == 1 || level >= SafeAdd(lastLevel.Value, interval)) lastLevel.SetMyValue(level);
+    return;
+  }
+  // An apple level just played, or one due by the interval.
+  if (isActive || (interval != 0 && SafeRemainder(level, interval) == 0)) {
     lastLevel.SetMyValue(level);
   }
 }

@@ -232,7 +232,8 @@ void PiggybankController::ShowMultiplier(PiggybankPanel& shown, int index, bool 
 void PiggybankController::AnimateProgress(PiggybankPanel& shown, int count) {
   const int segments = sliderSegmentCount_;
   const float share = static_cast<float>(count) / static_cast<float>(segments);
-  const float seconds = share * static_cast<float>(segments / Interval());
+  const int markers = segments / Interval();
+  const float seconds = share * static_cast<float>(markers);
   const bool segmentFilled = count % Interval() == 0;
   ui::Slider& slider = *shown.slider;
   KillTweens(slider);

@@ -47,8 +47,8 @@ class ChooseRewardView final : public Component {
   Promise Present(const std::vector<ConcreteCardModel>& concreteCards);
 
   /// Deals these face down. The n-th card turned shows the n-th of them, whichever is tapped, and
-  /// the first `freeCardAmount` turned are free. A card without a prize is left out, and logged.
-  void SetCards(const std::vector<ConcreteCardModel>& concreteCards, int freeCardAmount);
+  /// the first `freeCards` turned are free. A card without a prize is left out, and logged.
+  void SetCards(const std::vector<ConcreteCardModel>& concreteCards, int freeCards);
   /// Showing makes a new close promise. Hiding instantly resolves at once.
   Promise Show(bool show, bool instantly);
   /// The promise of the last Show(true, ...), resolved by the button that closes.

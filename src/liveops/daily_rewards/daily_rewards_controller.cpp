@@ -278,7 +278,7 @@ Promise DailyRewardsController::TryClaimDailyReward(const ScheduleModel& schedul
 }
 
 void DailyRewardsController::OnClaimReward(CardView& cardView, bool isFree) {
-  const ConcreteCardModel card = cardView.ConcreteCardModel();
+  const ConcreteCardModel& card = cardView.ConcreteCardModel();
   auto& store = persistenceController;
   Json properties = Json::Object({{"Day", Plus(store.UninterruptedStreakLength(), 1)}});
   std::string_view name = "DailyRewardRVWatched";

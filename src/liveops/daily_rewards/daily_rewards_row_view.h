@@ -30,7 +30,7 @@ class DailyRewardsRowView final : public Component {
   Handle<ui::Text> dayText;
   Handle<Object> cardsContainer;
 
-  void SetDay(int day);
+  void SetDay(int value);
   void SetIsFilled(bool setFilled, bool isLast);
   void SetAsTomorrow(bool tomorrow);
   void SetClaimed(bool claimed);

@@ -213,13 +213,12 @@ void FollowerSystemController::SetLastLevel() {
   if (!_currentLevel || !_lastLevel) return;
   const int won = _currentLevel->Value;
   const int interval = Config().AppearanceInterval;
-  if (_isActive) {
-    _lastLevel->SetMyValue(won);
-  } else if (FeatureManager::Config().MiniGameBugFix.IsEnabled()) {
+  if (FeatureManager::Config().MiniGameBugFix.IsEnabled() && !_isActive) {
     if (won >= SafeAdd(_lastLevel->Value, interval)) _lastLevel->SetMyValue(won);
-  } else if (interval != 0 && won % interval == 0) {
-    _lastLevel->SetMyValue(won);
+    return;
   }
+  // A follower level just played, or one due by the interval.
+  if (_isActive || (interval != 0 && won % interval == 0)) _lastLevel->SetMyValue(won);
 }
 
 void FollowerSystemController::DisappearFollowerKnifes(bool onOff) {

@@ -260,7 +260,7 @@ void LongTermAchievementManager::CountUpReward(int id) {
 
 std::string LongTermAchievementManager::GetAchievementQueString() {
   const std::vector<LTAchievementData>& list = AchievementDataList();
-  const std::string kept = Prefs().GetString(LtaQuePlayerPref);
+  std::string kept = Prefs().GetString(LtaQuePlayerPref);
   if (Prefs().HasKey(LtaQuePlayerPref)) {
     std::vector<std::string_view> parts;
     bool readable = true;

@@ -33,7 +33,7 @@ ItemCollectionSpriteData DefaultSpriteData();
 /// One quest: its icon, how far it has come, and a tick once it is done.
 class ItemCollectionQuestUI final : public Component {
  public:
-  void Initialize(const ItemCollectionQuest& quest);
+  void Initialize(const ItemCollectionQuest& shown);
   void UpdateText();
   void UpdateBackgroundColor();
 
@@ -49,7 +49,7 @@ class ItemCollectionQuestUI final : public Component {
 /// The quests on the menu, over a bar of how much of them is done.
 class ItemCollectionMainMenuUI final : public Component {
  public:
-  void Initialize(const QuestList& quests);
+  void Initialize(const QuestList& shown);
   void HandleSlider(float tweenDuration);
   /// Makes room for the quests: the mission's indicator goes below them.
   void HandleOtherFeatures();
@@ -65,7 +65,7 @@ class ItemCollectionMainMenuUI final : public Component {
 /// The strip that slides in during a level when a quest moves on.
 class ItemCollectionInGameUI final : public Component {
  public:
-  void Initialize(const QuestList& quests);
+  void Initialize(const QuestList& shown);
   Routine ShowQuestUIRoutine(int index);
 
   Handle<Object> uiTransform;

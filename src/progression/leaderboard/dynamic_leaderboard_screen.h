@@ -47,7 +47,7 @@ class DynamicLeaderboardScreen final : public Component {
   /// The row of that list index, 0 being the top row of a fresh board.
   LeaderboardListItemModel GetListItem(int index) const;
   void UpdatePlayerListItem();
-  void OnPlayerRankMoved(int ranks);
+  void OnPlayerRankMoved(int moved);
   void ShowButtonsAfterDelay();
 
   screens::RvButton& MultiplierButton() const { return *multiplierButton; }

@@ -55,7 +55,8 @@ void DynamicLeaderboardSettingsModel::GenerateRanksPerLevel() {
   const int levels = levelsToReachFirst;
   rankIncreasePerLevel.assign(static_cast<std::size_t>(std::max(levels, 0)), 0.0f);
   if (levels <= 0) return;
-  const auto share = static_cast<float>(ranksToReachFirst / levels);
+  const int wholeShare = ranksToReachFirst / levels;  // In whole ranks.
+  const auto share = static_cast<float>(wholeShare);
   // What a level gives up of its share is spread over all the others.
   const float others = levels > 1 ? static_cast<float>(levels - 1) : 1.0f;
   for (int level = 0; level < levels; ++level) {
