@@ -163,7 +163,11 @@ void LongTermAchievementWinScreen::Setup(const LTAchievement& old, bool isFirstT
   achievementTitle->object().SetActive(false);
   achievementTitle->object().SetLocalScale(1);
   achievementTitle->SetText(Localized(old.title));
-  if (isFirstTime) parentObject->SetLocalScale({0, 1, 1});
+  if (isFirstTime) {
+    // Its rounded corners keep their size whatever its width: hidden until it grows.
+    parentObject->SetLocalScale({0, 1, 1});
+    parentObject->SetActive(false);
+  }
   for (const auto& part : {iconBackgroundObject, iconObject, counterObject}) {
     KillTweens(part);
     part->SetLocalScale(0);
@@ -184,6 +188,7 @@ Routine LongTermAchievementWinScreen::ShowProgressRoutine(const LTAchievement* n
   const LongTermAchievementsConfig& timing = *config;
   const bool isCompletedState = now->state != _currentState;
   co_await Seconds(timing.delayBeforeOpening);
+  parentObject->SetActive(true);
   TweenScale(*parentObject, 1, timing.backgroundScaleTime).SetEase(Ease::InCirc);
   co_await Seconds(timing.backgroundScaleTime);
 
@@ -284,7 +289,7 @@ Routine LongTermAchievementWinScreen::HideCurrentAchievementForNext() {
 void LongTermAchievementWinScreen::Hide() {
   fxShineObject->SetActive(false);
   fxConfettiObject->SetActive(false);
-  TweenScale(*parentObject, {0, 1, 1}, config->backgroundScaleTime).SetEase(Ease::InCirc);
+  TweenScale(*parentObject, 0, config->backgroundScaleTime).SetEase(Ease::InCirc);
 }
 
 void LongTermAchievementWinScreen::AnimateTitleText() {

@@ -401,5 +401,22 @@ TEST_F(Achievements, ThePanelPlaysEachCompletedTierInTurnAndThenOffersTheWayOn) 
   EXPECT_FALSE(manager.continueButton->active());
 }
 
+TEST_F(Achievements, ThePanelIsNotDrawnBeforeItGrowsNorOnceItHasShrunkAway) {
+  // A rounded panel keeps its corners at any width, so a panel at no width shows as a sliver.
+  auto& manager = Make(false, true);
+  Cut(manager, MissionSliceTargetType::Brick, 1);
+  manager.OnGameSuccess();
+  const Object& back = *manager.winScreen->parentObject;
+  RunSeconds(config.delayBeforeOpening / 2);
+  EXPECT_FALSE(back.active()) << "still waiting to open";
+  RunSeconds(config.delayBeforeOpening / 2 + config.backgroundScaleTime + 0.1f);
+  EXPECT_TRUE(back.active());
+  EXPECT_FLOAT_EQ(back.localScale().x, 1);
+
+  manager.endScreenFeature->OnContinue();
+  RunSeconds(config.backgroundScaleTime + 0.1f);
+  EXPECT_EQ(back.localScale(), Vec3(0));
+}
+
 }  // namespace
 }  // namespace dorvent::progression
