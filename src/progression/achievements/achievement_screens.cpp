@@ -12,6 +12,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tweens.h"
+#include "engine/ui/words.h"
 #include "progression/achievements/long_term_achievement_manager.h"
 #include "screens/coins/coin_anim_script.h"
 #include "services/bonus_services.h"
@@ -259,7 +260,7 @@ Routine LongTermAchievementWinScreen::CheckStateCompleteAnimation(bool isComplet
     rewardObject->SetLocalScale(0);
     rewardObject->SetActive(true);
     co_await TweenScale(*rewardObject, 1, timing.rewardAppearTime).SetEase(Ease::InOutBack);
-    co_await ui::TweenText(*rewardAmountText, fmt::format("${}", coins->Value()),
+    co_await ui::TweenText(*rewardAmountText, ui::WithCoin(fmt::format("${}", coins->Value())),
                            timing.rewardTextWritingTime);
     if (coinPrefab && coinAnimationTarget) {
       coinPrefab->object().SetActive(true);

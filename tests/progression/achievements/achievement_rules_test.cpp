@@ -381,13 +381,13 @@ TEST_F(Achievements, ThePanelPlaysEachCompletedTierInTurnAndThenOffersTheWayOn) 
   EXPECT_EQ(panel.progressText->text(), "5");
   EXPECT_EQ(panel.progressDividerText->text(), "/5");
   EXPECT_FLOAT_EQ(panel.achievementIconCompleted->fillAmount, 1);
-  EXPECT_EQ(panel.rewardAmountText->text(), "$20");
+  EXPECT_EQ(panel.rewardAmountText->text(), ui::WithCoin("$20"));
   EXPECT_FALSE(manager.continueButton->active());
 
   RunSeconds(6);
   EXPECT_THAT(manager.showedAchievementIds, ElementsAre(1, 5));
   EXPECT_EQ(panel.progressDividerText->text(), "/1");
-  EXPECT_EQ(panel.rewardAmountText->text(), "$500");
+  EXPECT_EQ(panel.rewardAmountText->text(), ui::WithCoin("$500"));
   EXPECT_TRUE(manager.continueButton->active());
   EXPECT_FLOAT_EQ(manager.continueButton->localScale().x, 1);
   // Both were counted in by their coin flights, and that is all that they pay.
