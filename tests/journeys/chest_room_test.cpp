@@ -66,7 +66,7 @@ class ChestRoom : public Journey {
     const std::size_t first = Opened();
     for (int i = 0; i < count; ++i) {
       Do("click Open; wait 0.7");
-      DeclineGoldKnife();
+      ExpectNothingOverTheRoom();
     }
     EXPECT_EQ(Opened(), first + count);
     int coins = 0;
@@ -76,9 +76,10 @@ class ChestRoom : public Journey {
     return coins;
   }
 
-  /// A new knife brings the shop's offer to make it gold, where the look has one.
-  void DeclineGoldKnife() {
-    if (SeesButton("NoThanksGold")) Do("click NoThanksGold; wait 0.5");
+  /// The knife won in the room brings no offer over it, such as the shop's to make it gold.
+  void ExpectNothingOverTheRoom() {
+    EXPECT_FALSE(SeesButton("NoThanksGold")) << "an offer covers the room";
+    EXPECT_TRUE(SeesRoom());
   }
 
   static std::size_t Opened() {
@@ -174,7 +175,7 @@ TEST_F(ChestRoom, TheRoomIsPlayedToItsLastChestWithOrWithoutTheVideo) {
       EXPECT_TRUE(OwnsKnife(kFirstKnife));
       EXPECT_EQ(Prefs().GetInt(ChestroomPanel::FirstChestroomPref), 1);
       Do("wait 1");
-      DeclineGoldKnife();
+      ExpectNothingOverTheRoom();
       if (video) {
         for (int offer = 0; offer < 2; ++offer) {
           ClickWhenShown("MoreKeys");

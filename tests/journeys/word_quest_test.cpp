@@ -10,6 +10,7 @@
 #include "drive/bot/knife_bot.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "engine/ui/words.h"
 #include "gameplay/checkpoints/safe_point_reached.h"
 #include "gameplay/knife/knife_mover.h"
 #include "journeys/journey.h"
@@ -229,7 +230,9 @@ TEST_P(WordQuestJourney, WithEveryKnifeOwnedAWordPaysCoinsAndTheContinueButtonGo
   Do("wait 1.5");
   EXPECT_EQ(panel.ShownPrize().Type, progression::WordQuestPrizeType::Coin);
   EXPECT_TRUE(panel.coinAmount->object().activeSelf());
-  EXPECT_TRUE(SeesText("$2000"));
+  // The coin stands in the place of the "$", and is seen as a picture, not read.
+  EXPECT_EQ(panel.coinAmount->text(), ui::WithCoin("$2000"));
+  EXPECT_TRUE(SeesText("2000"));
   if (const char* folder = std::getenv("DORVENT_SHOTS")) {
     Do(fmt::format("shot {}/words_{}_en_coins.png", folder, GetParam().cohort));
   }

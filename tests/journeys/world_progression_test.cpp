@@ -112,5 +112,27 @@ TEST_P(WorldProgressionJourney, AfterTheLastWorldTheEndPanelIsShownOnceAndTheBar
 INSTANTIATE_TEST_SUITE_P(BothLooks, WorldProgressionJourney,
                          testing::Values("classic_worlds", "worlds"));
 
+class WorldWelcomeBesideTheKnife : public WorldProgressionJourney {};
+
+// In the made-over look a new player is given a knife on the desert's first menu.
+TEST_F(WorldWelcomeBesideTheKnife, TheFirstNewWorldIsWelcomedOnceTheGivenKnifeHasBeenClaimed) {
+  Launch({.cohort = "worlds", .level = 3});
+  Settle();
+  Win();
+  GoOn();
+  Win();
+  GoOn();
+  ASSERT_TRUE(SeesButton("ContinueToShop")) << "the knife's welcome";
+  Do(fmt::format("wait {}", 4 * kPanelSeconds));
+  EXPECT_FALSE(SeesText("WELCOME TO")) << "over the knife's welcome";
+  EXPECT_FALSE(Flag()) << "taken by the menu, for the welcome that waits";
+
+  Do("click ContinueToShop");
+  EXPECT_TRUE(driver->session().WaitUntil([this] { return SeesText("WELCOME TO"); }, 2));
+  EXPECT_TRUE(SeesText("DESERT"));
+  Do("click ContinueWorldUnlock; wait 0.5");
+  EXPECT_FALSE(SeesText("WELCOME TO"));
+}
+
 }  // namespace
 }  // namespace dorvent

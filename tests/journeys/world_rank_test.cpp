@@ -104,5 +104,29 @@ TEST_P(WorldRankJourney, FromTheThirdGameTheRankClimbsAtEachWinAndIsKeptOnlyOnce
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, WorldRankJourney, testing::Values("classic_worlds", "worlds"));
 
+class WorldRankBesideTheMission : public WorldRankJourney {};
+
+// The mission's result and the rank take the same place on the win screen.
+TEST_F(WorldRankBesideTheMission, TheRankClimbsOnlyOnceTheMissionsResultHasBeenDismissed) {
+  Launch({.cohort = "classic_progression"});
+  Do("play 2; run");
+  driver->session().WaitUntil([this] { return SeesButton("CloseAd") || SeesText("MISSION"); }, 20);
+  if (SeesButton("CloseAd")) Do("click CloseAd");
+  ASSERT_TRUE(driver->session().WaitUntil([this] { return SeesText("MISSION"); }, 10))
+      << "the third level has a mission";
+  Do(fmt::format("wait {}", kReadSeconds + kClimbSeconds));
+  EXPECT_FALSE(SeesText("Previous rank:") || SeesText("New rank:")) << "under the mission";
+  EXPECT_FALSE(StoredRank());
+
+  ClickWhenShown("Continue");
+  EXPECT_TRUE(driver->session().WaitUntil([this] { return SeesText("Previous rank:"); }, 1));
+  EXPECT_FALSE(SeesText("MISSION"));
+  Do(fmt::format("wait {}", kReadSeconds + kClimbSeconds));
+  ASSERT_TRUE(StoredRank());
+  EXPECT_LT(*StoredRank(), kStartRank);
+  EXPECT_TRUE(SeesText(ui::WithThousands(*StoredRank())));
+  GoOn();
+}
+
 }  // namespace
 }  // namespace dorvent

@@ -12,6 +12,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tweens.h"
+#include "engine/ui/words.h"
 #include "progression/achievements/long_term_achievement_manager.h"
 #include "screens/coins/coin_anim_script.h"
 #include "services/bonus_services.h"
@@ -163,7 +164,11 @@ void LongTermAchievementWinScreen::Setup(const LTAchievement& old, bool isFirstT
   achievementTitle->object().SetActive(false);
   achievementTitle->object().SetLocalScale(1);
   achievementTitle->SetText(Localized(old.title));
-  if (isFirstTime) parentObject->SetLocalScale({0, 1, 1});
+  if (isFirstTime) {
+    // Its rounded corners keep their size whatever its width: hidden until it grows.
+    parentObject->SetLocalScale({0, 1, 1});
+    parentObject->SetActive(false);
+  }
   for (const auto& part : {iconBackgroundObject, iconObject, counterObject}) {
     KillTweens(part);
     part->SetLocalScale(0);
@@ -184,6 +189,7 @@ Routine LongTermAchievementWinScreen::ShowProgressRoutine(const LTAchievement* n
   const LongTermAchievementsConfig& timing = *config;
   const bool isCompletedState = now->state != _currentState;
   co_await Seconds(timing.delayBeforeOpening);
+  parentObject->SetActive(true);
   TweenScale(*parentObject, 1, timing.backgroundScaleTime).SetEase(Ease::InCirc);
   co_await Seconds(timing.backgroundScaleTime);
 
@@ -254,7 +260,7 @@ Routine LongTermAchievementWinScreen::CheckStateCompleteAnimation(bool isComplet
     rewardObject->SetLocalScale(0);
     rewardObject->SetActive(true);
     co_await TweenScale(*rewardObject, 1, timing.rewardAppearTime).SetEase(Ease::InOutBack);
-    co_await ui::TweenText(*rewardAmountText, fmt::format("${}", coins->Value()),
+    co_await ui::TweenText(*rewardAmountText, ui::WithCoin(fmt::format("${}", coins->Value())),
                            timing.rewardTextWritingTime);
     if (coinPrefab && coinAnimationTarget) {
       coinPrefab->object().SetActive(true);
@@ -284,7 +290,7 @@ Routine LongTermAchievementWinScreen::HideCurrentAchievementForNext() {
 void LongTermAchievementWinScreen::Hide() {
   fxShineObject->SetActive(false);
   fxConfettiObject->SetActive(false);
-  TweenScale(*parentObject, {0, 1, 1}, config->backgroundScaleTime).SetEase(Ease::InCirc);
+  TweenScale(*parentObject, 0, config->backgroundScaleTime).SetEase(Ease::InCirc);
 }
 
 void LongTermAchievementWinScreen::AnimateTitleText() {

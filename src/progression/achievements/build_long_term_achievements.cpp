@@ -152,9 +152,7 @@ void BuildPanel(GameScene& scene, LongTermAchievementManager& manager, bool made
 
   const auto reward = ui::Box(content, "Reward", ui::kCream, 36).Sized({480, 110}).At({0, -305});
   const auto amount = ui::Row(reward, "Amount", 14).Centered({420, 100});
-  ui::CoinIcon(amount, 84);
-  panel.rewardAmountText =
-      ui::Label(amount, "Coins", "", 64).Sized({300, 90}).Aligned(TextAlign::Left).Plain();
+  panel.rewardAmountText = ui::Label(amount, "Coins", "", 64).Sized({400, 90}).Plain();
   reward.object().SetActive(false);
   panel.rewardObject = reward.object();
 

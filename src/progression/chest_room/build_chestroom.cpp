@@ -28,17 +28,17 @@ constexpr int kStripOrder = gameplay::order::kHud + 1;
 /// Over the win screen, whose continue button it covers.
 constexpr int kRoomOrder = gameplay::order::kEndScreen + 1;
 /// Below the grid, clear of the banner.
-constexpr float kContinueY = -690;
-constexpr float kNoThanksY = -790;
+constexpr float kContinueY = -652;
+constexpr float kNoThanksY = -758;
 
 constexpr Vec2 kStripSize{150, 420};
 constexpr float kStripY = -80;
 constexpr Vec2 kStripKey{104, 104};
 
-constexpr Vec2 kCell{250, 250};
+constexpr Vec2 kCell{232, 232};
 constexpr float kGridSpacing = 16;
 constexpr float kBoardMargin = 22;
-constexpr float kGridY = -210;
+constexpr float kGridY = -180;
 constexpr float kKeysY = 250;
 constexpr float kTitleY = -240;
 /// The top-prize box floats between these.

@@ -89,8 +89,7 @@ WordQuestRewardPanel& BuildRewardPanel(bool madeOver, const ui::Theme& theme) {
   reward.rewardImage = ui::Picture(panel, "Prize", {}, 400).At({0, kPrizeY});
   AddPrizeParticles(panel, reward);
   const auto amount = ui::Row(panel, "CoinAmount", 16).Centered({600, 110}).At({0, -360});
-  reward.coinImage = ui::CoinIcon(amount, 90);
-  reward.coinAmount = ui::Label(amount, "Amount", "$2000", 96).Sized({320, 110}).Colored(ui::kGold);
+  reward.coinAmount = ui::Label(amount, "Amount", "", 96).Sized({400, 110}).Colored(ui::kGold);
 
   const auto word =
       ui::Box(panel, "WordBackground", ui::kBlue, 40).Centered({720, 170}).At({0, kWordY});

@@ -9,6 +9,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tweens.h"
+#include "engine/ui/words.h"
 #include "progression/word_quest/word_quest_data.h"
 #include "screens/win/continue_button.h"
 #include "screens/win/end_screen_manager.h"
@@ -45,7 +46,7 @@ Routine WordQuestRewardPanel::Present(std::string word, WordQuestPrizeData prize
   co_await Seconds(config.rewardScreenWordCompleteAnimationTime);
 
   const bool coins = prize.Type == WordQuestPrizeType::Coin;
-  coinAmount->SetText(fmt::format("${}", prize.Amount));
+  coinAmount->SetText(ui::WithCoin(fmt::format("${}", prize.Amount)));
   coinAmount->object().SetActive(coins);
   if (coinImage) coinImage->object().SetActive(coins);
   rewardImage->sprite = coins ? rewardCoinSprite : prize.Sprite;

@@ -17,6 +17,7 @@
 #include "screens/makeover/promo_slot.h"
 #include "screens/makeover/ui_makeover_manager.h"
 #include "screens/worlds/world_title.h"
+#include "shop/knives/gifts/shop_onboarding.h"
 
 namespace dorvent::progression {
 namespace {
@@ -25,6 +26,11 @@ constexpr float kFillWait = 0.5f;
 constexpr float kPopSeconds = 0.1f;
 constexpr float kPanelDelay = 0.2f;
 constexpr float kParticleDelay = 0.2f;
+
+bool IsKnifeWelcomeOpen() {
+  const auto welcome = Find<shop::ShopOnboarding>();
+  return welcome && welcome->myCanvas && welcome->myCanvas->enabled();
+}
 
 ui::Words LevelWords(int level) {
   return Localized("common.level", level);
@@ -67,25 +73,31 @@ void WorldProgressionDotProgress::SetProgress(int playerLevel) {
 void WorldProgressionUnlockPanel::UnlockWorld_ShowPanel(const gameplay::WorldHolder& world,
                                                         bool isEnd) {
   screens::HidePromo();
-  CallAfter(kPanelDelay, [this, &world, isEnd] {
-    if (isEnd) {
-      unlockWorldImageObject->SetActive(false);
-      endGameTrophyObject->SetActive(true);
-      _isLevelsEnded = true;
-      welcomeToText->SetEnabled(false);
-      unlockText->SetText(Localized(worldProgressionConfig->endGamePanelHeaderText));
-      worldNameUnlockText->SetText(Localized(worldProgressionConfig->endGamePanelInfoText));
-      unlockWorldImage->sprite = worldProgressionConfig->endGameIcon;
-    } else {
-      CallAfter(kParticleDelay, [this] { newWorldUnlockParticleObject->SetActive(true); });
-      welcomeToText->SetEnabled(true);
-      unlockText->SetText(Localized("worlds.unlocked"));
-      worldNameUnlockText->SetText(screens::WorldTitle(world));
-      unlockWorldImage->sprite = world.Icon;
-    }
-    myCanvas->SetEnabled(true);
-    panel->SetActive(true);
-  });
+  StartRoutine(ShowPanelRoutine(world, isEnd));
+}
+
+Routine WorldProgressionUnlockPanel::ShowPanelRoutine(const gameplay::WorldHolder& world,
+                                                      bool isEnd) {
+  co_await Seconds(kPanelDelay);
+  // The shop's welcome of a free knife may hold the menu: the world's waits until it is closed.
+  co_await Until([] { return !IsKnifeWelcomeOpen(); });
+  if (isEnd) {
+    unlockWorldImageObject->SetActive(false);
+    endGameTrophyObject->SetActive(true);
+    _isLevelsEnded = true;
+    welcomeToText->SetEnabled(false);
+    unlockText->SetText(Localized(worldProgressionConfig->endGamePanelHeaderText));
+    worldNameUnlockText->SetText(Localized(worldProgressionConfig->endGamePanelInfoText));
+    unlockWorldImage->sprite = worldProgressionConfig->endGameIcon;
+  } else {
+    CallAfter(kParticleDelay, [this] { newWorldUnlockParticleObject->SetActive(true); });
+    welcomeToText->SetEnabled(true);
+    unlockText->SetText(Localized("worlds.unlocked"));
+    worldNameUnlockText->SetText(screens::WorldTitle(world));
+    unlockWorldImage->sprite = world.Icon;
+  }
+  myCanvas->SetEnabled(true);
+  panel->SetActive(true);
 }
 
 void WorldProgressionUnlockPanel::OnClick_WorldUnlockClose() {

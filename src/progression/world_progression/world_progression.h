@@ -86,6 +86,8 @@ class WorldProgressionUnlockPanel final : public Component {
   Handle<ui::Text> worldNameUnlockText;
 
  private:
+  Routine ShowPanelRoutine(const gameplay::WorldHolder& world, bool isEnd);
+
   bool _isLevelsEnded = false;
 };
 

@@ -2,7 +2,10 @@
 
 #include "core/config/remote_configuration.h"
 #include "core/localization/localized.h"
+#include "engine/scene/find.h"
 #include "engine/ui/kit.h"
+#include "progression/mission/singular_mission.h"
+#include "progression/mission/singular_mission_win_screen.h"
 #include "progression/world_rank/world_rank_opponents.h"
 #include "progression/world_rank/world_rank_view.h"
 #include "screens/win/end_screen_manager.h"
@@ -95,6 +98,27 @@ WorldRankView& AddView(screens::WinScreen& screen) {
   return view;
 }
 
+/// The step of the mission's result in this look, when the level has a mission to show: its panel
+/// stands where the rank does.
+Handle<screens::EndScreenFeature> MissionStep(bool madeOver) {
+  const Handle<SingularMission> mission = SingularMission::Instance();
+  if (!mission || !mission->IsActive()) return nullptr;
+  for (const Handle<SingularMissionWinScreen>& panel :
+       FindAll<SingularMissionWinScreen>(Inactive::Include)) {
+    if (madeOver && panel->endScreenFeatureSingularUIMakeover) {
+      return panel->endScreenFeatureSingularUIMakeover;
+    }
+    if (!madeOver && panel->endScreenFeature) return panel->endScreenFeature;
+  }
+  return nullptr;
+}
+
+/// The rank climbs once the mission's result has been dismissed, rather than under it.
+Routine RevealAfter(Handle<screens::EndScreenFeature> step, Handle<WorldRankView> view) {
+  co_await Until([step] { return !step || step->Completed(); });
+  if (view) view->OnGameWonInterstitialComplete();
+}
+
 }  // namespace
 
 void BuildWorldRank(GameScene&) {
@@ -102,10 +126,15 @@ void BuildWorldRank(GameScene&) {
   WorldRankView& classic = AddView(screens::WinScreen::OfLook(false));
   WorldRankView& madeOver = AddView(screens::WinScreen::OfLook(true));
   auto& manager = Require<screens::EndScreenManager>();
-  manager.onChainStarted.Add(classic, [&classic, &madeOver] {
+  manager.onChainStarted.Add(classic, [&classic, &madeOver, &manager] {
     const bool isMadeOver = screens::WinScreen::Current().madeOver;
     (isMadeOver ? classic : madeOver).object().SetActive(false);
-    (isMadeOver ? madeOver : classic).OnGameWonInterstitialComplete();
+    WorldRankView& view = isMadeOver ? madeOver : classic;
+    if (const Handle<screens::EndScreenFeature> step = MissionStep(isMadeOver)) {
+      manager.StartRoutine(RevealAfter(step, view));
+      return;
+    }
+    view.OnGameWonInterstitialComplete();
   });
 }
 

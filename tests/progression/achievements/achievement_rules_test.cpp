@@ -381,13 +381,13 @@ TEST_F(Achievements, ThePanelPlaysEachCompletedTierInTurnAndThenOffersTheWayOn) 
   EXPECT_EQ(panel.progressText->text(), "5");
   EXPECT_EQ(panel.progressDividerText->text(), "/5");
   EXPECT_FLOAT_EQ(panel.achievementIconCompleted->fillAmount, 1);
-  EXPECT_EQ(panel.rewardAmountText->text(), "$20");
+  EXPECT_EQ(panel.rewardAmountText->text(), ui::WithCoin("$20"));
   EXPECT_FALSE(manager.continueButton->active());
 
   RunSeconds(6);
   EXPECT_THAT(manager.showedAchievementIds, ElementsAre(1, 5));
   EXPECT_EQ(panel.progressDividerText->text(), "/1");
-  EXPECT_EQ(panel.rewardAmountText->text(), "$500");
+  EXPECT_EQ(panel.rewardAmountText->text(), ui::WithCoin("$500"));
   EXPECT_TRUE(manager.continueButton->active());
   EXPECT_FLOAT_EQ(manager.continueButton->localScale().x, 1);
   // Both were counted in by their coin flights, and that is all that they pay.
@@ -399,6 +399,23 @@ TEST_F(Achievements, ThePanelPlaysEachCompletedTierInTurnAndThenOffersTheWayOn) 
   RunSeconds(1);
   EXPECT_EQ(Coins().balance(), balance + 520);
   EXPECT_FALSE(manager.continueButton->active());
+}
+
+TEST_F(Achievements, ThePanelIsNotDrawnBeforeItGrowsNorOnceItHasShrunkAway) {
+  // A rounded panel keeps its corners at any width, so a panel at no width shows as a sliver.
+  auto& manager = Make(false, true);
+  Cut(manager, MissionSliceTargetType::Brick, 1);
+  manager.OnGameSuccess();
+  const Object& back = *manager.winScreen->parentObject;
+  RunSeconds(config.delayBeforeOpening / 2);
+  EXPECT_FALSE(back.active()) << "still waiting to open";
+  RunSeconds(config.delayBeforeOpening / 2 + config.backgroundScaleTime + 0.1f);
+  EXPECT_TRUE(back.active());
+  EXPECT_FLOAT_EQ(back.localScale().x, 1);
+
+  manager.endScreenFeature->OnContinue();
+  RunSeconds(config.backgroundScaleTime + 0.1f);
+  EXPECT_EQ(back.localScale(), Vec3(0));
 }
 
 }  // namespace
