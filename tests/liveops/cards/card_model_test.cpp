@@ -6,11 +6,10 @@
 #include "engine/scene/shared.h"
 #include "liveops/rewards/reward_catalogue.h"
 #include "support/engine_test.h"
+#include "support/settings_file.h"
 
 namespace dorvent::liveops {
 namespace {
-
-using testing::HasSubstr;
 
 class CardModelRead : public test::EngineTest {};
 
@@ -23,26 +22,17 @@ TEST_F(CardModelRead, TakesItsCategoryFromTheCatalogue) {
 }
 
 TEST_F(CardModelRead, RefusesACardItCannotDealNamingTheField) {
-  const struct {
-    std::string text;
-    std::string message;
-  } cases[] = {
-      {R"({"type": "blue", "category": "Prizes"})", "category: names no reward category"},
-      // Not a name at all: said as it is, not as a missing category.
-      {R"({"type": "blue", "category": 3})", "category: expected a text"},
-      {R"({"type": "green", "category": "GiftboxKnives"})", "type: expected one of blue, gold"},
-      {R"({"type": "blue"})", "category"},
-      {R"({"type": "blue", "category": "GiftboxKnives", "amount": 3})", "amount"},
-  };
-  for (const auto& [text, message] : cases) {
-    try {
-      CardModel::Read(Json::Parse(text, "settings.json"), Shared<RewardCatalogue>());
-      ADD_FAILURE() << "accepted: " << text;
-    } catch (const DataError& error) {
-      EXPECT_THAT(error.what(), HasSubstr("settings.json"));
-      EXPECT_THAT(error.what(), HasSubstr(message)) << text;
-    }
-  }
+  test::ExpectRefused(
+      "settings.json",
+      {
+          {R"({"type": "blue", "category": "Prizes"})", "category: names no reward category"},
+          // Not a name at all: said as it is, not as a missing category.
+          {R"({"type": "blue", "category": 3})", "category: expected a text"},
+          {R"({"type": "green", "category": "GiftboxKnives"})", "type: expected one of blue, gold"},
+          {R"({"type": "blue"})", "category"},
+          {R"({"type": "blue", "category": "GiftboxKnives", "amount": 3})", "amount"},
+      },
+      [](const Json& card) { CardModel::Read(card, Shared<RewardCatalogue>()); });
 }
 
 }  // namespace
