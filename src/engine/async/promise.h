@@ -86,7 +86,7 @@ class Promise {
       });
       return next;
     } else if constexpr (std::derived_from<Result, Promise>) {
-      const Result next;
+      Result next;
       Continue(owner, next, std::move(step));
       return next;
     } else {
