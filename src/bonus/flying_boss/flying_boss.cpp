@@ -33,24 +33,23 @@ void FlyingBoss::Setup(const FlyingBossConfig* configuration, Handle<Object> pla
   if (player) object().SetPosition(player->position());
   if (config) Model->SetLocalPosition({0, config->StartingDistanceY, config->StartingDistanceX});
 
-  points = &path;
-  levelDistance_ = 0;
-  for (std::size_t i = 1; i < path.size(); ++i)
-    levelDistance_ += glm::distance(path[i - 1], path[i]);
+  // It starts at the origin of the world, wherever the course begins.
+  if (config) {
+    flight_.Begin(path, Vec3(0), config->StartingHorizontalSpeed, config->FinalHorizontalSpeed);
+  } else {
+    flight_.Begin(path, Vec3(0), 0, 0);
+  }
 
   if (ReactionAnimator) reactionAnimator = ReactionAnimator->GetComponent<BossReactionAnimator>();
   if (ModelCollider) ModelCollider->SetEnabled(false);
   if (SecondShield && SecondShield->Collider) SecondShield->Collider->SetEnabled(false);
   if (FirstShield && FirstShield->Collider) FirstShield->Collider->SetEnabled(true);
 
-  targetPoint_ = 0;
   if (!config) return;
-  travelTime_ =
-      levelDistance_ / ((config->StartingHorizontalSpeed + config->FinalHorizontalSpeed) * 0.5f);
   if (!config->SpeedOverLevels.empty()) {
     currentSpeedCurve_ = config->SpeedOverLevels.back().Curve;
     for (const BossLevelCurve& curve : config->SpeedOverLevels) {
-      if (curve.MaxLevelLength >= levelDistance_) {
+      if (curve.MaxLevelLength >= flight_.length()) {
         currentSpeedCurve_ = curve.Curve;
         break;
       }
@@ -78,41 +77,27 @@ void FlyingBoss::RefreshVerticalMovement() {
              .OnComplete([this] { RefreshVerticalMovement(); });
 }
 
-Vec3 FlyingBoss::MoveTowards(Vec3 from, Vec3 to, float step) {
-  const Vec3 way = to - from;
-  const float distance = glm::length(way);
-  if (distance <= step || distance == 0) return to;
-  return from + way / distance * step;
-}
-
 void FlyingBoss::Update() {
-  if (!flying_ || !config || !points) return;
+  if (!flying_ || !config) return;
   // At the end of the course it is gone, as it is when its time runs out.
-  if (targetPoint_ >= static_cast<int>(points->size())) {
-    Disappear();
-    return;
-  }
-  timer += Time::Delta();
-  if (timer > travelTime_) {
+  if (!flight_.Tick(Time::Delta())) {
     Disappear();
     return;
   }
   if (runaway_) {
     currentSpeed_ = config->RunawaySpeed;
   } else {
-    const float share = std::clamp(currentSpeedCurve_.Evaluate(timer / travelTime_), 0.0f, 1.0f);
+    const float share = std::clamp(currentSpeedCurve_.Evaluate(flight_.progress()), 0.0f, 1.0f);
     currentSpeed_ = config->StartingHorizontalSpeed +
                     share * (config->FinalHorizontalSpeed - config->StartingHorizontalSpeed);
   }
   const float step = Time::Delta() * currentSpeed_;
-  const Vec3 target = (*points)[targetPoint_];
-  pathPosition_ = MoveTowards(pathPosition_, target, step);
-  if (glm::distance(pathPosition_, target) < reachDistance) ++targetPoint_;
-  if (targetPoint_ == 0) {
+  flight_.Advance(step);
+  if (flight_.targetPoint() == 0) {
     Model->SetLocalPosition(MoveTowards(
         Model->localPosition(), {0, config->DefaultDistanceY, config->StartingDistanceX}, step));
   }
-  object().SetPosition(pathPosition_);
+  object().SetPosition(flight_.position());
 }
 
 void FlyingBoss::OnTriggerEnter(engine::Collider& other) {

@@ -9,6 +9,7 @@
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/scene/component.h"
+#include "gameplay/course/course_flight.h"
 
 namespace dorvent::engine {
 class Collider;
@@ -39,7 +40,7 @@ class FlyingBoss final : public Component, public ContactListener {
  public:
   static constexpr int kHealth = 3;
   /// A point counts as reached this close.
-  static constexpr float reachDistance = 0.01f;
+  static constexpr float reachDistance = gameplay::CourseFlight::kReachDistance;
   /// Seconds of game time in which a second touch counts for nothing.
   static constexpr float kHitCooldown = 0.3f;
   /// Seconds that it stays in sight once dead.
@@ -47,9 +48,10 @@ class FlyingBoss final : public Component, public ContactListener {
   static constexpr float kSquashSeconds = 0.4f;
 
   /// `path` is the course's path, read as it is now and whenever it changes. Logs "Player null"
-  /// or "config null" for a missing holder or configuration, and goes on.
+  /// or "config null" for a missing holder or configuration, and goes on. `bar` is given the boss's
+  /// health bar.
   void Setup(const FlyingBossConfig* configuration, Handle<Object> playerHolder,
-             const std::vector<Vec3>& path, Handle<FlyingBossHealthBar>& healthBar);
+             const std::vector<Vec3>& path, Handle<FlyingBossHealthBar>& bar);
   void OnGameStart();
   /// A touch of the knife. Counts as a hit unless the boss is dead, fleeing or just hit.
   void Hit();
@@ -60,11 +62,11 @@ class FlyingBoss final : public Component, public ContactListener {
   bool flying() const { return flying_; }
   bool runaway() const { return runaway_; }
   int hitCount() const { return hitCount_; }
-  float travelTime() const { return travelTime_; }
-  float levelDistance() const { return levelDistance_; }
+  float travelTime() const { return flight_.travelTime(); }
+  float levelDistance() const { return flight_.length(); }
   float currentSpeed() const { return currentSpeed_; }
-  int targetPoint() const { return targetPoint_; }
-  Vec3 pathPosition() const { return pathPosition_; }
+  int targetPoint() const { return flight_.targetPoint(); }
+  Vec3 pathPosition() const { return flight_.position(); }
   const engine::Curve& currentSpeedCurve() const { return currentSpeedCurve_; }
   FaceExpression currentFace() const { return currentFace_; }
 
@@ -89,23 +91,16 @@ class FlyingBoss final : public Component, public ContactListener {
   void Squash();
   void RunAway();
   void EndRunaway(int hitsThen);
-  static Vec3 MoveTowards(Vec3 from, Vec3 to, float step);
 
   const FlyingBossConfig* config = nullptr;
   Handle<Object> player;
-  const std::vector<Vec3>* points = nullptr;
-  float levelDistance_ = 0;
-  float travelTime_ = 0;
-  int targetPoint_ = 0;
+  gameplay::CourseFlight flight_;
   engine::Curve currentSpeedCurve_;
   bool flying_ = false;
-  float timer = 0;
   float currentSpeed_ = 0;
   float verticalDirection = 1;
   float currentVerticalDistance = 0;
   float currentVerticalSpeed = 0;
-  /// Starts at the origin of the world, wherever the course begins.
-  Vec3 pathPosition_{0};
   int hitCount_ = 0;
   bool runaway_ = false;
   Handle<BossReactionAnimator> reactionAnimator;

@@ -160,23 +160,16 @@ Promise FlyingBossManager::HideGameplayScreen() {
 
 Promise FlyingBossManager::TryToGetBossReward() {
   if (!isBossKilled) return Promise::Resolved();
-  const Promise done;
-  try {
-    const Handle<FlyingBossOpenGiftScreen> screen = GiftScreen;
-    Promise::All({screen->ShowAndPlay(GetCards()), FadeOutGift()})
-        .Then(this, [screen] { return screen->ChooseRewardView().WaitForCloseClicked(); })
-        .Then(this, [](liveops::CloseTypes) {})
-        .Then(this, [this, screen] { return Promise::All({HideGameplayScreen(), screen->Hide()}); })
-        .Then(this, [done] { done.Resolve(); })
-        .Catch([self = Handle<FlyingBossManager>(this), done](const std::string& reason) {
-          if (self) self->Abandon(reason);
-          done.Resolve();
-        });
-  } catch (const std::exception& error) {
-    Abandon(error.what());
-    done.Resolve();
-  }
-  return done;
+  return liveops::PlayGift(
+      *this,
+      {.deal = [this](std::vector<liveops::ConcreteCardModel>& cards) -> liveops::OpenGiftScreen& {
+         liveops::OpenGiftScreen& screen = *GiftScreen;
+         cards = GetCards();
+         return screen;
+       },
+       .fadeIcon = [this] { return FadeOutGift(); },
+       .hideIcon = [this] { return HideGameplayScreen(); },
+       .broke = [this](const std::string& reason) { Abandon(reason); }});
 }
 
 void FlyingBossManager::Abandon(const std::string& reason) {

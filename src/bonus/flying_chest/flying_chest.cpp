@@ -7,16 +7,6 @@
 #include "gameplay/course/blip_manager.h"
 
 namespace dorvent::bonus {
-namespace {
-
-Vec3 MoveTowards(Vec3 from, Vec3 to, float step) {
-  const Vec3 way = to - from;
-  const float distance = glm::length(way);
-  if (distance <= step || distance == 0) return to;
-  return from + way / distance * step;
-}
-
-}  // namespace
 
 void FlyingChest::OnCreate() {
   if (object().childCount() > 0) verticalMover = object().child(0);
@@ -29,7 +19,6 @@ void FlyingChest::OnCreate() {
 
 void FlyingChest::Setup(const FlyingChestConfig* configuration, Handle<Object> target,
                         const std::vector<Vec3>& path) {
-  timer = 0;
   if (!target) LogError("Player null");
   if (!configuration) LogError("config null");
   config = configuration;
@@ -38,21 +27,15 @@ void FlyingChest::Setup(const FlyingChestConfig* configuration, Handle<Object> t
   if (object().childCount() > 0) verticalMover = object().child(0);
   if (verticalMover && verticalMover->childCount() > 0) model = verticalMover->child(0);
 
-  if (player) {
-    object().SetPosition(player->position());
-    pathPosition_ = player->position();
-  }
+  if (player) object().SetPosition(player->position());
   if (config && model)
     model->SetLocalPosition({0, config->StartingDistanceY, config->StartingDistanceX});
 
-  points = &path;
-  horizontalDistance = 0;
-  for (std::size_t i = 1; i < path.size(); ++i)
-    horizontalDistance += glm::distance(path[i - 1], path[i]);
-  targetPoint_ = 0;
+  const Vec3 start = player ? player->position() : flight_.position();
   if (config) {
-    travelTime_ = horizontalDistance /
-                  ((config->StartingHorizontalSpeed + config->FinalHorizontalSpeed) * 0.5f);
+    flight_.Begin(path, start, config->StartingHorizontalSpeed, config->FinalHorizontalSpeed);
+  } else {
+    flight_.Begin(path, start, 0, 0);
   }
 
   object().SetActive(true);
@@ -94,30 +77,23 @@ void FlyingChest::Bob() {
 void FlyingChest::Update() {
   if (!config) return;
   if (config->FlapWhenIdle) Flap(0.5f);
-  if (!flying_ || !points) return;
+  if (!flying_) return;
   // At the end of the course it is gone, as it is when its time runs out.
-  if (targetPoint_ >= static_cast<int>(points->size())) {
+  if (!flight_.Tick(Time::Delta())) {
     Disappear();
     return;
   }
-  timer += Time::Delta();
-  if (timer > travelTime_) {
-    Disappear();
-    return;
-  }
-  const float ratio = currentSpeedCurve.Evaluate(timer / travelTime_);
+  const float ratio = currentSpeedCurve.Evaluate(flight_.progress());
   currentSpeed_ = config->StartingHorizontalSpeed +
                   std::clamp(ratio, 0.0f, 1.0f) *
                       (config->FinalHorizontalSpeed - config->StartingHorizontalSpeed);
   const float step = Time::Delta() * currentSpeed_;
-  const Vec3 target = (*points)[targetPoint_];
-  pathPosition_ = MoveTowards(pathPosition_, target, step);
-  if (glm::distance(pathPosition_, target) < reachDistance) ++targetPoint_;
-  if (targetPoint_ == 0 && model) {
+  flight_.Advance(step);
+  if (flight_.targetPoint() == 0 && model) {
     model->SetLocalPosition(MoveTowards(
         model->localPosition(), {0, config->DefaultDistanceY, config->StartingDistanceX}, step));
   }
-  object().SetPosition(pathPosition_);
+  object().SetPosition(flight_.position());
   Flap(ratio);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/scene/component.h"
+#include "gameplay/course/course_flight.h"
 
 namespace dorvent::engine {
 class ParticleSystem;
@@ -21,7 +22,7 @@ namespace dorvent::bonus {
 /// and flies off when it is cut. It vanishes at the end of the course or of its time.
 class FlyingChest final : public Component, public ContactListener {
  public:
-  static constexpr float reachDistance = 0.01f;
+  static constexpr float reachDistance = gameplay::CourseFlight::kReachDistance;
 
   /// `path` is the course's path. Logs "Player null" or "config null", and goes on.
   void Setup(const FlyingChestConfig* configuration, Handle<Object> target,
@@ -37,10 +38,10 @@ class FlyingChest final : public Component, public ContactListener {
   Vec3 GetModelPosition() const;
 
   bool flying() const { return flying_; }
-  float travelTime() const { return travelTime_; }
+  float travelTime() const { return flight_.travelTime(); }
   float currentSpeed() const { return currentSpeed_; }
-  int targetPoint() const { return targetPoint_; }
-  Vec3 pathPosition() const { return pathPosition_; }
+  int targetPoint() const { return flight_.targetPoint(); }
+  Vec3 pathPosition() const { return flight_.position(); }
   Vec3 leftWingAngles() const;
 
   Handle<Object> Cap;
@@ -62,17 +63,12 @@ class FlyingChest final : public Component, public ContactListener {
   const FlyingChestConfig* config = nullptr;
   Handle<Object> player;
   bool flying_ = false;
-  float timer = 0;
   float currentSpeed_ = 0;
   float verticalDirection = 1;
   float currentVerticalDistance = 0;
   float currentVerticalSpeed = 0;
   Handle<gameplay::BlipManager> blipManager;
-  float horizontalDistance = 0;
-  float travelTime_ = 0;
-  const std::vector<Vec3>* points = nullptr;
-  int targetPoint_ = 0;
-  Vec3 pathPosition_{0};
+  gameplay::CourseFlight flight_;
   Handle<Object> model;
   Handle<Object> verticalMover;
   float flapTimer = 0;

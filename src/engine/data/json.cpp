@@ -171,6 +171,18 @@ float Json::As<float>() const {
   return value;
 }
 
+float Json::AsPositive() const {
+  const float value = As<float>();
+  if (!(value > 0)) Fail("expected a number above 0");
+  return value;
+}
+
+float Json::AsNotNegative() const {
+  const float value = As<float>();
+  if (!(value >= 0)) Fail("expected a number of 0 or more");
+  return value;
+}
+
 template <>
 std::string Json::As<std::string>() const {
   if (!IsString()) Fail("expected a text");

@@ -64,6 +64,11 @@ class Json final {
   template <class T>
   T As() const;
 
+  /// A number above 0. Throws DataError for anything else.
+  float AsPositive() const;
+  /// A number of 0 or more. Throws DataError for anything else.
+  float AsNotNegative() const;
+
   template <class T>
   std::vector<T> AsList() const {
     std::vector<T> list;

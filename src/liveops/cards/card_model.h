@@ -5,12 +5,22 @@
 #include "liveops/cards/card_types.h"
 #include "liveops/rewards/reward_model.h"
 
+namespace dorvent::engine {
+class Json;
+}
+
 namespace dorvent::liveops {
+
+class RewardCatalogue;
 
 /// One card of a schedule, as a designer wrote it down: its look, and where its prize comes from.
 struct CardModel {
   CardTypes cardType = CardTypes::Blue;
   const RewardCategoryModel* rewardCategoryType = nullptr;
+
+  /// As a settings file writes one: {"type": "blue" or "gold", "category": a category's name}.
+  /// Throws DataError, naming the field.
+  static CardModel Read(const engine::Json& card, const RewardCatalogue& catalogue);
 
   CardTypes CardType() const { return cardType; }
   const liveops::RewardCategoryModel* RewardCategoryModel() const { return rewardCategoryType; }

@@ -112,12 +112,7 @@ CommunityEventsSettings CommunityEventsSettings::Read(const Json& file) {
   settings.objectFlyingMaxSpeed = file["objectFlyingMaxSpeed"].As<float>();
   settings.winScreenAppearAnimationTime = file["winScreenAppearAnimationTime"].As<float>();
   if (settings.objectFlyingSpeedBase <= 0) file["objectFlyingSpeedBase"].Fail("expected above 0");
-  try {
-    settings.skinRewards =
-        &Shared<RewardCatalogue>().Category(file["skinRewards"].As<std::string>());
-  } catch (const DataError&) {
-    file["skinRewards"].Fail("names no reward category");
-  }
+  settings.skinRewards = &Shared<RewardCatalogue>().CategoryNamedBy(file["skinRewards"]);
   return settings;
 }
 

@@ -9,33 +9,6 @@ namespace {
 
 constexpr int kLeastDays = 5;
 
-float Positive(const Json& field) {
-  const float value = field.As<float>();
-  if (!(value > 0)) field.Fail("expected a number above 0");
-  return value;
-}
-
-float NotNegative(const Json& field) {
-  const float value = field.As<float>();
-  if (!(value >= 0)) field.Fail("expected a number of 0 or more");
-  return value;
-}
-
-CardModel ReadCard(const Json& card) {
-  card.AllowOnly({"type", "category"});
-  const Json& category = card["category"];
-  try {
-    return {
-        .cardType =
-            card["type"].AsOneOf<CardTypes>({{"blue", CardTypes::Blue}, {"gold", CardTypes::Gold}}),
-        .rewardCategoryType = &Shared<RewardCatalogue>().Category(category.As<std::string>()),
-    };
-  } catch (const DataError& unknown) {
-    if (category.IsString()) category.Fail(unknown.what());
-    throw;
-  }
-}
-
 }  // namespace
 
 DailyRewardsSettingsModel DailyRewardsSettingsModel::Load() {
@@ -48,14 +21,15 @@ DailyRewardsSettingsModel DailyRewardsSettingsModel::Load() {
   DailyRewardsSettingsModel settings;
   settings.dayBackgroundColor = file["dayBackgroundColor"].As<Color>();
   settings.dayFillColor = file["dayFillColor"].As<Color>();
-  settings.dayFillSpeed = Positive(file["dayFillSpeed"]);
+  settings.dayFillSpeed = file["dayFillSpeed"].AsPositive();
   settings.cardRotation = file["cardRotation"].As<float>();
-  settings.cardOverviewScale = Positive(file["cardOverviewScale"]);
+  settings.cardOverviewScale = file["cardOverviewScale"].AsPositive();
   settings.notificationTitle = file["notificationTitle"].As<std::string>();
   settings.notificationBody = file["notificationBody"].As<std::string>();
-  settings.notificationOffsetHours = Positive(file["notificationOffsetHours"]);
-  settings.sequenceDelayBeforeFill = NotNegative(file["sequenceDelayBeforeFill"]);
-  settings.sequenceDelayBeforeChooseReward = NotNegative(file["sequenceDelayBeforeChooseReward"]);
+  settings.notificationOffsetHours = file["notificationOffsetHours"].AsPositive();
+  settings.sequenceDelayBeforeFill = file["sequenceDelayBeforeFill"].AsNotNegative();
+  settings.sequenceDelayBeforeChooseReward =
+      file["sequenceDelayBeforeChooseReward"].AsNotNegative();
   settings.tryShowClaimableDayAfterMainMenuOpenCount =
       file["tryShowClaimableDayAfterMainMenuOpenCount"].As<int>();
 
@@ -64,7 +38,7 @@ DailyRewardsSettingsModel DailyRewardsSettingsModel::Load() {
     day.AllowOnly({"cards"});
     DayModel& model = settings.days.emplace_back();
     for (const Json& card : day["cards"].items()) {
-      model.cards.push_back(ReadCard(card));
+      model.cards.push_back(CardModel::Read(card, Shared<RewardCatalogue>()));
     }
     if (model.cards.empty()) day["cards"].Fail("expected at least one card");
   }

@@ -71,13 +71,7 @@ void AddPopParticles(Object& box, GiftboxView& view) {
   const auto confetti = ui::Confetti(burst);
   confetti->playsOnEnable = false;
   confetti->count = 70;
-  const auto stars = ui::Sparkles(burst, ui::kGold);
-  stars->motion = ui::ParticlesLook::Motion::Burst;
-  stars->sprite = ui::Icon::Star;
-  stars->loops = false;
-  stars->playsOnEnable = false;
-  stars->count = 24;
-  stars->size = 56;
+  const auto stars = ui::StarBurst(burst, 24);
   stars->seconds = 1.2f;
   view.popParticles = {confetti, stars};
 }

@@ -129,28 +129,16 @@ std::vector<ConcreteCardModel> GiftboxController::GetCards(int level) {
 
 Promise GiftboxController::TryOpenGift(int levelIndex) {
   if (!hasPendingGift) return Promise::Resolved();
-  const Promise done;
-  try {
-    UpdateAndTrackShowCount();
-    const std::vector<ConcreteCardModel> cards = GetCards(levelIndex);
-    const Handle<GiftboxOpenGiftScreen> screen = CurrentGiftboxOpenGiftScreen();
-    Promise::All({screen->ShowAndPlay(cards), giftboxGameplayScreen->FadeOutGift()})
-        .Then(this, [screen] { return screen->ChooseRewardView().WaitForCloseClicked(); })
-        .Then(this, [this](CloseTypes closeType) { TryTrackCloseType(closeType); })
-        .Then(this,
-              [this, screen] {
-                return Promise::All({giftboxGameplayScreen->Hide(), screen->Hide()});
-              })
-        .Then(this, [done] { done.Resolve(); })
-        .Catch([self = Handle<GiftboxController>(this), done](const std::string& reason) {
-          if (self) self->Abandon(reason);
-          done.Resolve();
-        });
-  } catch (const std::exception& error) {
-    Abandon(error.what());
-    done.Resolve();
-  }
-  return done;
+  return PlayGift(
+      *this, {.deal = [this, levelIndex](std::vector<ConcreteCardModel>& cards) -> OpenGiftScreen& {
+                UpdateAndTrackShowCount();
+                cards = GetCards(levelIndex);
+                return CurrentGiftboxOpenGiftScreen();
+              },
+              .fadeIcon = [this] { return giftboxGameplayScreen->FadeOutGift(); },
+              .closed = [this](CloseTypes closeType) { TryTrackCloseType(closeType); },
+              .hideIcon = [this] { return giftboxGameplayScreen->Hide(); },
+              .broke = [this](const std::string& reason) { Abandon(reason); }});
 }
 
 void GiftboxController::Abandon(const std::string& reason) {

@@ -28,11 +28,7 @@ std::vector<GiftboxContentModel> ReadContents(const Json& list, const RewardCata
     content.cardAmount = entry["cardAmount"].As<int>();
     const Json& categories = entry["rewardCategories"];
     for (const Json& name : categories.items()) {
-      try {
-        content.rewardCategories.push_back(&catalogue.Category(name.As<std::string>()));
-      } catch (const DataError&) {
-        name.Fail("names no reward category");
-      }
+      content.rewardCategories.push_back(&catalogue.CategoryNamedBy(name));
     }
     if (content.rewardCategories.empty()) categories.Fail("expected at least one category");
     // Slots of one category deal the same prize until one is claimed: two knife cards would show

@@ -115,4 +115,30 @@ Routine OpenGiftScreen::AnnounceNewItem(ui::Sprite sprite) {
   particles.SetLocalScale(scale);
 }
 
+Promise PlayGift(Component& host, GiftSteps steps) {
+  const Promise done;
+  const auto breakOff = [alive = Handle<Component>(&host), broke = steps.broke,
+                         done](const std::string& reason) {
+    if (alive) broke(reason);
+    done.Resolve();
+  };
+  try {
+    std::vector<ConcreteCardModel> cards;
+    const Handle<OpenGiftScreen> screen = &steps.deal(cards);
+    Promise::All({screen->ShowAndPlay(std::move(cards)), steps.fadeIcon()})
+        .Then(&host, [screen] { return screen->ChooseRewardView().WaitForCloseClicked(); })
+        .Then(&host,
+              [closed = steps.closed](CloseTypes closeType) {
+                if (closed) closed(closeType);
+              })
+        .Then(&host, [hideIcon = steps.hideIcon,
+                      screen] { return Promise::All({hideIcon(), screen->Hide()}); })
+        .Then(&host, [done] { done.Resolve(); })
+        .Catch(breakOff);
+  } catch (const std::exception& error) {
+    breakOff(error.what());
+  }
+  return done;
+}
+
 }  // namespace dorvent::liveops

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/sprite.h"
 #include "liveops/cards/card_model.h"
+#include "liveops/cards/card_types.h"
 
 namespace dorvent::engine::ui {
 class Image;
@@ -64,5 +66,24 @@ class OpenGiftScreen : public Component {
   Routine PlayOut(Promise hidden);
   Routine AnnounceNewItem(ui::Sprite sprite);
 };
+
+/// The steps of a gift as its host plays it on an open-gift screen.
+struct GiftSteps {
+  /// Picks the screen and deals the cards into `cards`. May throw, which breaks the gift off.
+  std::function<OpenGiftScreen&(std::vector<ConcreteCardModel>& cards)> deal;
+  /// Fades the host's own icon of the gift while the screen comes in.
+  std::function<Promise()> fadeIcon;
+  /// Told how the player closed the cards; may be empty.
+  std::function<void(CloseTypes)> closed;
+  /// Takes the host's icon down while the screen goes.
+  std::function<Promise()> hideIcon;
+  /// Told why the gift broke off, so that the host can take it all down at once.
+  std::function<void(const std::string& reason)> broke;
+};
+
+/// Shows the dealt cards while the host's icon fades, waits until the player closes them, and takes
+/// the screen and the icon down. Resolved once that is over, or once the gift broke off. The steps
+/// run only while `host` lives.
+Promise PlayGift(Component& host, GiftSteps steps);
 
 }  // namespace dorvent::liveops

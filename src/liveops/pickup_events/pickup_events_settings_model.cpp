@@ -14,18 +14,6 @@ namespace {
 constexpr Vec3 kIconTurn = {18, -28, 0};
 constexpr float kSecondsPerHour = 3600;
 
-float Positive(const Json& field) {
-  const float value = field.As<float>();
-  if (!(value > 0)) field.Fail("expected a number above 0");
-  return value;
-}
-
-float NotNegative(const Json& field) {
-  const float value = field.As<float>();
-  if (!(value >= 0)) field.Fail("expected a number of 0 or more");
-  return value;
-}
-
 /// Named as its model in assets/models/pickups is: "sun", "ice_cream".
 core::CollectibleTypes ReadType(const Json& field) {
   const std::string name = "pickups/" + field.As<std::string>();
@@ -54,16 +42,7 @@ std::vector<EventModel> ReadEvents(const Json& list) {
 std::vector<CardModel> ReadCards(const Json& list, const RewardCatalogue& catalogue) {
   std::vector<CardModel> cards;
   for (const Json& card : list.items()) {
-    card.AllowOnly({"type", "category"});
-    const Json& category = card["category"];
-    CardModel& model = cards.emplace_back();
-    model.cardType =
-        card["type"].AsOneOf<CardTypes>({{"blue", CardTypes::Blue}, {"gold", CardTypes::Gold}});
-    try {
-      model.rewardCategoryType = &catalogue.Category(category.As<std::string>());
-    } catch (const DataError&) {
-      category.Fail("names no reward category");
-    }
+    cards.push_back(CardModel::Read(card, catalogue));
   }
   if (cards.empty()) list.Fail("expected at least one card");
   return cards;
@@ -99,16 +78,16 @@ PickupEventsSettingsModel PickupEventsSettingsModel::Read(const Json& file,
   settings.UIMakeoverEvents = ReadEvents(file["UIMakeoverEvents"]);
   settings.cardSchedule = ReadCards(file["cardSchedule"], catalogue);
   settings.collectiblesRequired = ReadRequired(file["collectiblesRequired"]);
-  settings.eventDurationHours = Positive(file["eventDurationHours"]);
+  settings.eventDurationHours = file["eventDurationHours"].AsPositive();
   if (settings.EventDurationSeconds() < 1)
     file["eventDurationHours"].Fail("expected a second or more");
-  settings.eventDelayHours = NotNegative(file["eventDelayHours"]);
-  settings.showHideDuration = NotNegative(file["showHideDuration"]);
-  settings.progressDuration = NotNegative(file["progressDuration"]);
-  settings.hideDelay = NotNegative(file["hideDelay"]);
-  settings.pickupScaleUpDuration = NotNegative(file["pickupScaleUpDuration"]);
-  settings.movePickupToBarDuration = NotNegative(file["movePickupToBarDuration"]);
-  settings.pickupScale = Positive(file["pickupScale"]);
+  settings.eventDelayHours = file["eventDelayHours"].AsNotNegative();
+  settings.showHideDuration = file["showHideDuration"].AsNotNegative();
+  settings.progressDuration = file["progressDuration"].AsNotNegative();
+  settings.hideDelay = file["hideDelay"].AsNotNegative();
+  settings.pickupScaleUpDuration = file["pickupScaleUpDuration"].AsNotNegative();
+  settings.movePickupToBarDuration = file["movePickupToBarDuration"].AsNotNegative();
+  settings.pickupScale = file["pickupScale"].AsPositive();
   settings.notificationTitle = file["notificationTitle"].As<std::string>();
   return settings;
 }

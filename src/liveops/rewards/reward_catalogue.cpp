@@ -61,4 +61,11 @@ const RewardCategoryModel& RewardCatalogue::Category(std::string_view name) cons
   return *found;
 }
 
+const RewardCategoryModel& RewardCatalogue::CategoryNamedBy(const Json& field) const {
+  const auto found =
+      std::ranges::find(categories_, field.As<std::string>(), &RewardCategoryModel::name_);
+  if (found == categories_.end()) field.Fail("names no reward category");
+  return *found;
+}
+
 }  // namespace dorvent::liveops

@@ -5,6 +5,10 @@
 
 #include "liveops/rewards/reward_model.h"
 
+namespace dorvent::engine {
+class Json;
+}
+
 namespace dorvent::liveops {
 
 /// Every reward category, read from assets/rewards.json on first use. It lasts the run, so that
@@ -15,6 +19,9 @@ class RewardCatalogue final {
 
   /// Throws DataError, naming the file, for a name that it does not hold.
   const RewardCategoryModel& Category(std::string_view name) const;
+  /// The category that a text field of a settings file names. Throws DataError, naming the field,
+  /// for anything else.
+  const RewardCategoryModel& CategoryNamedBy(const engine::Json& field) const;
 
  private:
   std::deque<RewardCategoryModel> categories_;  // Stable addresses.

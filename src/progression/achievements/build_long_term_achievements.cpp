@@ -10,7 +10,6 @@
 #include "progression/achievements/achievement_screens.h"
 #include "progression/achievements/long_term_achievement_manager.h"
 #include "screens/coins/coin_anim_script.h"
-#include "screens/win/continue_button.h"
 #include "screens/win/end_screen_manager.h"
 
 namespace dorvent::progression {
@@ -161,11 +160,7 @@ void BuildPanel(GameScene& scene, LongTermAchievementManager& manager, bool made
           .Sized({500, 144})
           .At({0, kContinueY})
           .OnClick(manager, [] {
-            const auto chain = screens::EndScreenManager::Instance();
-            if (!chain || chain->FeatureListExhausted()) return;
-            const auto flow =
-                chain->CurrentMainContinueButton().GetComponent<screens::ContinueButton>();
-            if (flow) flow->OnClick();
+            if (const auto chain = screens::EndScreenManager::Instance()) chain->ContinueFromStep();
           });
   next.object().SetLocalScale(0);
   next.object().SetActive(false);

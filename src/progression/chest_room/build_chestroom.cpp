@@ -74,13 +74,7 @@ ChestroomKeysPanel& BuildStrip(const ui::Theme& theme) {
         ->silhouette = true;
     strip.keyImages.push_back(ui::Picture(socket, "Key", KeyPicture(), kStripKey.x).Hidden());
   }
-  const auto particles = ui::Sparkles(canvas, ui::kGold).Centered({220, 220}).Hidden();
-  particles->motion = ui::ParticlesLook::Motion::Burst;
-  particles->sprite = ui::Icon::Star;
-  particles->loops = false;
-  particles->playsOnEnable = false;
-  particles->count = 16;
-  strip._particles = particles;
+  strip._particles = ui::StarBurst(canvas, 16).Centered({220, 220}).Hidden();
   content.object().SetActive(false);
   return strip;
 }
@@ -111,13 +105,7 @@ ChestroomSlot& BuildSlot(Object& grid, bool madeOver) {
                     .Plain(ui::kInk)
                     .Hidden();
   slot._skinIcon = ui::Picture(cell, "Knife", {}, 190).At({0, 10}).Hidden();
-  const auto burst = ui::Sparkles(cell, ui::kGold).Centered({360, 360}).Hidden();
-  burst->motion = ui::ParticlesLook::Motion::Burst;
-  burst->sprite = ui::Icon::Star;
-  burst->loops = false;
-  burst->playsOnEnable = false;
-  burst->count = 18;
-  slot._openingParticle = burst;
+  slot._openingParticle = ui::StarBurst(cell, 18).Centered({360, 360}).Hidden();
   const auto tap = ui::TapArea(cell, "Open").Stretched().OnClick(slot, &ChestroomSlot::OnClick);
   slot._button = static_cast<Handle<ui::Button>>(tap);
   return slot;
@@ -151,13 +139,7 @@ void BuildKeys(Object& content, ChestroomPanel& room) {
         true;
     room._keyImages.push_back(ui::Picture(socket, "Key", KeyPicture(), 110));
   }
-  const auto particles = ui::Sparkles(holder, ui::kGold).Centered({520, 260}).Hidden();
-  particles->motion = ui::ParticlesLook::Motion::Burst;
-  particles->sprite = ui::Icon::Star;
-  particles->loops = false;
-  particles->playsOnEnable = false;
-  particles->count = 30;
-  room._keysRewardedParticles = particles;
+  room._keysRewardedParticles = ui::StarBurst(holder, 30).Centered({520, 260}).Hidden();
 }
 
 void BuildButtons(Object& content, ChestroomPanel& room) {

@@ -96,14 +96,7 @@ void BuildStatus(SingularMission& mission) {
 void BuildWinParticle(SingularMission& mission) {
   const auto canvas = ui::ScreenCanvas("MissionWinParticle", gameplay::order::kEndScreen + 1);
   const auto burst = ui::Node(canvas, "Burst").Centered({700, 700});
-  const auto stars = ui::Sparkles(burst, ui::kGold);
-  stars->motion = ui::ParticlesLook::Motion::Burst;
-  stars->sprite = ui::Icon::Star;
-  stars->loops = false;
-  stars->playsOnEnable = false;
-  stars->count = 24;
-  stars->size = 56;
-  mission.WinParticle = stars;
+  mission.WinParticle = ui::StarBurst(burst, 24);
 }
 
 void AddPanel(bool madeOver) {

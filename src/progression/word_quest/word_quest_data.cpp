@@ -64,11 +64,7 @@ WordQuestAsset::WordQuestAsset() {
   if (data.wordsList.empty()) file["wordsList"].Fail("expected at least one word");
 
   const Json& skins = file["skinRewards"];
-  try {
-    skinRewards = &Shared<liveops::RewardCatalogue>().Category(skins.As<std::string>());
-  } catch (const DataError&) {
-    skins.Fail("names no reward category");
-  }
+  skinRewards = &Shared<liveops::RewardCatalogue>().CategoryNamedBy(skins);
   if (!skinRewards->IsOfType(liveops::RewardCategoryModel::kSkins)) skins.Fail("expected knives");
 
   config.replaceCoinAmount = file.Get("replaceCoinAmount", config.replaceCoinAmount);

@@ -28,6 +28,11 @@ Object& EndScreenManager::CurrentMainContinueButton() const {
   return core::IsUIMakeoverActive() ? *uiMakeoverMainContinueButton : *mainContinueButton;
 }
 
+void EndScreenManager::ContinueFromStep() {
+  if (FeatureListExhausted()) return;
+  if (const auto flow = CurrentMainContinueButton().GetComponent<ContinueButton>()) flow->OnClick();
+}
+
 void EndScreenManager::CALLBACK_OnInterstitialComplete() {
   if (!std::exchange(gameSuccess, false) || replaced) return;
   OfferContinueButton();

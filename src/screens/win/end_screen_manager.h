@@ -31,6 +31,8 @@ class EndScreenManager final : public Component {
   bool FeatureListExhausted() const { return exhausted_; }
   bool IsLastFeature(int i) const { return i + 1 == static_cast<int>(features.size()); }
   Object& CurrentMainContinueButton() const;
+  /// For a step's own continue button: clicks the main one, while the chain runs.
+  void ContinueFromStep();
 
   /// Set when another screen takes the whole of a won level's end: the chain never starts.
   bool replaced = false;

@@ -4,6 +4,7 @@
 #include "engine/scene/device.h"
 #include "liveops/daily_rewards/daily_rewards_controller.h"
 #include "liveops/rewards/abstract_reward_handler.h"
+#include "liveops/support/reward_fixtures.h"
 #include "support/engine_test.h"
 
 namespace dorvent::liveops {
@@ -21,16 +22,6 @@ class FussyHandler final : public Component, public AbstractRewardHandler {
   std::set<int> refused;
   mutable int asked = 0;
 };
-
-RewardCategoryModel Category(std::string name, std::vector<int> prizes) {
-  RewardCategoryModel category;
-  category.name_ = std::move(name);
-  category.rewardType = "coins";
-  for (const int prize : prizes) {
-    category.rewards.push_back({.intData = prize});
-  }
-  return category;
-}
 
 DateTime Day(int year, int month, int day, int hour = 12, int offsetMinutes = 0) {
   return *DateTime::FromCalendar(year, month, day, hour, 0, 0, std::chrono::minutes(offsetMinutes));
@@ -76,9 +67,9 @@ class DailyRewardsCalendar : public test::EngineTest {
     store().SetCardClaimed(fmt::format("{}_{}_{}", store().StreakCount(), day, card));
   }
 
-  RewardCategoryModel loop = Category("Loop", {7, 8});
-  RewardCategoryModel coins = Category("Coins", {1, 2, 3, 4, 5});
-  RewardCategoryModel big = Category("Big", {100, 200});
+  RewardCategoryModel loop = test::Category("Loop", "coins", {7, 8});
+  RewardCategoryModel coins = test::Category("Coins", "coins", {1, 2, 3, 4, 5});
+  RewardCategoryModel big = test::Category("Big", "coins", {100, 200});
   FussyHandler* handler = nullptr;
   DailyRewardsController* controller = nullptr;
 };

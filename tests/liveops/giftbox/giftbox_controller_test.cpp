@@ -4,20 +4,13 @@
 
 #include "core/config/remote_configuration.h"
 #include "engine/scene/shared.h"
+#include "liveops/support/reward_fixtures.h"
 #include "support/engine_test.h"
 
 namespace dorvent::liveops {
 namespace {
 
-RewardCategoryModel Category(std::string name, std::string type, std::vector<int> amounts) {
-  RewardCategoryModel category;
-  category.name_ = std::move(name);
-  category.rewardType = std::move(type);
-  for (const int amount : amounts) {
-    category.rewards.push_back({.text = "giftbox.coins", .intData = amount});
-  }
-  return category;
-}
+using test::Category;
 
 /// A gift of three cards, every third level: a knife, then coins for the slots past the list.
 class GiftboxCards : public test::EngineTest {

@@ -6,11 +6,10 @@
 #include "liveops/giftbox/giftbox_settings_model.h"
 #include "liveops/rewards/reward_catalogue.h"
 #include "support/engine_test.h"
+#include "support/settings_file.h"
 
 namespace dorvent::liveops {
 namespace {
-
-using testing::HasSubstr;
 
 /// The reward catalogue is read from the shipped rewards.json.
 class GiftboxSettings : public test::EngineTest {};
@@ -40,9 +39,7 @@ GiftboxSettingsModel Read(std::string_view text) {
 
 /// The settings with one field replaced.
 std::string With(std::string_view field, std::string_view value) {
-  Json json = Json::Parse(kSettings, "giftbox.json");
-  json.Set(field, Json::Parse(value, "value"));
-  return json.Dump();
+  return test::WithMember(kSettings, field, value);
 }
 
 TEST_F(GiftboxSettings, CountsCardsThroughTheInitialListThenRoundTheWholeLoop) {
@@ -60,36 +57,28 @@ TEST_F(GiftboxSettings, CountsCardsThroughTheInitialListThenRoundTheWholeLoop) {
 }
 
 TEST_F(GiftboxSettings, RefusesWhatCouldNotDealAGiftNamingTheFileAndField) {
-  const struct {
-    std::string text;
-    std::string message;
-  } cases[] = {
-      {With("giftboxCardAmountSequenceLoop", "[]"),
-       "giftbox.json: giftboxCardAmountSequenceLoop: expected at least one card amount"},
-      {With("levelInterval", "0"), "giftbox.json: levelInterval: expected 1 or more"},
-      {With("giftboxCardAmountSequenceInitial", "[3, 0]"), "expected a card amount of 1 or more"},
-      {With("giftboxCardAmountSequenceInitial", "[5]"),
-       "giftboxCardAmountSequenceInitial: no content of either look deals 5 cards"},
-      {With("giftboxContentModelsUIMakeover", "[]"),
-       "giftboxCardAmountSequenceInitial: no content of either look deals 3 cards"},
-      {With("giftboxContentModels", R"([{"cardAmount": 1, "rewardCategories": ["Gifts"]}])"),
-       "names no reward category"},
-      {With("giftboxContentModels", R"([{"cardAmount": 1, "rewardCategories": []}])"),
-       "rewardCategories: expected at least one category"},
-      // The knives would go on to the second slot past the list's end.
-      {With("giftboxContentModels",
-            R"([{"cardAmount": 3, "rewardCategories": ["GiftboxCoins", "GiftboxKnives"]}])"),
-       "rewardCategories: expected at most one card of knives in a gift"},
-  };
-  for (const auto& [text, message] : cases) {
-    try {
-      Read(text);
-      ADD_FAILURE() << "accepted: " << message;
-    } catch (const DataError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(message));
-      EXPECT_THAT(error.what(), HasSubstr("giftbox.json"));
-    }
-  }
+  test::ExpectRefused(
+      "giftbox.json",
+      {
+          {With("giftboxCardAmountSequenceLoop", "[]"),
+           "giftbox.json: giftboxCardAmountSequenceLoop: expected at least one card amount"},
+          {With("levelInterval", "0"), "giftbox.json: levelInterval: expected 1 or more"},
+          {With("giftboxCardAmountSequenceInitial", "[3, 0]"),
+           "expected a card amount of 1 or more"},
+          {With("giftboxCardAmountSequenceInitial", "[5]"),
+           "giftboxCardAmountSequenceInitial: no content of either look deals 5 cards"},
+          {With("giftboxContentModelsUIMakeover", "[]"),
+           "giftboxCardAmountSequenceInitial: no content of either look deals 3 cards"},
+          {With("giftboxContentModels", R"([{"cardAmount": 1, "rewardCategories": ["Gifts"]}])"),
+           "names no reward category"},
+          {With("giftboxContentModels", R"([{"cardAmount": 1, "rewardCategories": []}])"),
+           "rewardCategories: expected at least one category"},
+          // The knives would go on to the second slot past the list's end.
+          {With("giftboxContentModels",
+                R"([{"cardAmount": 3, "rewardCategories": ["GiftboxCoins", "GiftboxKnives"]}])"),
+           "rewardCategories: expected at most one card of knives in a gift"},
+      },
+      [](const Json& file) { GiftboxSettingsModel::Read(file, Shared<RewardCatalogue>()); });
 }
 
 TEST_F(GiftboxSettings, TheShippedSettingsLoad) {

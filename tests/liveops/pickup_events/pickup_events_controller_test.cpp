@@ -3,21 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/device.h"
+#include "liveops/support/reward_fixtures.h"
 #include "platform/preferences.h"
 #include "support/engine_test.h"
 
 namespace dorvent::liveops {
 namespace {
 
-RewardCategoryModel Category(std::string name, std::string type, std::vector<int> amounts) {
-  RewardCategoryModel category;
-  category.name_ = std::move(name);
-  category.rewardType = std::move(type);
-  for (const int amount : amounts) {
-    category.rewards.push_back({.text = "pickup_events.coins", .intData = amount});
-  }
-  return category;
-}
+using test::Category;
 
 /// Eight themes, counts of 5 and then 8, and cards of coins and knives in turn.
 class PickupEventsNumbering : public test::EngineTest {

@@ -5,11 +5,10 @@
 #include "liveops/pickup_events/pickup_events_settings_model.h"
 #include "liveops/rewards/reward_catalogue.h"
 #include "support/engine_test.h"
+#include "support/settings_file.h"
 
 namespace dorvent::liveops {
 namespace {
-
-using testing::HasSubstr;
 
 /// The reward catalogue is read from the shipped rewards.json.
 class PickupEventsSettings : public test::EngineTest {};
@@ -32,9 +31,7 @@ PickupEventsSettingsModel Read(std::string_view text) {
 
 /// The settings with one field replaced.
 std::string With(std::string_view field, std::string_view value) {
-  Json json = Json::Parse(kSettings, "pickup_events.json");
-  json.Set(field, Json::Parse(value, "value"));
-  return json.Dump();
+  return test::WithMember(kSettings, field, value);
 }
 
 TEST_F(PickupEventsSettings, ReadsThemesCardsAndTimes) {
@@ -57,35 +54,26 @@ TEST_F(PickupEventsSettings, ReadsThemesCardsAndTimes) {
 }
 
 TEST_F(PickupEventsSettings, RefusesWhatCouldNotRunAnEventNamingTheFileAndField) {
-  const struct {
-    std::string text;
-    std::string message;
-  } cases[] = {
-      // Each of these would divide by zero or index an empty list.
-      {With("collectiblesRequired", "[5, 0]"), "expected a count of 1 or more"},
-      {With("collectiblesRequired", "[]"), "collectiblesRequired: expected at least one count"},
-      {With("events", "[]"), "events: expected at least one event"},
-      {With("UIMakeoverEvents", "[]"), "UIMakeoverEvents: expected at least one event"},
-      {With("cardSchedule", "[]"), "cardSchedule: expected at least one card"},
-      {With("eventDurationHours", "0"), "eventDurationHours: expected a number above 0"},
-      {With("eventDurationHours", "0.0001"), "eventDurationHours: expected a second or more"},
-      // Nothing would show: the icon that flies to the bar would be invisible.
-      {With("pickupScale", "0"), "pickupScale: expected a number above 0"},
-      {With("eventDelayHours", "-1"), "eventDelayHours: expected a number of 0 or more"},
-      {With("cardSchedule", R"([{"type": "blue", "category": "Prizes"}])"),
-       "names no reward category"},
-      {With("events", R"([{"type": "anvil", "eventName": "a", "notificationBody": "b"}])"),
-       "names no pickup"},
-  };
-  for (const auto& [text, message] : cases) {
-    try {
-      Read(text);
-      ADD_FAILURE() << "accepted: " << message;
-    } catch (const DataError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(message));
-      EXPECT_THAT(error.what(), HasSubstr("pickup_events.json"));
-    }
-  }
+  test::ExpectRefused(
+      "pickup_events.json",
+      {
+          // Each of these would divide by zero or index an empty list.
+          {With("collectiblesRequired", "[5, 0]"), "expected a count of 1 or more"},
+          {With("collectiblesRequired", "[]"), "collectiblesRequired: expected at least one count"},
+          {With("events", "[]"), "events: expected at least one event"},
+          {With("UIMakeoverEvents", "[]"), "UIMakeoverEvents: expected at least one event"},
+          {With("cardSchedule", "[]"), "cardSchedule: expected at least one card"},
+          {With("eventDurationHours", "0"), "eventDurationHours: expected a number above 0"},
+          {With("eventDurationHours", "0.0001"), "eventDurationHours: expected a second or more"},
+          // Nothing would show: the icon that flies to the bar would be invisible.
+          {With("pickupScale", "0"), "pickupScale: expected a number above 0"},
+          {With("eventDelayHours", "-1"), "eventDelayHours: expected a number of 0 or more"},
+          {With("cardSchedule", R"([{"type": "blue", "category": "Prizes"}])"),
+           "names no reward category"},
+          {With("events", R"([{"type": "anvil", "eventName": "a", "notificationBody": "b"}])"),
+           "names no pickup"},
+      },
+      [](const Json& file) { PickupEventsSettingsModel::Read(file, Shared<RewardCatalogue>()); });
 }
 
 TEST_F(PickupEventsSettings, TheShippedSettingsLoadWithAVisiblePickup) {

@@ -111,6 +111,17 @@ Widget<Particles> Sparkles(Object& parent, Color color) {
   return AddParticles(parent, "Sparkles", look).Colored(color);
 }
 
+Widget<Particles> StarBurst(Object& parent, int count, Color color) {
+  const ParticlesLook look{.motion = Particles::Motion::Burst,
+                           .sprite = Icon::Star,
+                           .count = count,
+                           .size = 56,
+                           .seconds = 1.1f,
+                           .loops = false,
+                           .playsOnEnable = false};
+  return AddParticles(parent, "StarBurst", look).Colored(color);
+}
+
 Widget<ModelView> ModelPreview(Object& parent, std::string name, std::string model, Vec3 rotation,
                                float size) {
   Object& object = parent.AddChild(std::move(name));

@@ -42,6 +42,8 @@ Widget<Particles> Confetti(Object& parent);
 Widget<Particles> ConfettiRain(Object& parent);
 /// Twinkles over its parent for as long as it is active.
 Widget<Particles> Sparkles(Object& parent, Color color = kWhite);
+/// Throws `count` stars out from its middle once each time it is played, which it is not at first.
+Widget<Particles> StarBurst(Object& parent, int count, Color color = kGold);
 /// Throws stars up from anywhere in its parent while it is emitting, which it is not at first.
 Widget<ParticleEmitter> Fountain(Object& parent, Color color = kGold);
 
