@@ -18,7 +18,7 @@ namespace {
 
 /// From assets/pets.json: the stages of every pet unlock at these levels.
 constexpr int kStageLevels[] = {1, 4, 8, 12};
-constexpr int kPets = 3;
+constexpr int kPets = 4;
 /// Confirming a level-up fades its popup, and the evolution takes 4.5 s before the new stage.
 constexpr double kUntilNewStage = 4.7;
 /// Its reward shows for 2 s more, and counts into the balance in 1 s.
