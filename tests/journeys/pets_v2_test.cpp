@@ -322,6 +322,49 @@ TEST_P(PetsV2, NoFoodIsSpentWhileALevelWaitsAndSpecialFoodWaitsForTheEvolution) 
   EXPECT_EQ(Pet().currentFoodCount.Value, 0) << "special food leaves the stock alone";
 }
 
+TEST_P(PetsV2, SpecialFoodThatAKillBreaksOffIsFedWhenThePetIsNextSeenAndOnlyOnce) {
+  MeetThePet();
+  WalkThroughTheIntroduction();
+  LeaveWhenTheWayOutShows();
+  Do("click PetButtonV2; wait 1");
+  TakeTheFirstAccessory();
+  ASSERT_EQ(Pet().currentFoodCount.Value, 0);
+  // What the pet has eaten of its level, in items.
+  const auto eaten = [] {
+    return Pet().currentFeedCounter.Value * Avatar().CurrentFoodBucketSize() +
+           Pet().currentEatenFood.Value;
+  };
+
+  // Killed halfway through the batch: two buckets, and nothing that brings a level.
+  const int bucket = Avatar().CurrentFoodBucketSize();
+  ASSERT_LT(2, Manager().MaxFeedToEvolve());
+  Do("sdk rewarded ok; click SpecialFood; wait 3.5");
+  ASSERT_GT(eaten(), 0);
+  ASSERT_LT(eaten(), 2 * bucket) << "the kill comes before the batch is done";
+  Do("relaunch kill; until menu; wait 1; click PetButtonV2; wait 12");
+  EXPECT_EQ(eaten(), 2 * bucket) << "all that the video gave, once";
+  EXPECT_EQ(Pet().currentFoodCount.Value, 0) << "special food leaves the stock alone";
+  EXPECT_TRUE(SeesButton("ClosePet"));
+  Do("click ClosePet; wait 0.5; relaunch kill; until menu; wait 1; click PetButtonV2; wait 3");
+  EXPECT_EQ(eaten(), 2 * bucket) << "and not again";
+
+  // Killed while the rest of a batch waits for the evolution that its first items made due.
+  PetSet(0).level.SetMyValue(kStageLevels[1] - 1);
+  Pet().currentFeedCounter.SetMyValue(Manager().MaxFeedToEvolve() - 1);
+  Pet().currentEatenFood.SetMyValue(0);
+  Do("click ClosePet; wait 0.5; click PetButtonV2; wait 1");
+  const int last = Avatar().CurrentFoodBucketSize();
+  Do("sdk rewarded ok; click SpecialFood; wait 6");
+  ASSERT_TRUE(LevelUpPending());
+  Do("relaunch kill; until menu; wait 1; click PetButtonV2");
+  ClickWhenShown("Evolve");
+  Do(fmt::format("wait {}; wait 10", kUntilNewStage));
+  ASSERT_EQ(PetSet(0).level.Value, kStageLevels[1]);
+  EXPECT_EQ(eaten(), 2 * Avatar().CurrentFoodBucketSize() - last)
+      << "the rest of the batch, fed to the new stage";
+  EXPECT_EQ(Pet().specialFoodOwed.Value, 0);
+}
+
 TEST_P(PetsV2, TheBonusIsPaidBeforeTheGameGoesOnOrIsKilled) {
   MeetThePet();
   WalkThroughTheIntroduction();

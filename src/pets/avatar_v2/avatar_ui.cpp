@@ -4,6 +4,7 @@
 
 #include "core/config/remote_configuration.h"
 #include "core/localization/localized.h"
+#include "core/values/pet_values.h"
 #include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/render/camera.h"
@@ -150,10 +151,17 @@ void AvatarUI::OnEnable() {
     SelectAccessories(AvatarModelSets::GetCurrentAccessoryIndex(_avatar->SelectedAvatarSetIndex()) +
                       1);
   }
+  // What a video gave and a kill or the closing of the screen broke off.
+  FeedSpecialFoodOwed();
 }
 
 void AvatarUI::OnDisable() {
   PayOwed();
+  // A batch broken off goes on when the screen opens again.
+  if (specialFood_.running()) {
+    specialFood_.Stop();
+    EndSpecialFeeding();
+  }
   _hold = false;
   _isFeeding = false;
   confirming_ = false;
@@ -284,7 +292,17 @@ void AvatarUI::OnHoldFeed(bool onOff) {
 }
 
 void AvatarUI::OnSpecialFoodRV(bool success) {
-  if (!success || !_avatar || specialFood_.running()) return;
+  if (!success || !_avatar) return;
+  // The video's food is saved as owed before its first item flies, so that a kill in the middle
+  // of the batch leaves the rest to be fed on the next visit.
+  core::PetValues& pet = PetState();
+  pet.specialFoodOwed.SetMyValue(pet.specialFoodOwed.Value + 1);
+  if (AvatarV1Controller* manager = Manager()) manager->SaveGame();
+  FeedSpecialFoodOwed();
+}
+
+void AvatarUI::FeedSpecialFoodOwed() {
+  if (PetState().specialFoodOwed.Value <= 0 || !_avatar || specialFood_.running()) return;
   specialFood_ = StartRoutine(FeedWithSpecialFood());
 }
 
@@ -293,35 +311,53 @@ Routine AvatarUI::FeedWithSpecialFood() {
   _isFeeding = true;
   ShowEvolutionBlocker(true);
   if (_exitButton) _exitButton->object().SetActive(false);
+  core::PetValues& pet = PetState();
   const int multiplier = AvatarV1Controller::V2Config().SpecialFoodMultiplier;
-  for (int i = 0; _avatar && i < _avatar->CurrentFoodBucketSize() * multiplier; ++i) {
-    if (_avatar->IsAvatarMaxedLevel()) break;
-    if (!MayStartFeeding()) co_await Until([this] { return flying_ <= 0; });
-    if (!MayStartFeeding()) {
-      // The rest of the batch waits for the level to be confirmed, and for its evolution.
-      _isFeeding = false;
-      ShowEvolutionBlocker(false);
-      co_await Until(
-          [this] { return !_avatar || MayStartFeeding() || _avatar->IsAvatarMaxedLevel(); });
-      if (!_avatar || _avatar->IsAvatarMaxedLevel()) break;
-      _isFeeding = true;
-      ShowEvolutionBlocker(true);
+  while (_avatar && pet.specialFoodOwed.Value > 0) {
+    // The batch's size follows the bucket, which a level-up during the batch changes; the items
+    // on their way count as fed.
+    while (_avatar &&
+           pet.specialFoodEaten.Value + flying_ < _avatar->CurrentFoodBucketSize() * multiplier) {
+      if (_avatar->IsAvatarMaxedLevel()) break;
+      if (!MayStartFeeding()) co_await Until([this] { return flying_ <= 0; });
+      if (!MayStartFeeding()) {
+        // The rest of the batch waits for the level to be confirmed, and for its evolution.
+        _isFeeding = false;
+        ShowEvolutionBlocker(false);
+        co_await Until(
+            [this] { return !_avatar || MayStartFeeding() || _avatar->IsAvatarMaxedLevel(); });
+        if (!_avatar || _avatar->IsAvatarMaxedLevel()) break;
+        _isFeeding = true;
+        ShowEvolutionBlocker(true);
+      }
+      Object& item = MakeFoodItem(_specialFoodObjectLocation, false, _specialFoodSprites);
+      ++flying_;
+      FlyFood(item, kEatShakeSeconds / speedMultiplier, [this] {
+        --flying_;
+        // Counted before the pet eats it, which may save.
+        core::PetValues& eating = PetState();
+        eating.specialFoodEaten.SetMyValue(eating.specialFoodEaten.Value + 1);
+        if (_avatar) _avatar->Feed();
+      });
+      speedMultiplier *= kSpeedUp;
+      co_await Seconds(kSpecialFoodSeconds / speedMultiplier);
     }
-    Object& item = MakeFoodItem(_specialFoodObjectLocation, false, _specialFoodSprites);
-    ++flying_;
-    FlyFood(item, kEatShakeSeconds / speedMultiplier, [this] {
-      --flying_;
-      if (_avatar) _avatar->Feed();
-    });
-    speedMultiplier *= kSpeedUp;
-    co_await Seconds(kSpecialFoodSeconds / speedMultiplier);
+    co_await Until([this] { return flying_ <= 0; });
+    if (!_avatar) break;
+    // A pet grown in the middle of a batch eats no more of it, nor of any other.
+    const bool grown = _avatar->IsAvatarMaxedLevel();
+    pet.specialFoodOwed.SetMyValue(grown ? 0 : pet.specialFoodOwed.Value - 1);
+    pet.specialFoodEaten.SetMyValue(0);
+    if (AvatarV1Controller* manager = Manager()) manager->SaveGame();
   }
-  co_await Until([this] { return flying_ <= 0; });
+  EndSpecialFeeding();
+}
+
+void AvatarUI::EndSpecialFeeding() {
   _isFeeding = false;
   if (_specialFeedParticle) _specialFeedParticle->Stop();
   ShowEvolutionBlocker(false);
   if (_exitButton) _exitButton->object().SetActive(true);
-  if (AvatarV1Controller* manager = Manager()) manager->SaveGame();
 }
 
 void AvatarUI::ChangeFoodButtons(bool animated) {

@@ -75,6 +75,7 @@ class AvatarUI final : public AvatarScreenV2 {
   /// The feed button's press and release.
   void OnHoldFeed(bool onOff);
   void OnSpecialFoodRV(bool success);
+  /// Feeds the special food still owed, batch by batch.
   Routine FeedWithSpecialFood();
   void OnAvatarReadyToLevelUp();
   Routine PopUpLevelUp(float waitTime);
@@ -174,6 +175,9 @@ class AvatarUI final : public AvatarScreenV2 {
   Vec3 MouthOnCanvas() const;
   const ui::Sprite& Draw(const std::vector<ui::Sprite>& sprites);
   void PayOwed();
+  /// Starts feeding what the special food's videos gave and the pet has not eaten yet.
+  void FeedSpecialFoodOwed();
+  void EndSpecialFeeding();
   /// A bought egg becomes the selected pet.
   void TakeEgg(AvatarUIItem& item);
 
