@@ -87,8 +87,9 @@ void AddAroundThePet(Object& canvas, AvatarUI& screen) {
   // Drawn five times too large: the screen sets the face's scale to a fifth.
   screen._bubbleImageOnScreen = ui::Picture(bubble, "Emoticon", "😋", 480);
 
-  const auto cheer = ui::Node(canvas, "Cheer").Centered({700, 140}).At({0, 420});
-  ui::Label(cheer, "Yummy", Localized("pets.yummy"), 90).Colored(ui::kGold);
+  // Beside the pet, across from its bubble: above it, the accessory row would hide it.
+  const auto cheer = ui::Node(canvas, "Cheer").Centered({440, 120}).At({-300, 60});
+  ui::Label(cheer, "Yummy", Localized("pets.yummy"), 76).Colored(ui::kGold);
   cheer.Add<Animator>(CheerAnimations());
   screen._textAnimationsObject = cheer;
 }
