@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/tweens.h"
 #include "pets/manager/avatar_v1_controller.h"
+#include "pets/model/special_food.h"
 #include "progression/item_collection/item_collection_controller.h"
 #include "screens/promo/promo_helper.h"
 #include "services/liveops_services.h"
@@ -93,6 +94,8 @@ void AvatarUI::OnEnable() {
   news.OnAvatarReadyToLevelUp.Add(this, &AvatarUI::OnAvatarReadyToLevelUp);
   news.OnBecomeStarving.Add(this, &AvatarUI::ActivateButton);
   news.OnFull.Add(this, &AvatarUI::ActivateButton);
+  // What a video gave and a kill or the closing of the screen broke off.
+  FeedSpecialFoodOwed();
 }
 
 void AvatarUI::OnDisable() {
@@ -211,23 +214,35 @@ void AvatarUI::ActivateButton() {
 
 void AvatarUI::OnSpecialFoodRV(bool success) {
   if (!success || !_avatar) return;
-  _avatar->SetIsStarving(true);
-  StartRoutine(FeedWithSpecialFood());
+  special_food::Grant();
+  FeedSpecialFoodOwed();
+}
+
+void AvatarUI::FeedSpecialFoodOwed() {
+  if (!special_food::IsOwed() || !_avatar || specialFood_.running()) return;
+  specialFood_ = StartRoutine(FeedWithSpecialFood());
 }
 
 Routine AvatarUI::FeedWithSpecialFood() {
-  for (int i = 0; _avatar && i < _avatar->CurrentFoodBucketSize(); ++i) {
-    if (_foodObjectPrefab && _uiCanvas) {
-      Object& item = Instantiate(_foodObjectPrefab, _uiCanvas.get());
-      if (_specialFoodObjectLocation) item.SetPosition(_specialFoodObjectLocation->position());
-      if (const auto image = item.GetComponentInChildren<ui::Image>()) {
-        image->sprite = Draw(_specialFoodSprites);
+  while (_avatar && special_food::IsOwed()) {
+    // A batch is a bucket, which the pet eats however full it is.
+    _avatar->SetIsStarving(true);
+    while (_avatar && special_food::Eaten() < _avatar->CurrentFoodBucketSize()) {
+      if (_foodObjectPrefab && _uiCanvas) {
+        Object& item = Instantiate(_foodObjectPrefab, _uiCanvas.get());
+        if (_specialFoodObjectLocation) item.SetPosition(_specialFoodObjectLocation->position());
+        if (const auto image = item.GetComponentInChildren<ui::Image>()) {
+          image->sprite = Draw(_specialFoodSprites);
+        }
+        FlyFood(item, kEatShakeSeconds / speedMultiplier);
       }
-      FlyFood(item, kEatShakeSeconds / speedMultiplier);
+      special_food::CountEaten();
+      _avatar->Feed();
+      speedMultiplier *= kSpeedUp;
+      co_await Seconds(kSpecialFoodSeconds / speedMultiplier);
     }
-    _avatar->Feed();
-    speedMultiplier *= kSpeedUp;
-    co_await Seconds(kSpecialFoodSeconds / speedMultiplier);
+    if (!_avatar) break;
+    special_food::EndBatch(false);
   }
   ActivateButton();
 }

@@ -43,6 +43,7 @@ class AvatarUI final : public AvatarScreen {
   /// The feed button's press and release.
   void OnHoldFeed(bool onOff);
   void OnSpecialFoodRV(bool success);
+  /// Feeds the special food still owed, a bucket a batch.
   Routine FeedWithSpecialFood();
   void OnAvatarReadyToLevelUp();
   void PopUpLevelUp();
@@ -108,9 +109,12 @@ class AvatarUI final : public AvatarScreen {
   void FlyFood(Object& item, float shakeSeconds);
   Vec3 MouthOnCanvas() const;
   const ui::Sprite& Draw(const std::vector<ui::Sprite>& sprites);
+  /// Starts feeding what the special food's videos gave and the pet has not eaten yet.
+  void FeedSpecialFoodOwed();
 
   float _holdWaitTimer = 0;
   bool _hold = false;
+  TaskHandle specialFood_;
   /// What an evolution pays, until it has been counted in.
   core::Payout reward_;
   Random random_;

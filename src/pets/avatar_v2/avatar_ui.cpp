@@ -4,7 +4,6 @@
 
 #include "core/config/remote_configuration.h"
 #include "core/localization/localized.h"
-#include "core/values/pet_values.h"
 #include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/render/camera.h"
@@ -14,6 +13,7 @@
 #include "pets/avatar_v2/avatar_ui_item.h"
 #include "pets/avatar_v2/unlock_pop_up.h"
 #include "pets/manager/avatar_v1_controller.h"
+#include "pets/model/special_food.h"
 #include "screens/makeover/ui_makeover_manager.h"
 #include "screens/promo/promo_helper.h"
 #include "services/liveops_services.h"
@@ -293,16 +293,12 @@ void AvatarUI::OnHoldFeed(bool onOff) {
 
 void AvatarUI::OnSpecialFoodRV(bool success) {
   if (!success || !_avatar) return;
-  // The video's food is saved as owed before its first item flies, so that a kill in the middle
-  // of the batch leaves the rest to be fed on the next visit.
-  core::PetValues& pet = PetState();
-  pet.specialFoodOwed.SetMyValue(pet.specialFoodOwed.Value + 1);
-  if (AvatarV1Controller* manager = Manager()) manager->SaveGame();
+  special_food::Grant();
   FeedSpecialFoodOwed();
 }
 
 void AvatarUI::FeedSpecialFoodOwed() {
-  if (PetState().specialFoodOwed.Value <= 0 || !_avatar || specialFood_.running()) return;
+  if (!special_food::IsOwed() || !_avatar || specialFood_.running()) return;
   specialFood_ = StartRoutine(FeedWithSpecialFood());
 }
 
@@ -311,13 +307,12 @@ Routine AvatarUI::FeedWithSpecialFood() {
   _isFeeding = true;
   ShowEvolutionBlocker(true);
   if (_exitButton) _exitButton->object().SetActive(false);
-  core::PetValues& pet = PetState();
   const int multiplier = AvatarV1Controller::V2Config().SpecialFoodMultiplier;
-  while (_avatar && pet.specialFoodOwed.Value > 0) {
+  while (_avatar && special_food::IsOwed()) {
     // The batch's size follows the bucket, which a level-up during the batch changes; the items
     // on their way count as fed.
     while (_avatar &&
-           pet.specialFoodEaten.Value + flying_ < _avatar->CurrentFoodBucketSize() * multiplier) {
+           special_food::Eaten() + flying_ < _avatar->CurrentFoodBucketSize() * multiplier) {
       if (_avatar->IsAvatarMaxedLevel()) break;
       if (!MayStartFeeding()) co_await Until([this] { return flying_ <= 0; });
       if (!MayStartFeeding()) {
@@ -334,9 +329,7 @@ Routine AvatarUI::FeedWithSpecialFood() {
       ++flying_;
       FlyFood(item, kEatShakeSeconds / speedMultiplier, [this] {
         --flying_;
-        // Counted before the pet eats it, which may save.
-        core::PetValues& eating = PetState();
-        eating.specialFoodEaten.SetMyValue(eating.specialFoodEaten.Value + 1);
+        special_food::CountEaten();
         if (_avatar) _avatar->Feed();
       });
       speedMultiplier *= kSpeedUp;
@@ -345,10 +338,7 @@ Routine AvatarUI::FeedWithSpecialFood() {
     co_await Until([this] { return flying_ <= 0; });
     if (!_avatar) break;
     // A pet grown in the middle of a batch eats no more of it, nor of any other.
-    const bool grown = _avatar->IsAvatarMaxedLevel();
-    pet.specialFoodOwed.SetMyValue(grown ? 0 : pet.specialFoodOwed.Value - 1);
-    pet.specialFoodEaten.SetMyValue(0);
-    if (AvatarV1Controller* manager = Manager()) manager->SaveGame();
+    special_food::EndBatch(_avatar->IsAvatarMaxedLevel());
   }
   EndSpecialFeeding();
 }
