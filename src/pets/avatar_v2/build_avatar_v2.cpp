@@ -270,22 +270,7 @@ FoodCounter& BuildFoodCounter() {
   const auto canvas = ui::ScreenCanvas("FoodCounterV2", kCounterOrder);
   auto& counter = canvas.Add<avatar_v2::FoodGameplayScreen>();
   counter._myCanvas = canvas;
-  // On the menu between the strip of worlds and the left column of badges; in the level under its
-  // progress bar.
-  const Vec2 menuPlace{-370, -468};
-  const Vec2 levelPlace{-370, -430};
-  counter.mainMenuPosition =
-      ui::Node(canvas, "MainMenuPosition").Centered({10, 10}).At(ui::kTop, menuPlace);
-  counter.inGamePosition =
-      ui::Node(canvas, "InGamePosition").Centered({10, 10}).At(ui::kTop, levelPlace);
-  const auto holder = ui::Node(canvas, "Holder").Centered({270, 84}).At(ui::kTop, menuPlace);
-  counter.holder = holder;
-  const auto food = ui::Counter(holder, "Food", "🍖", "0/10");
-  counter.foodText = food.label;
-  counter.targetPosition = ui::RectOf(food.icon->object());
-  counter.pickUpImagePrefab = {
-      "FoodPickup", [](Object& root) { ui::Label(root, "Pickup", "🍖", 80).Centered({110, 110}); }};
-  counter._isGameStarted = &Values().gameStarted;
+  AddFoodCounterParts(canvas, counter);
   Events().OnLevelStart.OnRaiseEmpty.Add(counter, [&counter] {
     const auto manager = AvatarV1Controller::Instance();
     counter.ActivateHolder(manager && manager->IsTutorialIntroduced());

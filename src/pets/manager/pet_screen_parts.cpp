@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/localization/localized.h"
+#include "core/values/game_values.h"
 #include "engine/ui/kit.h"
 #include "pets/manager/pet_parts.h"
 
@@ -94,6 +95,23 @@ AvatarRewardPopUp& AddRewardPopUp(Object& canvas, Vec2 anchor, Vec2 offset,
   reward._rewardAmountTMP = ui::Label(popup, "Amount", amount, 80).Centered({300, 110}).At({60, 0});
   popup.object().SetActive(false);
   return reward;
+}
+
+void AddFoodCounterParts(Object& canvas, FoodCounterView& counter) {
+  const Vec2 menuPlace{-370, -468};
+  const Vec2 levelPlace{-370, -430};
+  counter.mainMenuPosition =
+      ui::Node(canvas, "MainMenuPosition").Centered({10, 10}).At(ui::kTop, menuPlace);
+  counter.inGamePosition =
+      ui::Node(canvas, "InGamePosition").Centered({10, 10}).At(ui::kTop, levelPlace);
+  const auto holder = ui::Node(canvas, "Holder").Centered({270, 84}).At(ui::kTop, menuPlace);
+  counter.holder = holder;
+  const auto food = ui::Counter(holder, "Food", "🍖", "0/10");
+  counter.foodText = food.label;
+  counter.targetPosition = ui::RectOf(food.icon->object());
+  counter.pickUpImagePrefab = {
+      "FoodPickup", [](Object& root) { ui::Label(root, "Pickup", "🍖", 80).Centered({110, 110}); }};
+  counter._isGameStarted = &Values().gameStarted;
 }
 
 }  // namespace dorvent::pets

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "pets/avatar_ui/avatar_level_up_pop_up.h"
 #include "pets/avatar_ui/avatar_reward_pop_up.h"
+#include "pets/manager/food_counter_view.h"
 
 // The pieces that both generations' pet screens are built of, each placed as its screen wants.
 
@@ -43,5 +44,10 @@ void AddEvolutionStages(Object& panel, AvatarLevelUpPopUp& popup, float raise);
 /// The evolution reward's pill, hidden, at an offset from that point of the canvas.
 AvatarRewardPopUp& AddRewardPopUp(Object& canvas, Vec2 anchor, Vec2 offset,
                                   const std::string& amount);
+
+/// The food counter's places, on the menu between the strip of worlds and the left column of
+/// badges and in the level under its progress bar, its holder, which starts on the menu's place,
+/// and its pieces of food.
+void AddFoodCounterParts(Object& canvas, FoodCounterView& counter);
 
 }  // namespace dorvent::pets
