@@ -103,11 +103,6 @@ class AvatarUI final : public AvatarScreen {
   void OnPause(bool paused) override;
 
   bool CanEat() const;
-  /// Keeps the bubble beside the head of the stage shown.
-  void PlaceBubble();
-  /// Flies a food item from the button to the pet's mouth.
-  void FlyFood(Object& item, float shakeSeconds);
-  Vec3 MouthOnCanvas() const;
   const ui::Sprite& Draw(const std::vector<ui::Sprite>& sprites);
   /// Starts feeding what the special food's videos gave and the pet has not eaten yet.
   void FeedSpecialFoodOwed();

@@ -37,8 +37,6 @@ class AccessorySelection : public Component {
 /// the row of accessories.
 class AvatarUI final : public AvatarScreenV2 {
  public:
-  /// What the texts under `_textAnimationsObject` play after each bucket.
-  static constexpr std::string_view kCheerState = "Cheer";
   /// The id of the tweens of food on its way to the pet.
   static constexpr std::string_view kFlyingFood = "FlyingFood";
 
@@ -166,13 +164,10 @@ class AvatarUI final : public AvatarScreenV2 {
   float Progress() const;
   /// The holders of the food buttons for an owned pet.
   void ShowFoodButtons();
-  /// Keeps the bubble beside the head of the stage shown.
-  void PlaceBubble();
   /// Flies a food item from its button to the pet's mouth; `arrived` runs when it gets there.
   void FlyFood(Object& item, float shakeSeconds, Action arrived);
   Object& MakeFoodItem(const Handle<Object>& location, bool turned,
                        const std::vector<ui::Sprite>& sprites);
-  Vec3 MouthOnCanvas() const;
   const ui::Sprite& Draw(const std::vector<ui::Sprite>& sprites);
   void PayOwed();
   /// Starts feeding what the special food's videos gave and the pet has not eaten yet.
