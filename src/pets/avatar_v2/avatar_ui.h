@@ -14,6 +14,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "pets/avatar_ui/avatar_reward_pop_up.h"
+#include "pets/manager/pet_screen_fields.h"
 #include "pets/model/avatar.h"
 
 namespace dorvent::pets {
@@ -35,7 +36,7 @@ class AccessorySelection : public Component {
 /// a button ever faster or with special food for a video, its level bar and bonus, the popups of a
 /// level-up and of an evolution's reward, the strip of pets with the offer of the next egg, and
 /// the row of accessories.
-class AvatarUI final : public AvatarScreenV2 {
+class AvatarUI final : public AvatarScreenV2, public PetScreenFields {
  public:
   /// The id of the tweens of food on its way to the pet.
   static constexpr std::string_view kFlyingFood = "FlyingFood";
@@ -96,39 +97,9 @@ class AvatarUI final : public AvatarScreenV2 {
   int EggUnlockCost() const { return eggUnlockCost; }
   float SpeedMultiplier() const { return speedMultiplier; }
 
-  Handle<pets::Avatar> _avatar;
-  std::vector<Handle<Object>> _objectsToDisable;
-  std::vector<ui::Sprite> _levelItemSprites;
-  std::vector<ui::Sprite> _specialFoodSprites;
-  Handle<ui::Button> _holdToFeedButton;
-  Handle<ui::Button> _specialFoodButton;
   Handle<ui::Button> _exitButton;
-  Handle<Object> _inGameLight;
-  float _holdWaitTimeMax = 0.5f;
-  Handle<Object> _foodObjectLocation;
-  Handle<Object> _specialFoodObjectLocation;
-  /// A food item: an image.
-  Template _foodObjectPrefab;
-  Handle<Object> _uiCanvas;
-  Handle<ui::Text> _foodText;
-  Handle<ui::Image> _levelBarImage;
-  Handle<ui::Text> _currentLevelText;
-  Handle<ui::Text> _levelText;
-  Handle<ui::Text> _toLevelText;
   Handle<ui::Text> _currentBonusCash;
-  Handle<ui::Image> _nextLevelEvolutionImage;
-  Handle<Object> levelUpPopUp;
-  /// Index 0 while hungry, 1 otherwise.
-  std::vector<ui::Sprite> _emoticons;
   Handle<Object> _notificationOnButton;
-  Handle<ui::Image> _bubbleImageOnScreen;
-  Handle<ui::Image> _avatarOnButton;
-  core::GameEvent* OnAvatarLevelUp = nullptr;
-  Handle<Object> _textAnimationsObject;
-  Handle<Animator> _evolvingEffect;
-  Handle<AvatarRewardPopUp> _avatarRewardPopUp;
-  Handle<ui::Image> _specialFoodButtonImage;
-  std::vector<ui::Sprite> _specialFoodButtonSprites;
   Handle<Object> _maxLevelHolder;
   Handle<Object> _accessoriesHolder;
   Handle<Object> _foodButtonHolder;
@@ -145,8 +116,6 @@ class AvatarUI final : public AvatarScreenV2 {
   Handle<UnlockPopUp> _unlockPopUp;
   /// Stops fingers during special feeding and an evolution.
   Handle<ui::Image> _avatarEvolutionBlocker;
-  /// Whose active flag means that the screen is open: the parent of the pet and its screens.
-  Handle<Object> holder;
 
  private:
   void OnCreate() override;

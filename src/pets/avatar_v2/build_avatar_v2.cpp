@@ -45,14 +45,9 @@ constexpr float kPetFieldOfView = 48;
 constexpr float kPetCameraRaise = 0.4f;
 
 void AddTopBar(Object& canvas, AvatarUI& screen) {
-  const LevelBarParts bar = AddLevelBar(canvas);
-  bar.exit->onClick.Add(screen, &AvatarUI::Close);
-  screen._exitButton = bar.exit;
-  screen._currentLevelText = bar.levelLine;
-  screen._levelBarImage = bar.fill;
-  screen._levelText = bar.level;
-  screen._toLevelText = bar.nextLevel;
-  screen._nextLevelEvolutionImage = bar.nextStage;
+  ui::Button& exit = AddLevelBar(canvas, screen);
+  exit.onClick.Add(screen, &AvatarUI::Close);
+  screen._exitButton = exit;
 
   const auto maxed = ui::Box(canvas, "MaxLevel", ui::kGold, ui::kRound)
                          .Centered({460, 110})
@@ -64,15 +59,6 @@ void AddTopBar(Object& canvas, AvatarUI& screen) {
   screen._currentBonusCash = ui::Chip(canvas, "Bonus", Localized("pets.v2_bonus", 10), ui::kGreen)
                                  .Sized({340, 76})
                                  .At(ui::kTop, {0, -470});
-}
-
-void AddAroundThePet(Object& canvas, AvatarUI& screen) {
-  // The face is drawn five times too large: the screen sets its scale to a fifth.
-  const AroundThePet parts = pets::AddAroundThePet(canvas, 480);
-  screen._evolvingEffect = parts.evolving;
-  screen._bubbleImageOnScreen = parts.emoticon;
-  // Beside the pet, across from its bubble: above it, the accessory row would hide it.
-  screen._textAnimationsObject = AddCheer(canvas, {440, 120}, {-300, 60}, 76);
 }
 
 void AddFeeding(Object& canvas, AvatarUI& screen) {
@@ -249,7 +235,10 @@ AvatarUI& BuildScreen(Object& holder, GameScene& scene, const Avatar& avatar) {
   screen.holder = holder;
   screen._uiCanvas = canvas;
   screen.OnAvatarLevelUp = &AvatarNews().OnAvatarLevelUp;
-  AddAroundThePet(canvas, screen);
+  // The face is drawn five times too large: the screen sets its scale to a fifth.
+  AddAroundThePet(canvas, screen, 480);
+  // Beside the pet, across from its bubble: above it, the accessory row would hide it.
+  AddCheer(canvas, screen, {440, 120}, {-300, 60}, 76);
   AddTopBar(canvas, screen);
   AddAccessoryHolders(canvas, screen);
   screen._avatarUIItemHolder = AddStrip(canvas, screen, avatar);

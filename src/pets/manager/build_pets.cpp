@@ -183,23 +183,6 @@ Lighting StageLight() {
           .fromBelow = {0.74f, 0.68f, 0.66f}};
 }
 
-void AddTopBar(Object& canvas, AvatarUI& screen) {
-  const LevelBarParts bar = AddLevelBar(canvas);
-  bar.exit->onClick.Add(screen, &AvatarUI::Close);
-  screen._currentLevelText = bar.levelLine;
-  screen._levelBarImage = bar.fill;
-  screen._levelText = bar.level;
-  screen._toLevelText = bar.nextLevel;
-  screen._nextLevelEvolutionImage = bar.nextStage;
-}
-
-void AddAroundThePet(Object& canvas, AvatarUI& screen) {
-  const AroundThePet parts = pets::AddAroundThePet(canvas, 96);
-  screen._evolvingEffect = parts.evolving;
-  screen._bubbleImageOnScreen = parts.emoticon;
-  screen._textAnimationsObject = AddCheer(canvas, {700, 140}, {0, 420}, 90);
-}
-
 ui::ImageWidget FoodImage(Object& root) {
   return ui::Picture(root, "Food", "🍎", 84);
 }
@@ -265,8 +248,9 @@ AvatarUI& BuildScreen(Object& holder) {
   screen.holder = holder;
   screen._uiCanvas = canvas;
   screen.OnAvatarLevelUp = &AvatarNews().OnAvatarLevelUp;
-  AddAroundThePet(canvas, screen);
-  AddTopBar(canvas, screen);
+  AddAroundThePet(canvas, screen, 96);
+  AddCheer(canvas, screen, {700, 140}, {0, 420}, 90);
+  AddLevelBar(canvas, screen).onClick.Add(screen, &AvatarUI::Close);
   // The introduction dims what lies above, and leaves what follows in sight.
   const auto dim = ui::Node(canvas, "TutorialDim").Hidden();
   ui::Dimmer(dim, 0.5f);

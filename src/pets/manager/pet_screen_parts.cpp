@@ -18,43 +18,40 @@ float StageX(int stage) {
 
 }  // namespace
 
-LevelBarParts AddLevelBar(Object& canvas) {
-  LevelBarParts parts;
-  parts.exit = ui::IconButton(canvas, "ClosePet", ui::Icon::Arrow)
-                   .At(ui::kTopLeft, {100, -110})
-                   .Rotated(180);
-  parts.levelLine =
+ui::Button& AddLevelBar(Object& canvas, PetScreenFields& screen) {
+  const auto exit = ui::IconButton(canvas, "ClosePet", ui::Icon::Arrow)
+                        .At(ui::kTopLeft, {100, -110})
+                        .Rotated(180);
+  screen._currentLevelText =
       ui::Label(canvas, "PetLevel", Localized("pets.level", 1), 88).At(ui::kTop, {0, -250});
   const auto bar = ui::Node(canvas, "LevelBar").Centered({640, 96}).At(ui::kTop, {0, -370});
-  parts.fill = ui::Bar(bar, "Progress", ui::kGold).Centered({520, 44}).fill;
+  screen._levelBarImage = ui::Bar(bar, "Progress", ui::kGold).Centered({520, 44}).fill;
   const auto from = ui::Box(bar, "From", ui::kInk, ui::kRound).Centered({96, 96}).At({-300, 0});
-  parts.level = ui::Label(from, "Level", "1", 44);
+  screen._levelText = ui::Label(from, "Level", "1", 44);
   const auto to = ui::Box(bar, "To", ui::kInk, ui::kRound).Centered({96, 96}).At({300, 0});
   ui::Box(to, "Plate", kWhite, ui::kRound).Centered({84, 84});
-  parts.nextLevel = ui::Label(to, "NextLevel", "2", 44).Colored(ui::kInk).Hidden();
-  parts.nextStage = ui::Picture(to, "NextStage", {}, 100);
-  return parts;
+  screen._toLevelText = ui::Label(to, "NextLevel", "2", 44).Colored(ui::kInk).Hidden();
+  screen._nextLevelEvolutionImage = ui::Picture(to, "NextStage", {}, 100);
+  return *exit;
 }
 
-AroundThePet AddAroundThePet(Object& canvas, float emoticonSize) {
-  AroundThePet parts;
+void AddAroundThePet(Object& canvas, PetScreenFields& screen, float emoticonSize) {
   const auto effect = ui::Node(canvas, "EvolveEffect").Centered({900, 900}).At({0, 40});
   ui::Rays(effect, 1200, ui::kGold.WithAlpha(0.35f)).Named("Rays");
   ui::Glow(effect, 900, kWhite.WithAlpha(0.9f)).Named("Glow");
-  parts.evolving = effect.Add<Animator>(EvolvingAnimations());
+  screen._evolvingEffect = effect.Add<Animator>(EvolvingAnimations());
 
   const auto bubble = ui::Node(canvas, "Bubble").Centered({150, 150}).At({250, 300}).Bobbing(10);
   ui::Box(bubble, "Cloud", kWhite, ui::kRound).Stretched().Outlined(6, ui::kInk);
   ui::Box(bubble, "Tail", kWhite, 10).Centered({36, 36}).At({-52, -62}).Rotated(45);
-  parts.emoticon = ui::Picture(bubble, "Emoticon", "😋", emoticonSize);
-  return parts;
+  screen._bubbleImageOnScreen = ui::Picture(bubble, "Emoticon", "😋", emoticonSize);
 }
 
-Object& AddCheer(Object& canvas, Vec2 size, Vec2 at, float textSize) {
+void AddCheer(Object& canvas, PetScreenFields& screen, Vec2 size, Vec2 at, float textSize) {
   const auto cheer = ui::Node(canvas, "Cheer").Centered(size).At(at);
   ui::Label(cheer, "Yummy", Localized("pets.yummy"), textSize).Colored(ui::kGold);
   cheer.Add<Animator>(CheerAnimations());
-  return cheer;
+  screen._textAnimationsObject = cheer;
 }
 
 void AddEvolutionStages(Object& panel, AvatarLevelUpPopUp& popup, float raise) {

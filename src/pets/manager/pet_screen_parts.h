@@ -10,32 +10,22 @@
 #include "pets/avatar_ui/avatar_level_up_pop_up.h"
 #include "pets/avatar_ui/avatar_reward_pop_up.h"
 #include "pets/manager/food_counter_view.h"
+#include "pets/manager/pet_screen_fields.h"
 
 // The pieces that both generations' pet screens are built of, each placed as its screen wants.
 
 namespace dorvent::pets {
 
-/// The way out, the level line, and the bar from the level to the next with the next stage's icon.
-struct LevelBarParts {
-  Handle<ui::Button> exit;
-  Handle<ui::Text> levelLine;
-  Handle<ui::Image> fill;
-  Handle<ui::Text> level;
-  Handle<ui::Text> nextLevel;
-  Handle<ui::Image> nextStage;
-};
-LevelBarParts AddLevelBar(Object& canvas);
+/// The level line, and the bar from the level to the next with the next stage's icon; returns the
+/// way out, for the screen to listen to.
+ui::Button& AddLevelBar(Object& canvas, PetScreenFields& screen);
 
-/// The rays and the glow of an evolution, and the bubble beside the pet with its face.
-struct AroundThePet {
-  Handle<Animator> evolving;
-  Handle<ui::Image> emoticon;
-};
-/// The face is drawn `emoticonSize` across.
-AroundThePet AddAroundThePet(Object& canvas, float emoticonSize);
+/// The rays and the glow of an evolution, and the bubble beside the pet with its face, drawn
+/// `emoticonSize` across.
+void AddAroundThePet(Object& canvas, PetScreenFields& screen, float emoticonSize);
 
-/// The cheer of a full bucket, at that size and place; its object holds the animation.
-Object& AddCheer(Object& canvas, Vec2 size, Vec2 at, float textSize);
+/// The cheer of a full bucket, at that size and place.
+void AddCheer(Object& canvas, PetScreenFields& screen, Vec2 size, Vec2 at, float textSize);
 
 /// Fills an evolution popup's panel: the stages of the set along a bar with their levels, and the
 /// stage shown beside the one to come. `raise` lifts them all, to make room below.
