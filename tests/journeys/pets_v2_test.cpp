@@ -180,6 +180,36 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
     Do(fmt::format("wait {}; wait {}", kUntilNewStage, kUntilRewardPaid));
   }
 
+  /// Evolves the selected pet, and checks that it has grown by one level into that stage, was paid
+  /// its reward once and shows its new bonus.
+  void EvolveInto(int order, int stage) {
+    const int set = Avatar().SelectedAvatarSetIndex();
+    const int coins = State("coins");
+    Evolve();
+    EXPECT_EQ(PetSet(set).level.Value, kStageLevels[stage]) << "one level, for a double tap";
+    EXPECT_EQ(Avatar().GetSelectedAvatarModelIndex(), stage);
+    EXPECT_EQ(State("coins"), coins + EvolutionReward(order, stage));
+    EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", Bonus(order, stage))));
+  }
+
+  /// On the win screen: the selected pet's share of the level's score, owed from the start of its
+  /// count and shown once counted. Returns the balance that it comes to.
+  int ExpectTheBonus(int order, int stage) {
+    const int bonus = Bonus(order, stage);
+    Do("wait 0.6");
+    const int score = Values().inGameScore.Value;
+    const auto& panel = dynamic_cast<pets::avatar_v2::EndScreenUI&>(*Manager().endScreenFeature);
+    EXPECT_EQ(panel.RewardAmount(),
+              static_cast<int>(static_cast<float>(bonus) / 100.0f * static_cast<float>(score)));
+    const int owed = Coins().total();
+    EXPECT_GE(owed - Coins().balance(), panel.RewardAmount());
+    Do("wait 1");
+    EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", bonus)));
+    EXPECT_TRUE(
+        SeesText(fmt::format("{}{}", GetParam() == "pets_v2" ? "" : "$", panel.RewardAmount())));
+    return owed;
+  }
+
   /// Grows the selected pet to its last stage, checking each evolution's reward and bonus, and a
   /// kill after each; when the egg guide follows the last evolution, the kill waits for its egg.
   void GrowSelectedPet(int order, bool eggGuideFollows = false) {
@@ -192,11 +222,7 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
       }
       EXPECT_EQ(PetSet(set).level.Value, kStageLevels[stage] - 1);
       const int coins = State("coins");
-      Evolve();
-      EXPECT_EQ(PetSet(set).level.Value, kStageLevels[stage]) << "one level, for a double tap";
-      EXPECT_EQ(Avatar().GetSelectedAvatarModelIndex(), stage);
-      EXPECT_EQ(State("coins"), coins + EvolutionReward(order, stage));
-      EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", Bonus(order, stage))));
+      EvolveInto(order, stage);
       if (eggGuideFollows && stage == 3) break;
       Do("relaunch kill; until menu; wait 1; play 0; click PetButtonV2; wait 1");
       EXPECT_EQ(State("coins"), coins + EvolutionReward(order, stage));
@@ -211,18 +237,7 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
   void WinWithTheBonus(int order, int stage) {
     LeaveWhenTheWayOutShows();
     WinUpToTheBonus();
-    const int bonus = Bonus(order, stage);
-    Do("wait 0.6");
-    const int score = Values().inGameScore.Value;
-    const auto& panel = dynamic_cast<pets::avatar_v2::EndScreenUI&>(*Manager().endScreenFeature);
-    EXPECT_EQ(panel.RewardAmount(),
-              static_cast<int>(static_cast<float>(bonus) / 100.0f * static_cast<float>(score)));
-    const int owed = Coins().total();
-    EXPECT_GE(owed - Coins().balance(), panel.RewardAmount());
-    Do("wait 1");
-    EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", bonus)));
-    EXPECT_TRUE(
-        SeesText(fmt::format("{}{}", GetParam() == "pets_v2" ? "" : "$", panel.RewardAmount())));
+    const int owed = ExpectTheBonus(order, stage);
     Do("play 0; wait 1");
     EXPECT_EQ(State("coins"), owed) << "the bonus, once";
     Do("click PetButtonV2; wait 1");
@@ -306,17 +321,7 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
   /// with a double tap, and kills the game back at the menu.
   void WinALevelWithItsBonus(int order, int stage) {
     WinUpToTheBonus();
-    const int bonus = Bonus(order, stage);
-    Do("wait 0.6");
-    const int score = Values().inGameScore.Value;
-    const auto& panel = dynamic_cast<pets::avatar_v2::EndScreenUI&>(*Manager().endScreenFeature);
-    EXPECT_EQ(panel.RewardAmount(),
-              static_cast<int>(static_cast<float>(bonus) / 100.0f * static_cast<float>(score)));
-    Do("wait 1");
-    EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", bonus)));
-    EXPECT_TRUE(
-        SeesText(fmt::format("{}{}", GetParam() == "pets_v2" ? "" : "$", panel.RewardAmount())));
-    const int owed = Coins().total();
+    const int owed = ExpectTheBonus(order, stage);
     DoubleTap("ContinuePet");
     Do("play 0; wait 1");
     EXPECT_EQ(State("coins"), owed) << "the level's coins and the bonus, once";
@@ -337,12 +342,7 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
         if (!LevelUpPending()) Do("click ClosePet; wait 0.5");
         KillAndComeBack();
       }
-      const int coins = State("coins");
-      Evolve();
-      EXPECT_EQ(PetSet(set).level.Value, kStageLevels[stage]) << "one level, for a double tap";
-      EXPECT_EQ(Avatar().GetSelectedAvatarModelIndex(), stage);
-      EXPECT_EQ(State("coins"), coins + EvolutionReward(order, stage));
-      EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", Bonus(order, stage))));
+      EvolveInto(order, stage);
       if (set == kPets - 1) {
         // The last pet tries the other accessories on, one a stage, from whoever wears them.
         Wear(stage);
