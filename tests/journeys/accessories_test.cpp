@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "drive/session.h"
 #include "engine/render/render_texture.h"
@@ -24,6 +27,14 @@ constexpr Color kPaper = Color::Hex(0xd7ecfa);
 /// From the front, a little above and to the side, as the pet screen shows a stage.
 const Vec3 kView{10, -20, 0};
 
+constexpr int kColumns = 4;
+
+/// Of the cell of that stage, from the middle of the screen, in canvas units.
+Vec2 CellCentre(int set, int stage, int rows) {
+  return {(static_cast<float>(stage) - (kColumns - 1) / 2.0f) * kCellSide,
+          ((static_cast<float>(rows) - 1) / 2.0f - static_cast<float>(set)) * kCellSide};
+}
+
 /// Every stage of every pet side by side, each wearing the accessories that the wanted function
 /// picks, photographed on plain paper.
 Bitmap Sheet(drive::Session& session, const pets::PetCatalogue& catalogue,
@@ -35,7 +46,7 @@ Bitmap Sheet(drive::Session& session, const pets::PetCatalogue& catalogue,
   paper.rect().Stretch();
   paper.color = kPaper;
   Object& studio = root.AddChild("Studio").SetActive(false);
-  const int columns = 4;
+  const int columns = kColumns;
   const int rows = static_cast<int>(catalogue.sets.size());
   for (int set = 0; set < rows; ++set) {
     const auto& stages = catalogue.sets[static_cast<std::size_t>(set)].stages;
@@ -53,10 +64,7 @@ Bitmap Sheet(drive::Session& session, const pets::PetCatalogue& catalogue,
       // Each later stage fills more of its cell, as it is bigger than the one before it.
       picture->CaptureFitted(subject, Euler(kView), 0.95f * (0.55f + 0.15f * stage));
       auto& cell = root.AddChild("Cell").Add<ui::Image>();
-      cell.rect()
-          .SetSize(Vec2(kCellSide))
-          .SetAnchoredPosition(
-              {(stage - (columns - 1) / 2.0f) * kCellSide, ((rows - 1) / 2.0f - set) * kCellSide});
+      cell.rect().SetSize(Vec2(kCellSide)).SetAnchoredPosition(CellCentre(set, stage, rows));
       cell.sprite = picture;
     }
   }
@@ -65,15 +73,34 @@ Bitmap Sheet(drive::Session& session, const pets::PetCatalogue& catalogue,
   return screen;
 }
 
-int Differing(const Bitmap& a, const Bitmap& b) {
+int CellPixels() {
+  const int side = RoundToInt(kCellSide * ui::Canvas::ScaleFactor());
+  return side * side;
+}
+
+/// The pixels that differ within the cell of that stage.
+int DifferingInCell(const Bitmap& a, const Bitmap& b, int set, int stage, int rows) {
+  const float scale = ui::Canvas::ScaleFactor();
+  const Vec2 centre = CellCentre(set, stage, rows) * scale;
+  const float half = kCellSide / 2 * scale;
+  const int left = std::max(0, RoundToInt(static_cast<float>(a.width) / 2 + centre.x - half));
+  const int right =
+      std::min(a.width, RoundToInt(static_cast<float>(a.width) / 2 + centre.x + half));
+  const int top = std::max(0, RoundToInt(static_cast<float>(a.height) / 2 - centre.y - half));
+  const int bottom =
+      std::min(a.height, RoundToInt(static_cast<float>(a.height) / 2 - centre.y + half));
   int count = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i)
-    count += a.pixels[i] != b.pixels[i];
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const auto i = static_cast<std::size_t>(y * a.width + x);
+      count += a.pixels[i] != b.pixels[i];
+    }
+  }
   return count;
 }
 
-/// Each accessory, put on alone, changes the picture of every stage, the smallest included, by a
-/// share of it that can be read.
+/// Each accessory, put on alone, changes the picture of every stage of every pet, the smallest
+/// included, by a share of its cell that can be read.
 TEST_F(Journey, LongEveryAccessoryShowsOnEveryStage) {
   Launch();
   const pets::PetCatalogue& catalogue = Shared<pets::PetCatalogue>();
@@ -84,8 +111,16 @@ TEST_F(Journey, LongEveryAccessoryShowsOnEveryStage) {
     SCOPED_TRACE(catalogue.accessories[static_cast<std::size_t>(a)].name);
     const Bitmap worn = Sheet(driver->session(), catalogue, [a](int index) { return index == a; });
     ASSERT_EQ(worn.pixels.size(), bare.pixels.size());
-    // About 1% of the screen for twelve stages: some hundreds of pixels on each of them.
-    EXPECT_GT(Differing(bare, worn), static_cast<int>(bare.pixels.size() / 100));
+    const int rows = static_cast<int>(catalogue.sets.size());
+    for (int set = 0; set < rows; ++set) {
+      const int stages =
+          static_cast<int>(catalogue.sets[static_cast<std::size_t>(set)].stages.size());
+      for (int stage = 0; stage < kColumns && stage < stages; ++stage) {
+        SCOPED_TRACE(fmt::format("pet {} stage {}", set, stage));
+        // Some hundreds of pixels at the driver's size, of a cell of some ten thousand.
+        EXPECT_GT(DifferingInCell(bare, worn, set, stage, rows), CellPixels() / 150);
+      }
+    }
   }
   // Those on different points together, and the other hat, for a look at them beside the design.
   if (const char* folder = std::getenv("DORVENT_SHOTS")) {

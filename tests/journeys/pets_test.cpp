@@ -363,6 +363,31 @@ TEST_P(Pets, ASpecialFoodVideoFeedsABucketOnlyWhenWatched) {
   EXPECT_TRUE(SeesButton("Evolve"));
 }
 
+TEST_P(Pets, ASpecialFoodBucketBrokenOffByAKillOrTheWayOutIsFedOnTheNextVisit) {
+  MeetThePet();
+  Do("relaunch kill; until menu; wait 1; click PetButton; wait 1");
+  // The video takes 2 s, and the first level's bucket a second more: killed in the middle of it.
+  Do("sdk rewarded ok; click SpecialFood; wait 2.4");
+  ASSERT_GT(Pet().currentEatenFood.Value, 0);
+  ASSERT_LT(Pet().currentEatenFood.Value, 10) << "killed in the middle of the bucket";
+  Do("relaunch kill; until menu; wait 1; click PetButton; wait 3");
+  EXPECT_EQ(Pet().currentEatenFood.Value, 10) << "the bucket that the video gave, once";
+  EXPECT_EQ(Pet().specialFoodOwed.Value, 0);
+  EXPECT_EQ(Pet().currentFoodCount.Value, 10) << "no stock is spent";
+  ClickWhenShown("Evolve");
+  Do(fmt::format("wait {}; wait {}", kUntilNewStage, kUntilRewardPaid));
+
+  // The next level's bigger bucket, left by the way out.
+  ASSERT_EQ(Pet().currentLevel.Value, 2);
+  ASSERT_EQ(Pet().currentFeedCounter.Value, 0);
+  Do("sdk rewarded ok; click SpecialFood; wait 2.4; click ClosePet; wait 0.5");
+  ASSERT_GT(Pet().currentEatenFood.Value, 0);
+  Do("click PetButton; wait 8");
+  EXPECT_EQ(Pet().currentFeedCounter.Value, 1) << "a whole bucket, once";
+  EXPECT_EQ(Pet().currentEatenFood.Value, 0);
+  EXPECT_EQ(Pet().specialFoodOwed.Value, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, Pets, testing::Values("pets", "classic_pets"),
                          [](const auto& look) { return look.param; });
 

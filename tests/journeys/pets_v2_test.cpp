@@ -1,24 +1,35 @@
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/coins/wallet.h"
 #include "core/config/remote_configuration.h"
 #include "core/values/game_values.h"
 #include "core/values/pet_values.h"
 #include "drive/hand.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/device.h"
 #include "engine/scene/keys.h"
+#include "engine/scene/shared.h"
 #include "engine/ui/sight.h"
 #include "journeys/journey.h"
 #include "pets/avatar_v2/avatar_ui.h"
 #include "pets/avatar_v2/avatar_ui_item.h"
 #include "pets/avatar_v2/end_screen_ui.h"
+#include "pets/catalogue/pet_catalogue.h"
 #include "pets/manager/avatar_v1_controller.h"
+#include "platform/preferences.h"
 
 namespace dorvent::test {
 namespace {
 
 /// From assets/pets.json: the stages of every pet unlock at these levels.
 constexpr int kStageLevels[] = {1, 4, 8, 12};
-constexpr int kPets = 3;
+constexpr int kPets = 4;
 /// Confirming a level-up fades its popup, and the evolution takes 4.5 s before the new stage.
 constexpr double kUntilNewStage = 4.7;
 /// Its reward shows for 2 s more, and counts into the balance in 1 s.
@@ -53,6 +64,16 @@ int EvolutionReward(int order, int stage) {
   const auto& config = Remote().AvatarV2Config;
   return config.EvolutionRewards[static_cast<std::size_t>(order)] +
          std::max(0, stage - 1) * config.EvolutionRewardIncrements[static_cast<std::size_t>(order)];
+}
+
+/// 1 once the accessory's row item has been unlocked.
+int AccessoryOwned(int accessory) {
+  return Prefs().GetInt(fmt::format("Avatar_Accessory_{}_IsUnlocked", accessory + 1), 0);
+}
+
+/// The accessory that the pet of that set wears, or -1.
+int Worn(int set) {
+  return Prefs().GetInt(fmt::format("Set_{}_Accessory_Index", set), -1);
 }
 
 int Bonus(int order, int stage) {
@@ -159,6 +180,36 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
     Do(fmt::format("wait {}; wait {}", kUntilNewStage, kUntilRewardPaid));
   }
 
+  /// Evolves the selected pet, and checks that it has grown by one level into that stage, was paid
+  /// its reward once and shows its new bonus.
+  void EvolveInto(int order, int stage) {
+    const int set = Avatar().SelectedAvatarSetIndex();
+    const int coins = State("coins");
+    Evolve();
+    EXPECT_EQ(PetSet(set).level.Value, kStageLevels[stage]) << "one level, for a double tap";
+    EXPECT_EQ(Avatar().GetSelectedAvatarModelIndex(), stage);
+    EXPECT_EQ(State("coins"), coins + EvolutionReward(order, stage));
+    EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", Bonus(order, stage))));
+  }
+
+  /// On the win screen: the selected pet's share of the level's score, owed from the start of its
+  /// count and shown once counted. Returns the balance that it comes to.
+  int ExpectTheBonus(int order, int stage) {
+    const int bonus = Bonus(order, stage);
+    Do("wait 0.6");
+    const int score = Values().inGameScore.Value;
+    const auto& panel = dynamic_cast<pets::avatar_v2::EndScreenUI&>(*Manager().endScreenFeature);
+    EXPECT_EQ(panel.RewardAmount(),
+              static_cast<int>(static_cast<float>(bonus) / 100.0f * static_cast<float>(score)));
+    const int owed = Coins().total();
+    EXPECT_GE(owed - Coins().balance(), panel.RewardAmount());
+    Do("wait 1");
+    EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", bonus)));
+    EXPECT_TRUE(
+        SeesText(fmt::format("{}{}", GetParam() == "pets_v2" ? "" : "$", panel.RewardAmount())));
+    return owed;
+  }
+
   /// Grows the selected pet to its last stage, checking each evolution's reward and bonus, and a
   /// kill after each; when the egg guide follows the last evolution, the kill waits for its egg.
   void GrowSelectedPet(int order, bool eggGuideFollows = false) {
@@ -171,11 +222,7 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
       }
       EXPECT_EQ(PetSet(set).level.Value, kStageLevels[stage] - 1);
       const int coins = State("coins");
-      Evolve();
-      EXPECT_EQ(PetSet(set).level.Value, kStageLevels[stage]) << "one level, for a double tap";
-      EXPECT_EQ(Avatar().GetSelectedAvatarModelIndex(), stage);
-      EXPECT_EQ(State("coins"), coins + EvolutionReward(order, stage));
-      EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", Bonus(order, stage))));
+      EvolveInto(order, stage);
       if (eggGuideFollows && stage == 3) break;
       Do("relaunch kill; until menu; wait 1; play 0; click PetButtonV2; wait 1");
       EXPECT_EQ(State("coins"), coins + EvolutionReward(order, stage));
@@ -190,18 +237,7 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
   void WinWithTheBonus(int order, int stage) {
     LeaveWhenTheWayOutShows();
     WinUpToTheBonus();
-    const int bonus = Bonus(order, stage);
-    Do("wait 0.6");
-    const int score = Values().inGameScore.Value;
-    const auto& panel = dynamic_cast<pets::avatar_v2::EndScreenUI&>(*Manager().endScreenFeature);
-    EXPECT_EQ(panel.RewardAmount(),
-              static_cast<int>(static_cast<float>(bonus) / 100.0f * static_cast<float>(score)));
-    const int owed = Coins().total();
-    EXPECT_GE(owed - Coins().balance(), panel.RewardAmount());
-    Do("wait 1");
-    EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", bonus)));
-    EXPECT_TRUE(
-        SeesText(fmt::format("{}{}", GetParam() == "pets_v2" ? "" : "$", panel.RewardAmount())));
+    const int owed = ExpectTheBonus(order, stage);
     Do("play 0; wait 1");
     EXPECT_EQ(State("coins"), owed) << "the bonus, once";
     Do("click PetButtonV2; wait 1");
@@ -238,6 +274,126 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
     ASSERT_TRUE(driver->session().WaitUntil([this] { return SeesButton("Pet1"); }, 5));
     EXPECT_TRUE(Pet().isEggTutorialIntroduced.Value);
     EXPECT_FALSE(SeesButton("ClosePet")) << "the guide's egg comes first";
+  }
+
+  /// A picture for a look beside the design, when asked for.
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("DORVENT_SHOTS")) {
+      WritePng(driver->session().Screenshot(),
+               std::filesystem::path(folder) / fmt::format("{}_{}.png", name, GetParam()));
+    }
+  }
+
+  /// All that the player has been shown of the pets and their coins.
+  std::string Shown() {
+    // With every pet grown, the stock stands for every bucket.
+    const std::string stock = Avatar().IsAllAvatarsMaxedLevel()
+                                  ? std::string("for every bucket")
+                                  : fmt::format("{}", Pet().currentFoodCount.Value);
+    std::string shown =
+        fmt::format("coins {}, selected {}, stock {}, a level waits {}, introduced {}{}{}",
+                    State("coins"), Avatar().SelectedAvatarSetIndex(), stock, LevelUpPending(),
+                    Pet().isTutorialIntroduced.Value, Pet().isAccessoryTutorialIntroduced.Value,
+                    Pet().isEggTutorialIntroduced.Value);
+    for (int set = 0; set < kPets; ++set) {
+      shown += fmt::format("; pet {}: owned {}, order {}, level {}, wears {}", set,
+                           PetSet(set).isUnlocked.Value, PetSet(set).unlockOrder.Value,
+                           PetSet(set).level.Value, Worn(set));
+    }
+    const int accessories = static_cast<int>(Shared<pets::PetCatalogue>().accessories.size());
+    for (int accessory = 0; accessory < accessories; ++accessory) {
+      shown += fmt::format("; accessory {} owned {}", accessory, AccessoryOwned(accessory));
+    }
+    return shown;
+  }
+
+  /// Kills the game where it stands and comes back to the pet's screen, or to the menu: nothing
+  /// that was shown is lost.
+  void KillAndComeBack(bool toTheScreen = true) {
+    const std::string before = Shown();
+    Do("relaunch kill; until menu; wait 1");
+    EXPECT_EQ(Shown(), before) << "after a kill";
+    // The bot declines whatever the menu offers first.
+    if (toTheScreen) Do("play 0; click PetButtonV2; wait 1");
+  }
+
+  /// From the menu, wins a level with the selected pet's bonus, checks it and what it pays, goes on
+  /// with a double tap, and kills the game back at the menu.
+  void WinALevelWithItsBonus(int order, int stage) {
+    WinUpToTheBonus();
+    const int owed = ExpectTheBonus(order, stage);
+    DoubleTap("ContinuePet");
+    Do("play 0; wait 1");
+    EXPECT_EQ(State("coins"), owed) << "the level's coins and the bonus, once";
+    KillAndComeBack(false);
+  }
+
+  /// Feeds the selected pet to each of its stages in turn, with a kill after every level and every
+  /// evolution, and a level won at each stage; it stops at the last evolution when the egg guide
+  /// follows it.
+  void GrowWithAKillAtEveryStep(int order, bool eggGuideFollows = false) {
+    const int set = Avatar().SelectedAvatarSetIndex();
+    for (int stage = 1; stage < 4; ++stage) {
+      SCOPED_TRACE(fmt::format("pet {} stage {}", set, stage));
+      while (!LevelUpPending()) {
+        FeedByKeyboardThroughLevel();
+        ASSERT_LT(PetSet(set).level.Value, kStageLevels[stage]) << "no stage is skipped";
+        // The keyboard's food is saved with the bucket; leaving saves any item after it.
+        if (!LevelUpPending()) Do("click ClosePet; wait 0.5");
+        KillAndComeBack();
+      }
+      EvolveInto(order, stage);
+      if (set == kPets - 1) {
+        // The last pet tries the other accessories on, one a stage, from whoever wears them.
+        Wear(stage);
+        Shot(fmt::format("pet_screen_luna_stage{}", stage));
+      }
+      if (eggGuideFollows && stage == 3) return;
+      KillAndComeBack(false);
+      WinALevelWithItsBonus(order, stage);
+      Do("play 0; click PetButtonV2; wait 1");
+    }
+  }
+
+  /// Unlocks the accessory of that row position for a video, with a double tap on its button; the
+  /// selected pet wears it.
+  void UnlockAccessoryForAVideo(int accessory) {
+    const int set = Avatar().SelectedAvatarSetIndex();
+    ClickWhenShown(fmt::format("Accessory{}", accessory));
+    Do("wait 0.5");
+    EXPECT_EQ(AccessoryOwned(accessory), 0);
+    Do("sdk rewarded fail; click GetAccessory; wait 3");
+    EXPECT_EQ(AccessoryOwned(accessory), 0) << "a video not watched unlocks nothing";
+    Do("sdk rewarded ok");
+    DoubleTap("GetAccessory");
+    Do("wait 3");
+    EXPECT_EQ(AccessoryOwned(accessory), 1);
+    EXPECT_EQ(Worn(set), accessory);
+    ClickWhenShown("ContinueUnlock");
+    Do("wait 1");
+    KillAndComeBack();
+    EXPECT_EQ(Worn(set), accessory);
+  }
+
+  /// Puts on an owned accessory, or takes the worn one off with -1, and kills the game.
+  void Wear(int accessory) {
+    const int set = Avatar().SelectedAvatarSetIndex();
+    DoubleTap(accessory < 0 ? std::string("NoAccessory") : fmt::format("Accessory{}", accessory));
+    Do("wait 0.5");
+    EXPECT_EQ(Worn(set), accessory);
+    for (int other = 0; other < kPets; ++other) {
+      if (other != set && accessory >= 0) EXPECT_NE(Worn(other), accessory) << "one pet at a time";
+    }
+    KillAndComeBack();
+  }
+
+  /// Selects an owned pet in the strip, and kills the game.
+  void Select(int set) {
+    DoubleTap(fmt::format("Pet{}", set));
+    Do("wait 0.5");
+    EXPECT_EQ(Avatar().SelectedAvatarSetIndex(), set);
+    KillAndComeBack();
+    EXPECT_EQ(Avatar().SelectedAvatarSetIndex(), set);
   }
 };
 
@@ -284,6 +440,135 @@ TEST_P(PetsV2, FromTheFirstEggToEveryPetGrownWithItsRewardsAndEachLevelsBonus) {
   WinWithTheBonus(0, 3);
 }
 
+TEST_P(PetsV2, LongFromTheFirstFreeEggToFourPetsInEveryAccessoryWithAKillAfterEveryStep) {
+  MeetThePet({.coins = 3000});
+  // The introduction: a bucket held, the level confirmed with a double tap, and the way out.
+  HoldFeed(6);
+  ASSERT_TRUE(LevelUpPending());
+  DoubleTap("Evolve");
+  Do("wait 1");
+  EXPECT_EQ(PetSet(0).level.Value, 2) << "one level, for a double tap";
+  LeaveWhenTheWayOutShows();
+  KillAndComeBack(false);
+  WinALevelWithItsBonus(0, 0);
+
+  // The accessory guide's free accessory on the next visit, and each of the others for a video.
+  Do("play 0; click PetButtonV2; wait 1");
+  Shot("pet_screen");
+  ClickWhenShown("Accessory0");
+  Do("wait 0.5");
+  DoubleTap("GetAccessory");
+  Do("wait 2.2");
+  ClickWhenShown("ContinueUnlock");
+  Do("wait 1");
+  EXPECT_EQ(AccessoryOwned(0), 1);
+  EXPECT_EQ(Worn(0), 0);
+  EXPECT_TRUE(Pet().isAccessoryTutorialIntroduced.Value);
+  KillAndComeBack();
+  UnlockAccessoryForAVideo(1);
+  Wear(0);
+  Wear(-1);
+
+  // The first pet grown, and the egg guide's free egg.
+  GrowWithAKillAtEveryStep(0, true);
+  OfferTheEggs();
+  BuyEgg(1, 1, true);
+  KillAndComeBack();
+
+  for (int set = 1; set < kPets; ++set) {
+    SCOPED_TRACE(fmt::format("pet {}", set));
+    if (set > 1) {
+      Coins().Add(40000);
+      BuyEgg(set, set);
+    }
+    EXPECT_EQ(PetSet(set).level.Value, 1);
+    EXPECT_TRUE(SeesText(fmt::format("{}% Bonus", Bonus(set, 0))));
+    // Each pet has an accessory of its own, and the last takes the first pet's.
+    if (set + 1 < static_cast<int>(Shared<pets::PetCatalogue>().accessories.size())) {
+      UnlockAccessoryForAVideo(set + 1);
+    } else {
+      Wear(0);
+    }
+    if (set == kPets - 1) Shot("pet_screen_luna_stage0");
+    Do("click ClosePet; wait 0.5");
+    WinALevelWithItsBonus(set, 0);
+    Do("play 0; click PetButtonV2; wait 1");
+    GrowWithAKillAtEveryStep(set);
+  }
+  EXPECT_TRUE(Avatar().IsAllAvatarsMaxedLevel());
+  Shot("strip_of_four");
+
+  // The latest bought comes first in the strip, whose items stay in the order of their sets.
+  const auto& items = Screen().GetAvatarUIItemHolder()->Items();
+  ASSERT_EQ(items.size(), static_cast<std::size_t>(kPets));
+  for (int set = 0; set < kPets; ++set) {
+    EXPECT_EQ(items[static_cast<std::size_t>(set)]->Index(), set);
+    EXPECT_EQ(items[static_cast<std::size_t>(set)]->object().siblingIndex(), kPets - 1 - set);
+  }
+  // The first pet takes back the accessory that the last wears.
+  Select(0);
+  Wear(kPets - 1);
+  EXPECT_EQ(Worn(kPets - 1), -1);
+  Do("click ClosePet; wait 0.5");
+  WinALevelWithItsBonus(0, 3);
+}
+
+TEST_P(PetsV2, AKillAfterAnyStepOfTheGuidesLosesNothingShown) {
+  // The steps of the three guides in turn, each from where the one before left the game.
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"the egg opened", [] {}},
+      {"the bucket fed",
+       [this] {
+         HoldFeed(6);
+         ASSERT_TRUE(LevelUpPending());
+       }},
+      {"the level confirmed",
+       [this] {
+         ClickWhenShown("Evolve");
+         Do("wait 1");
+       }},
+      {"the way out taken", [this] { LeaveWhenTheWayOutShows(); }},
+      {"the first accessory tapped",
+       [this] {
+         Do("play 0; click PetButtonV2; wait 1");
+         ClickWhenShown("Accessory0");
+         Do("wait 0.5");
+       }},
+      {"the free accessory taken",
+       [this] {
+         ClickWhenShown("GetAccessory");
+         Do("wait 2.2");
+         ASSERT_EQ(AccessoryOwned(0), 1);
+       }},
+      {"the egg guide's egg tapped",
+       [this] {
+         ClickWhenShown("ContinueUnlock");
+         // The first pet grown, as many levels of feeding would leave it.
+         PetSet(0).level.SetMyValue(kStageLevels[3]);
+         Do("wait 1; click ClosePet; wait 0.5; relaunch quit; until menu; wait 1");
+         Do("play 0; click PetButtonV2; wait 1.6");
+         ClickWhenShown("Pet1");
+         Do("wait 0.5");
+         ASSERT_EQ(Screen().EggUnlockCost(), 0);
+       }},
+      {"the free egg bought",
+       [this] {
+         ClickWhenShown("BuyEgg");
+         Do("wait 2");
+         ASSERT_TRUE(PetSet(1).isUnlocked.Value);
+       }},
+  };
+  for (std::size_t kill = 0; kill < steps.size(); ++kill) {
+    SCOPED_TRACE(fmt::format("killed after {}", steps[kill].first));
+    MeetThePet();
+    for (std::size_t step = 0; step <= kill; ++step) {
+      steps[step].second();
+      if (HasFatalFailure()) return;
+    }
+    KillAndComeBack();
+  }
+}
+
 TEST_P(PetsV2, NoFoodIsSpentWhileALevelWaitsAndSpecialFoodWaitsForTheEvolution) {
   MeetThePet();
   // The finger stays on the button, and food earned meanwhile waits for the confirmation.
@@ -320,6 +605,49 @@ TEST_P(PetsV2, NoFoodIsSpentWhileALevelWaitsAndSpecialFoodWaitsForTheEvolution) 
   const int rest = 2 * newBucket - bucket;
   EXPECT_EQ(Pet().currentFeedCounter.Value * newBucket + Pet().currentEatenFood.Value, rest);
   EXPECT_EQ(Pet().currentFoodCount.Value, 0) << "special food leaves the stock alone";
+}
+
+TEST_P(PetsV2, SpecialFoodThatAKillBreaksOffIsFedWhenThePetIsNextSeenAndOnlyOnce) {
+  MeetThePet();
+  WalkThroughTheIntroduction();
+  LeaveWhenTheWayOutShows();
+  Do("click PetButtonV2; wait 1");
+  TakeTheFirstAccessory();
+  ASSERT_EQ(Pet().currentFoodCount.Value, 0);
+  // What the pet has eaten of its level, in items.
+  const auto eaten = [] {
+    return Pet().currentFeedCounter.Value * Avatar().CurrentFoodBucketSize() +
+           Pet().currentEatenFood.Value;
+  };
+
+  // Killed halfway through the batch: two buckets, and nothing that brings a level.
+  const int bucket = Avatar().CurrentFoodBucketSize();
+  ASSERT_LT(2, Manager().MaxFeedToEvolve());
+  Do("sdk rewarded ok; click SpecialFood; wait 3.5");
+  ASSERT_GT(eaten(), 0);
+  ASSERT_LT(eaten(), 2 * bucket) << "the kill comes before the batch is done";
+  Do("relaunch kill; until menu; wait 1; click PetButtonV2; wait 12");
+  EXPECT_EQ(eaten(), 2 * bucket) << "all that the video gave, once";
+  EXPECT_EQ(Pet().currentFoodCount.Value, 0) << "special food leaves the stock alone";
+  EXPECT_TRUE(SeesButton("ClosePet"));
+  Do("click ClosePet; wait 0.5; relaunch kill; until menu; wait 1; click PetButtonV2; wait 3");
+  EXPECT_EQ(eaten(), 2 * bucket) << "and not again";
+
+  // Killed while the rest of a batch waits for the evolution that its first items made due.
+  PetSet(0).level.SetMyValue(kStageLevels[1] - 1);
+  Pet().currentFeedCounter.SetMyValue(Manager().MaxFeedToEvolve() - 1);
+  Pet().currentEatenFood.SetMyValue(0);
+  Do("click ClosePet; wait 0.5; click PetButtonV2; wait 1");
+  const int last = Avatar().CurrentFoodBucketSize();
+  Do("sdk rewarded ok; click SpecialFood; wait 6");
+  ASSERT_TRUE(LevelUpPending());
+  Do("relaunch kill; until menu; wait 1; click PetButtonV2");
+  ClickWhenShown("Evolve");
+  Do(fmt::format("wait {}; wait 10", kUntilNewStage));
+  ASSERT_EQ(PetSet(0).level.Value, kStageLevels[1]);
+  EXPECT_EQ(eaten(), 2 * Avatar().CurrentFoodBucketSize() - last)
+      << "the rest of the batch, fed to the new stage";
+  EXPECT_EQ(Pet().specialFoodOwed.Value, 0);
 }
 
 TEST_P(PetsV2, TheBonusIsPaidBeforeTheGameGoesOnOrIsKilled) {

@@ -75,7 +75,8 @@ SaveList GameSaveList() {
            &pets.savedHungerTime, &pets.currentAvatarModelIndex, &pets.currentAvatarSetIndex,
            &pets.savedAverageSum, &pets.savedAverageCounter, &pets.savedPreviousLevelAverage,
            &pets.currentFoodCount, &pets.isTutorialStart, &pets.isTutorialIntroduced,
-           &pets.isEggTutorialIntroduced, &pets.isAccessoryTutorialIntroduced}) {
+           &pets.isEggTutorialIntroduced, &pets.isAccessoryTutorialIntroduced,
+           &pets.specialFoodOwed, &pets.specialFoodEaten}) {
     list.push_back(value);
   }
   for (PetSetValues& set : pets.sets) {

@@ -48,6 +48,11 @@ struct PetValues {
   BoolValue isTutorialIntroduced{"AvatarTutorialIntroduced", false, Savable::Yes};
   BoolValue isEggTutorialIntroduced{"AvatarEggTutorialIntroduced", false, Savable::Yes};
   BoolValue isAccessoryTutorialIntroduced{"AvatarAccessoryTutorialIntroduced", false, Savable::Yes};
+  /// Batches of special food owed to the pet: one from the moment its video is watched until the
+  /// last of its items has been eaten.
+  IntValue specialFoodOwed{"AvatarSpecialFoodOwed", 0, Savable::Count};
+  /// The items of the first batch owed that have been eaten.
+  IntValue specialFoodEaten{"AvatarSpecialFoodEaten", 0, Savable::Count};
 
   /// The level number at which the follower knives last stood.
   IntValue followerLastLevel{"FollowerSystemLastLevel", 0, Savable::Count};

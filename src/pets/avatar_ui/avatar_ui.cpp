@@ -4,10 +4,11 @@
 #include "core/localization/localized.h"
 #include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
-#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/tweens.h"
 #include "pets/manager/avatar_v1_controller.h"
+#include "pets/manager/pet_screen_common.h"
+#include "pets/model/special_food.h"
 #include "progression/item_collection/item_collection_controller.h"
 #include "screens/promo/promo_helper.h"
 #include "services/liveops_services.h"
@@ -17,12 +18,8 @@ namespace dorvent::pets {
 namespace {
 
 constexpr float kSpeedUp = 1.02f;
-constexpr float kFlightSeconds = 0.5f;
-constexpr float kSpinDegrees = 360;
-constexpr float kPunch = 1.5f;
 constexpr float kEatShakeSeconds = 0.1f;
 constexpr float kSpecialFoodSeconds = 0.1f;
-constexpr Vec3 kEatShake{10, 10, 10};
 constexpr float kForkSeconds = 0.5f;
 constexpr Color kForkPressed{1, 235.0f / 255, 4.0f / 255, 1};
 constexpr float kPopUpDelay = 0.5f;
@@ -93,6 +90,8 @@ void AvatarUI::OnEnable() {
   news.OnAvatarReadyToLevelUp.Add(this, &AvatarUI::OnAvatarReadyToLevelUp);
   news.OnBecomeStarving.Add(this, &AvatarUI::ActivateButton);
   news.OnFull.Add(this, &AvatarUI::ActivateButton);
+  // What a video gave and a kill or the closing of the screen broke off.
+  FeedSpecialFoodOwed();
 }
 
 void AvatarUI::OnDisable() {
@@ -129,23 +128,11 @@ bool AvatarUI::CanEat() const {
 }
 
 const ui::Sprite& AvatarUI::Draw(const std::vector<ui::Sprite>& sprites) {
-  static const ui::Sprite kNone;
-  if (sprites.empty()) return kNone;
-  return sprites[static_cast<std::size_t>(random_.Range(0, static_cast<int>(sprites.size())))];
-}
-
-void AvatarUI::PlaceBubble() {
-  Object* bubble = BubbleParent();
-  const AvatarModel* shown = _avatar ? _avatar->CurrentAvatarModel() : nullptr;
-  if (!bubble || !shown || !shown->MouthPos()) return;
-  // Beside the head, whichever stage it is: level with the eyes, off to one side.
-  const float height = shown->MouthPos()->localPosition().y;
-  const Vec3 beside = shown->object().position() + Vec3(0.7f, height + 0.45f, 0);
-  ui::RectOf(*bubble).MoveOverWorldPoint(beside);
+  return DrawSprite(random_, sprites);
 }
 
 void AvatarUI::Update() {
-  PlaceBubble();
+  PlaceBubbleBesidePet(BubbleParent(), _avatar.get());
   if (!_hold || !CanEat() || !_holdToFeedButton || !_holdToFeedButton->interactable) return;
   _holdWaitTimer += Time::Delta() * speedMultiplier;
   if (_holdWaitTimer < _holdWaitTimeMax) return;
@@ -159,7 +146,7 @@ void AvatarUI::Update() {
     if (const auto image = item.GetComponentInChildren<ui::Image>()) {
       image->sprite = Draw(_levelItemSprites);
     }
-    FlyFood(item, kEatShakeSeconds);
+    FlyFoodToPet(*this, item, _avatar, kEatShakeSeconds);
   }
   _avatar->Feed();
   Manager()->OnFeed();
@@ -167,31 +154,6 @@ void AvatarUI::Update() {
   ActivateButton();
   _holdWaitTimer = 0;
   speedMultiplier *= kSpeedUp;
-}
-
-Vec3 AvatarUI::MouthOnCanvas() const {
-  const AvatarModel* shown = _avatar ? _avatar->CurrentAvatarModel() : nullptr;
-  const auto camera = Camera::Main();
-  if (!shown || !camera) return {};
-  const Handle<ParticleSystem> eat = shown->EatFX();
-  const Vec3 mouth = eat ? eat->object().position() : shown->object().position();
-  return camera->WorldToScreen(mouth);
-}
-
-void AvatarUI::FlyFood(Object& item, float shakeSeconds) {
-  ui::Rect& rect = ui::RectOf(item);
-  const Vec2 goal = rect.AnchoredPositionAt(Vec2(MouthOnCanvas()));
-  TweenSpin(item, {0, 0, kSpinDegrees}, kFlightSeconds).SetEase(Ease::Linear);
-  PunchScale(item, Vec3(kPunch), kFlightSeconds, {.vibrato = 0, .elasticity = 0});
-  const Handle<Object> flying = item;
-  const Handle<pets::Avatar> pet = _avatar;
-  ui::TweenAnchored(rect, goal, kFlightSeconds).OnComplete([flying, pet, shakeSeconds] {
-    if (flying) flying->Destroy();
-    AvatarModel* shown = pet ? pet->CurrentAvatarModel() : nullptr;
-    if (!shown) return;
-    if (const auto eat = shown->EatFX()) eat->Play();
-    ShakeRotation(shown->object(), kEatShake, shakeSeconds);
-  });
 }
 
 void AvatarUI::OnHoldFeed(bool onOff) {
@@ -211,23 +173,35 @@ void AvatarUI::ActivateButton() {
 
 void AvatarUI::OnSpecialFoodRV(bool success) {
   if (!success || !_avatar) return;
-  _avatar->SetIsStarving(true);
-  StartRoutine(FeedWithSpecialFood());
+  special_food::Grant();
+  FeedSpecialFoodOwed();
+}
+
+void AvatarUI::FeedSpecialFoodOwed() {
+  if (!special_food::IsOwed() || !_avatar || specialFood_.running()) return;
+  specialFood_ = StartRoutine(FeedWithSpecialFood());
 }
 
 Routine AvatarUI::FeedWithSpecialFood() {
-  for (int i = 0; _avatar && i < _avatar->CurrentFoodBucketSize(); ++i) {
-    if (_foodObjectPrefab && _uiCanvas) {
-      Object& item = Instantiate(_foodObjectPrefab, _uiCanvas.get());
-      if (_specialFoodObjectLocation) item.SetPosition(_specialFoodObjectLocation->position());
-      if (const auto image = item.GetComponentInChildren<ui::Image>()) {
-        image->sprite = Draw(_specialFoodSprites);
+  while (_avatar && special_food::IsOwed()) {
+    // A batch is a bucket, which the pet eats however full it is.
+    _avatar->SetIsStarving(true);
+    while (_avatar && special_food::Eaten() < _avatar->CurrentFoodBucketSize()) {
+      if (_foodObjectPrefab && _uiCanvas) {
+        Object& item = Instantiate(_foodObjectPrefab, _uiCanvas.get());
+        if (_specialFoodObjectLocation) item.SetPosition(_specialFoodObjectLocation->position());
+        if (const auto image = item.GetComponentInChildren<ui::Image>()) {
+          image->sprite = Draw(_specialFoodSprites);
+        }
+        FlyFoodToPet(*this, item, _avatar, kEatShakeSeconds / speedMultiplier);
       }
-      FlyFood(item, kEatShakeSeconds / speedMultiplier);
+      special_food::CountEaten();
+      _avatar->Feed();
+      speedMultiplier *= kSpeedUp;
+      co_await Seconds(kSpecialFoodSeconds / speedMultiplier);
     }
-    _avatar->Feed();
-    speedMultiplier *= kSpeedUp;
-    co_await Seconds(kSpecialFoodSeconds / speedMultiplier);
+    if (!_avatar) break;
+    special_food::EndBatch(false);
   }
   ActivateButton();
 }
@@ -277,24 +251,7 @@ void AvatarUI::UpdateLevelBar() {
 }
 
 void AvatarUI::UpdateLevelBarIcon() {
-  if (!_avatar) return;
-  const int next = _avatar->GetCurrentLevel() + 1;
-  if (const auto stage = _avatar->CheckAvatarModelChange(next)) {
-    const auto& models =
-        _avatar->AvatarModelSets()[static_cast<std::size_t>(stage->setIndex)].AvatarModels();
-    if (_toLevelText) _toLevelText->object().SetActive(false);
-    if (_nextLevelEvolutionImage) {
-      _nextLevelEvolutionImage->sprite =
-          models[static_cast<std::size_t>(stage->modelIndex)]->Sprite();
-      _nextLevelEvolutionImage->object().SetActive(true);
-    }
-    return;
-  }
-  if (_toLevelText) {
-    _toLevelText->SetText(fmt::format("{}", next));
-    _toLevelText->object().SetActive(true);
-  }
-  if (_nextLevelEvolutionImage) _nextLevelEvolutionImage->object().SetActive(false);
+  if (_avatar) ShowNextLevel(*_avatar, _toLevelText.get(), _nextLevelEvolutionImage.get());
 }
 
 void AvatarUI::SetBubbleEmoticons() {
@@ -306,10 +263,7 @@ void AvatarUI::SetBubbleEmoticons() {
 }
 
 void AvatarUI::PlayTextAnimations() {
-  if (!_textAnimationsObject) return;
-  for (const auto& animation : _textAnimationsObject->GetComponentsInChildren<Animator>()) {
-    animation->Play(kCheerState);
-  }
+  PlayCheer(_textAnimationsObject.get());
 }
 
 void AvatarUI::SetSpecialFoodButtonSprite() {

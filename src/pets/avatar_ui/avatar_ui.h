@@ -12,17 +12,15 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "pets/avatar_ui/avatar_reward_pop_up.h"
+#include "pets/manager/pet_screen_fields.h"
 #include "pets/model/avatar.h"
 
 namespace dorvent::pets {
 
 /// The first generation's pet screen on the menu: the pet on its stage, fed by holding a button,
 /// with a bar of its level's progress, the popup that offers an evolution and the one that pays it.
-class AvatarUI final : public AvatarScreen {
+class AvatarUI final : public AvatarScreen, public PetScreenFields {
  public:
-  /// What the texts under `_textAnimationsObject` play after each bucket.
-  static constexpr std::string_view kCheerState = "Cheer";
-
   pets::Avatar* Avatar() const { return _avatar.get(); }
 
   // What the pet asks of its screen.
@@ -43,6 +41,7 @@ class AvatarUI final : public AvatarScreen {
   /// The feed button's press and release.
   void OnHoldFeed(bool onOff);
   void OnSpecialFoodRV(bool success);
+  /// Feeds the special food still owed, a bucket a batch.
   Routine FeedWithSpecialFood();
   void OnAvatarReadyToLevelUp();
   void PopUpLevelUp();
@@ -54,45 +53,13 @@ class AvatarUI final : public AvatarScreen {
   /// Back to the menu, with whatever is owed paid.
   void Close();
 
-  Handle<pets::Avatar> _avatar;
-  std::vector<Handle<Object>> _objectsToDisable;
-  std::vector<ui::Sprite> _levelItemSprites;
-  std::vector<ui::Sprite> _specialFoodSprites;
-  Handle<ui::Button> _holdToFeedButton;
   Handle<Object> _holdToFeedButtonDisabled;
-  Handle<ui::Button> _specialFoodButton;
-  Handle<Object> _inGameLight;
-  float _holdWaitTimeMax = 0.5f;
-  Handle<Object> _foodObjectLocation;
-  Handle<Object> _specialFoodObjectLocation;
-  /// A food item: an image.
-  Template _foodObjectPrefab;
-  Handle<Object> _uiCanvas;
-  Handle<ui::Text> _foodText;
   Handle<ui::Text> _foodTextDisabled;
-  Handle<ui::Image> _levelBarImage;
-  Handle<ui::Text> _currentLevelText;
-  Handle<ui::Text> _levelText;
-  Handle<ui::Text> _toLevelText;
-  Handle<ui::Image> _nextLevelEvolutionImage;
-  Handle<Object> levelUpPopUp;
   Handle<ui::Image> _forkImage;
-  /// Index 0 while hungry, 1 otherwise.
-  std::vector<ui::Sprite> _emoticons;
   Handle<ui::Image> _bubbleImageOnButton;
-  Handle<ui::Image> _bubbleImageOnScreen;
-  Handle<ui::Image> _avatarOnButton;
-  core::GameEvent* OnAvatarLevelUp = nullptr;
-  Handle<Object> _textAnimationsObject;
-  Handle<Animator> _evolvingEffect;
-  Handle<AvatarRewardPopUp> _avatarRewardPopUp;
-  Handle<ui::Image> _specialFoodButtonImage;
-  std::vector<ui::Sprite> _specialFoodButtonSprites;
   Handle<Object> _glowEffect;
   float speedMultiplier = 1;
   Vec3 popUpScale{1};
-  /// Whose active flag means that the screen is open: the parent of the pet and its screens.
-  Handle<Object> holder;
 
  private:
   void OnCreate() override;
@@ -102,15 +69,13 @@ class AvatarUI final : public AvatarScreen {
   void OnPause(bool paused) override;
 
   bool CanEat() const;
-  /// Keeps the bubble beside the head of the stage shown.
-  void PlaceBubble();
-  /// Flies a food item from the button to the pet's mouth.
-  void FlyFood(Object& item, float shakeSeconds);
-  Vec3 MouthOnCanvas() const;
   const ui::Sprite& Draw(const std::vector<ui::Sprite>& sprites);
+  /// Starts feeding what the special food's videos gave and the pet has not eaten yet.
+  void FeedSpecialFoodOwed();
 
   float _holdWaitTimer = 0;
   bool _hold = false;
+  TaskHandle specialFood_;
   /// What an evolution pays, until it has been counted in.
   core::Payout reward_;
   Random random_;

@@ -6,13 +6,14 @@
 #include "core/localization/localized.h"
 #include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
-#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/tweens.h"
 #include "pets/avatar_v2/avatar_ui_item.h"
 #include "pets/avatar_v2/unlock_pop_up.h"
 #include "pets/manager/avatar_v1_controller.h"
+#include "pets/manager/pet_screen_common.h"
+#include "pets/model/special_food.h"
 #include "screens/makeover/ui_makeover_manager.h"
 #include "screens/promo/promo_helper.h"
 #include "services/liveops_services.h"
@@ -21,12 +22,8 @@ namespace dorvent::pets::avatar_v2 {
 namespace {
 
 constexpr float kSpeedUp = 1.02f;
-constexpr float kFlightSeconds = 0.5f;
-constexpr float kSpinDegrees = 360;
-constexpr float kPunch = 1.5f;
 constexpr float kEatShakeSeconds = 0.1f;
 constexpr float kSpecialFoodSeconds = 0.1f;
-constexpr Vec3 kEatShake{10, 10, 10};
 constexpr float kLevelUpDelay = 0.75f;
 constexpr float kPopUpFadeSeconds = 0.5f;
 constexpr float kRewardInSeconds = 0.3f;
@@ -150,10 +147,17 @@ void AvatarUI::OnEnable() {
     SelectAccessories(AvatarModelSets::GetCurrentAccessoryIndex(_avatar->SelectedAvatarSetIndex()) +
                       1);
   }
+  // What a video gave and a kill or the closing of the screen broke off.
+  FeedSpecialFoodOwed();
 }
 
 void AvatarUI::OnDisable() {
   PayOwed();
+  // A batch broken off goes on when the screen opens again.
+  if (specialFood_.running()) {
+    specialFood_.Stop();
+    EndSpecialFeeding();
+  }
   _hold = false;
   _isFeeding = false;
   confirming_ = false;
@@ -176,18 +180,7 @@ void AvatarUI::OnPause(bool paused) {
 }
 
 const ui::Sprite& AvatarUI::Draw(const std::vector<ui::Sprite>& sprites) {
-  static const ui::Sprite kNone;
-  if (sprites.empty()) return kNone;
-  return sprites[static_cast<std::size_t>(random_.Range(0, static_cast<int>(sprites.size())))];
-}
-
-void AvatarUI::PlaceBubble() {
-  Object* bubble = BubbleParent();
-  const AvatarModel* shown = _avatar ? _avatar->CurrentAvatarModel() : nullptr;
-  if (!bubble || !shown || !shown->MouthPos()) return;
-  const float height = shown->MouthPos()->localPosition().y;
-  const Vec3 beside = shown->object().position() + Vec3(0.7f, height + 0.45f, 0);
-  ui::RectOf(*bubble).MoveOverWorldPoint(beside);
+  return DrawSprite(random_, sprites);
 }
 
 int AvatarUI::StockLeft() const {
@@ -208,7 +201,7 @@ bool AvatarUI::MayStartFeeding() const {
 }
 
 void AvatarUI::Update() {
-  PlaceBubble();
+  PlaceBubbleBesidePet(BubbleParent(), _avatar.get());
   if (!_hold || StockLeft() <= 0 || !_holdToFeedButton || !_holdToFeedButton->interactable) return;
   if (!MayStartFeeding()) return;
   _holdWaitTimer += Time::Delta() * speedMultiplier;
@@ -243,37 +236,10 @@ Object& AvatarUI::MakeFoodItem(const Handle<Object>& location, bool turned,
   return item;
 }
 
-Vec3 AvatarUI::MouthOnCanvas() const {
-  const AvatarModel* shown = _avatar ? _avatar->CurrentAvatarModel() : nullptr;
-  const auto camera = Camera::Main();
-  if (!shown || !camera) return {};
-  const Handle<ParticleSystem> eat = shown->EatFX();
-  const Vec3 mouth = eat ? eat->object().position() : shown->object().position();
-  return camera->WorldToScreen(mouth);
-}
-
 void AvatarUI::FlyFood(Object& item, float shakeSeconds, Action arrived) {
-  TweenSpin(item, {0, 0, kSpinDegrees}, kFlightSeconds).SetEase(Ease::Linear);
-  PunchScale(item, Vec3(kPunch), kFlightSeconds, {.vibrato = 0, .elasticity = 0});
-  const Handle<Object> flying = item;
-  const Handle<pets::Avatar> pet = _avatar;
-  const auto land = [flying, pet, shakeSeconds, arrived = std::move(arrived)] {
-    if (flying) flying->Destroy();
-    if (AvatarModel* shown = pet ? pet->CurrentAvatarModel() : nullptr) {
-      if (const auto eat = shown->EatFX()) eat->Play();
-      ShakeRotation(shown->object(), kEatShake, shakeSeconds);
-    }
-    arrived();
-  };
-  if (ui::Rect* rect = item.GetComponent<ui::Rect>().get()) {
-    const Vec2 goal = rect->AnchoredPositionAt(Vec2(MouthOnCanvas()));
-    ui::TweenAnchored(*rect, goal, kFlightSeconds)
-        .SetOwner(*this)
-        .SetId(std::string(kFlyingFood))
-        .OnComplete(land);
-  } else {
-    DelayedCall(*this, kFlightSeconds, land);
-  }
+  FlyFoodToPet(*this, item, _avatar, shakeSeconds, std::move(arrived))
+      .SetOwner(*this)
+      .SetId(std::string(kFlyingFood));
 }
 
 void AvatarUI::OnHoldFeed(bool onOff) {
@@ -284,7 +250,13 @@ void AvatarUI::OnHoldFeed(bool onOff) {
 }
 
 void AvatarUI::OnSpecialFoodRV(bool success) {
-  if (!success || !_avatar || specialFood_.running()) return;
+  if (!success || !_avatar) return;
+  special_food::Grant();
+  FeedSpecialFoodOwed();
+}
+
+void AvatarUI::FeedSpecialFoodOwed() {
+  if (!special_food::IsOwed() || !_avatar || specialFood_.running()) return;
   specialFood_ = StartRoutine(FeedWithSpecialFood());
 }
 
@@ -294,34 +266,46 @@ Routine AvatarUI::FeedWithSpecialFood() {
   ShowEvolutionBlocker(true);
   if (_exitButton) _exitButton->object().SetActive(false);
   const int multiplier = AvatarV1Controller::V2Config().SpecialFoodMultiplier;
-  for (int i = 0; _avatar && i < _avatar->CurrentFoodBucketSize() * multiplier; ++i) {
-    if (_avatar->IsAvatarMaxedLevel()) break;
-    if (!MayStartFeeding()) co_await Until([this] { return flying_ <= 0; });
-    if (!MayStartFeeding()) {
-      // The rest of the batch waits for the level to be confirmed, and for its evolution.
-      _isFeeding = false;
-      ShowEvolutionBlocker(false);
-      co_await Until(
-          [this] { return !_avatar || MayStartFeeding() || _avatar->IsAvatarMaxedLevel(); });
-      if (!_avatar || _avatar->IsAvatarMaxedLevel()) break;
-      _isFeeding = true;
-      ShowEvolutionBlocker(true);
+  while (_avatar && special_food::IsOwed()) {
+    // The batch's size follows the bucket, which a level-up during the batch changes; the items
+    // on their way count as fed.
+    while (_avatar &&
+           special_food::Eaten() + flying_ < _avatar->CurrentFoodBucketSize() * multiplier) {
+      if (_avatar->IsAvatarMaxedLevel()) break;
+      if (!MayStartFeeding()) co_await Until([this] { return flying_ <= 0; });
+      if (!MayStartFeeding()) {
+        // The rest of the batch waits for the level to be confirmed, and for its evolution.
+        _isFeeding = false;
+        ShowEvolutionBlocker(false);
+        co_await Until(
+            [this] { return !_avatar || MayStartFeeding() || _avatar->IsAvatarMaxedLevel(); });
+        if (!_avatar || _avatar->IsAvatarMaxedLevel()) break;
+        _isFeeding = true;
+        ShowEvolutionBlocker(true);
+      }
+      Object& item = MakeFoodItem(_specialFoodObjectLocation, false, _specialFoodSprites);
+      ++flying_;
+      FlyFood(item, kEatShakeSeconds / speedMultiplier, [this] {
+        --flying_;
+        special_food::CountEaten();
+        if (_avatar) _avatar->Feed();
+      });
+      speedMultiplier *= kSpeedUp;
+      co_await Seconds(kSpecialFoodSeconds / speedMultiplier);
     }
-    Object& item = MakeFoodItem(_specialFoodObjectLocation, false, _specialFoodSprites);
-    ++flying_;
-    FlyFood(item, kEatShakeSeconds / speedMultiplier, [this] {
-      --flying_;
-      if (_avatar) _avatar->Feed();
-    });
-    speedMultiplier *= kSpeedUp;
-    co_await Seconds(kSpecialFoodSeconds / speedMultiplier);
+    co_await Until([this] { return flying_ <= 0; });
+    if (!_avatar) break;
+    // A pet grown in the middle of a batch eats no more of it, nor of any other.
+    special_food::EndBatch(_avatar->IsAvatarMaxedLevel());
   }
-  co_await Until([this] { return flying_ <= 0; });
+  EndSpecialFeeding();
+}
+
+void AvatarUI::EndSpecialFeeding() {
   _isFeeding = false;
   if (_specialFeedParticle) _specialFeedParticle->Stop();
   ShowEvolutionBlocker(false);
   if (_exitButton) _exitButton->object().SetActive(true);
-  if (AvatarV1Controller* manager = Manager()) manager->SaveGame();
 }
 
 void AvatarUI::ChangeFoodButtons(bool animated) {
@@ -378,24 +362,7 @@ void AvatarUI::UpdateLevelBar() {
 }
 
 void AvatarUI::UpdateLevelBarIcon() {
-  if (!_avatar) return;
-  const int next = _avatar->GetCurrentLevel() + 1;
-  if (const auto stage = _avatar->CheckAvatarModelChange(next)) {
-    const auto& models =
-        _avatar->AvatarModelSets()[static_cast<std::size_t>(stage->setIndex)].AvatarModels();
-    if (_toLevelText) _toLevelText->object().SetActive(false);
-    if (_nextLevelEvolutionImage) {
-      _nextLevelEvolutionImage->sprite =
-          models[static_cast<std::size_t>(stage->modelIndex)]->Sprite();
-      _nextLevelEvolutionImage->object().SetActive(true);
-    }
-    return;
-  }
-  if (_toLevelText) {
-    _toLevelText->SetText(fmt::format("{}", next));
-    _toLevelText->object().SetActive(true);
-  }
-  if (_nextLevelEvolutionImage) _nextLevelEvolutionImage->object().SetActive(false);
+  if (_avatar) ShowNextLevel(*_avatar, _toLevelText.get(), _nextLevelEvolutionImage.get());
 }
 
 float AvatarUI::Progress() const {
@@ -416,10 +383,7 @@ void AvatarUI::UpdateFillAmount() {
 }
 
 void AvatarUI::PlayTextAnimations() {
-  if (!_textAnimationsObject) return;
-  for (const auto& animation : _textAnimationsObject->GetComponentsInChildren<Animator>()) {
-    animation->Play(kCheerState);
-  }
+  PlayCheer(_textAnimationsObject.get());
 }
 
 void AvatarUI::SetBubbleEmoticons() {

@@ -14,6 +14,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "pets/avatar_ui/avatar_reward_pop_up.h"
+#include "pets/manager/pet_screen_fields.h"
 #include "pets/model/avatar.h"
 
 namespace dorvent::pets {
@@ -35,10 +36,8 @@ class AccessorySelection : public Component {
 /// a button ever faster or with special food for a video, its level bar and bonus, the popups of a
 /// level-up and of an evolution's reward, the strip of pets with the offer of the next egg, and
 /// the row of accessories.
-class AvatarUI final : public AvatarScreenV2 {
+class AvatarUI final : public AvatarScreenV2, public PetScreenFields {
  public:
-  /// What the texts under `_textAnimationsObject` play after each bucket.
-  static constexpr std::string_view kCheerState = "Cheer";
   /// The id of the tweens of food on its way to the pet.
   static constexpr std::string_view kFlyingFood = "FlyingFood";
 
@@ -75,6 +74,7 @@ class AvatarUI final : public AvatarScreenV2 {
   /// The feed button's press and release.
   void OnHoldFeed(bool onOff);
   void OnSpecialFoodRV(bool success);
+  /// Feeds the special food still owed, batch by batch.
   Routine FeedWithSpecialFood();
   void OnAvatarReadyToLevelUp();
   Routine PopUpLevelUp(float waitTime);
@@ -97,39 +97,9 @@ class AvatarUI final : public AvatarScreenV2 {
   int EggUnlockCost() const { return eggUnlockCost; }
   float SpeedMultiplier() const { return speedMultiplier; }
 
-  Handle<pets::Avatar> _avatar;
-  std::vector<Handle<Object>> _objectsToDisable;
-  std::vector<ui::Sprite> _levelItemSprites;
-  std::vector<ui::Sprite> _specialFoodSprites;
-  Handle<ui::Button> _holdToFeedButton;
-  Handle<ui::Button> _specialFoodButton;
   Handle<ui::Button> _exitButton;
-  Handle<Object> _inGameLight;
-  float _holdWaitTimeMax = 0.5f;
-  Handle<Object> _foodObjectLocation;
-  Handle<Object> _specialFoodObjectLocation;
-  /// A food item: an image.
-  Template _foodObjectPrefab;
-  Handle<Object> _uiCanvas;
-  Handle<ui::Text> _foodText;
-  Handle<ui::Image> _levelBarImage;
-  Handle<ui::Text> _currentLevelText;
-  Handle<ui::Text> _levelText;
-  Handle<ui::Text> _toLevelText;
   Handle<ui::Text> _currentBonusCash;
-  Handle<ui::Image> _nextLevelEvolutionImage;
-  Handle<Object> levelUpPopUp;
-  /// Index 0 while hungry, 1 otherwise.
-  std::vector<ui::Sprite> _emoticons;
   Handle<Object> _notificationOnButton;
-  Handle<ui::Image> _bubbleImageOnScreen;
-  Handle<ui::Image> _avatarOnButton;
-  core::GameEvent* OnAvatarLevelUp = nullptr;
-  Handle<Object> _textAnimationsObject;
-  Handle<Animator> _evolvingEffect;
-  Handle<AvatarRewardPopUp> _avatarRewardPopUp;
-  Handle<ui::Image> _specialFoodButtonImage;
-  std::vector<ui::Sprite> _specialFoodButtonSprites;
   Handle<Object> _maxLevelHolder;
   Handle<Object> _accessoriesHolder;
   Handle<Object> _foodButtonHolder;
@@ -146,8 +116,6 @@ class AvatarUI final : public AvatarScreenV2 {
   Handle<UnlockPopUp> _unlockPopUp;
   /// Stops fingers during special feeding and an evolution.
   Handle<ui::Image> _avatarEvolutionBlocker;
-  /// Whose active flag means that the screen is open: the parent of the pet and its screens.
-  Handle<Object> holder;
 
  private:
   void OnCreate() override;
@@ -165,15 +133,15 @@ class AvatarUI final : public AvatarScreenV2 {
   float Progress() const;
   /// The holders of the food buttons for an owned pet.
   void ShowFoodButtons();
-  /// Keeps the bubble beside the head of the stage shown.
-  void PlaceBubble();
   /// Flies a food item from its button to the pet's mouth; `arrived` runs when it gets there.
   void FlyFood(Object& item, float shakeSeconds, Action arrived);
   Object& MakeFoodItem(const Handle<Object>& location, bool turned,
                        const std::vector<ui::Sprite>& sprites);
-  Vec3 MouthOnCanvas() const;
   const ui::Sprite& Draw(const std::vector<ui::Sprite>& sprites);
   void PayOwed();
+  /// Starts feeding what the special food's videos gave and the pet has not eaten yet.
+  void FeedSpecialFoodOwed();
+  void EndSpecialFeeding();
   /// A bought egg becomes the selected pet.
   void TakeEgg(AvatarUIItem& item);
 

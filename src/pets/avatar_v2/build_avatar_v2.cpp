@@ -17,6 +17,7 @@
 #include "pets/avatar_v2/unlock_pop_up.h"
 #include "pets/manager/avatar_v1_controller.h"
 #include "pets/manager/pet_parts.h"
+#include "pets/manager/pet_screen_parts.h"
 #include "pets/tutorials/build_tutorials.h"
 #include "screens/coins/coin_anim_script.h"
 #include "screens/win/continue_button.h"
@@ -30,7 +31,6 @@ using avatar_v2::AvatarUI;
 /// Above the tab bar, which the screen replaces, and below the coins, which rewards fly into.
 constexpr int kScreenOrder = gameplay::order::kTabBar + 1;
 constexpr int kCounterOrder = gameplay::order::kMenu + 1;
-constexpr int kStagesInPopUp = 4;
 constexpr float kStripItemWidth = 190;
 constexpr float kStripHeight = 230;
 constexpr float kLockClipSeconds = 0.5f;
@@ -45,23 +45,9 @@ constexpr float kPetFieldOfView = 48;
 constexpr float kPetCameraRaise = 0.4f;
 
 void AddTopBar(Object& canvas, AvatarUI& screen) {
-  const auto exit = ui::IconButton(canvas, "ClosePet", ui::Icon::Arrow)
-                        .At(ui::kTopLeft, {100, -110})
-                        .Rotated(180)
-                        .OnClick(screen, &AvatarUI::Close);
+  ui::Button& exit = AddLevelBar(canvas, screen);
+  exit.onClick.Add(screen, &AvatarUI::Close);
   screen._exitButton = exit;
-  screen._currentLevelText =
-      ui::Label(canvas, "PetLevel", Localized("pets.level", 1), 88).At(ui::kTop, {0, -250});
-
-  const auto bar = ui::Node(canvas, "LevelBar").Centered({640, 96}).At(ui::kTop, {0, -370});
-  const auto meter = ui::Bar(bar, "Progress", ui::kGold).Centered({520, 44});
-  screen._levelBarImage = meter.fill;
-  const auto from = ui::Box(bar, "From", ui::kInk, ui::kRound).Centered({96, 96}).At({-300, 0});
-  screen._levelText = ui::Label(from, "Level", "1", 44);
-  const auto to = ui::Box(bar, "To", ui::kInk, ui::kRound).Centered({96, 96}).At({300, 0});
-  ui::Box(to, "Plate", kWhite, ui::kRound).Centered({84, 84});
-  screen._toLevelText = ui::Label(to, "NextLevel", "2", 44).Colored(ui::kInk).Hidden();
-  screen._nextLevelEvolutionImage = ui::Picture(to, "NextStage", {}, 100);
 
   const auto maxed = ui::Box(canvas, "MaxLevel", ui::kGold, ui::kRound)
                          .Centered({460, 110})
@@ -73,24 +59,6 @@ void AddTopBar(Object& canvas, AvatarUI& screen) {
   screen._currentBonusCash = ui::Chip(canvas, "Bonus", Localized("pets.v2_bonus", 10), ui::kGreen)
                                  .Sized({340, 76})
                                  .At(ui::kTop, {0, -470});
-}
-
-void AddAroundThePet(Object& canvas, AvatarUI& screen) {
-  const auto effect = ui::Node(canvas, "EvolveEffect").Centered({900, 900}).At({0, 40});
-  ui::Rays(effect, 1200, ui::kGold.WithAlpha(0.35f)).Named("Rays");
-  ui::Glow(effect, 900, kWhite.WithAlpha(0.9f)).Named("Glow");
-  screen._evolvingEffect = effect.Add<Animator>(EvolvingAnimations());
-
-  const auto bubble = ui::Node(canvas, "Bubble").Centered({150, 150}).At({250, 300}).Bobbing(10);
-  ui::Box(bubble, "Cloud", kWhite, ui::kRound).Stretched().Outlined(6, ui::kInk);
-  ui::Box(bubble, "Tail", kWhite, 10).Centered({36, 36}).At({-52, -62}).Rotated(45);
-  // Drawn five times too large: the screen sets the face's scale to a fifth.
-  screen._bubbleImageOnScreen = ui::Picture(bubble, "Emoticon", "😋", 480);
-
-  const auto cheer = ui::Node(canvas, "Cheer").Centered({700, 140}).At({0, 420});
-  ui::Label(cheer, "Yummy", Localized("pets.yummy"), 90).Colored(ui::kGold);
-  cheer.Add<Animator>(CheerAnimations());
-  screen._textAnimationsObject = cheer;
 }
 
 void AddFeeding(Object& canvas, AvatarUI& screen) {
@@ -157,32 +125,8 @@ Object& AddLevelUpPopUp(Object& canvas, AvatarUI& screen) {
   ui::Title(panel, Localized("pets.evolve_title"), ui::kOrange);
   auto& popup = holder.Add<AvatarLevelUpPopUp>();
   popup._avatarUIV2 = screen;
-
-  const auto row = ui::Node(panel, "Stages").Centered({760, 200}).At({0, 380});
-  for (int k = 0; k < kStagesInPopUp; ++k) {
-    const float x = -285 + 190 * static_cast<float>(k);
-    const auto cell =
-        ui::Box(row, fmt::format("Stage{}", k), ui::kMist).Centered({170, 170}).At({x, 0});
-    popup._evolutionImages.push_back(ui::Picture(cell, "Icon", {}, 150));
-    popup._checkMarksOnSlider.push_back(ui::Picture(cell, "Tick", ui::Icon::Tick, 64)
-                                            .Colored(ui::kGreen)
-                                            .At(ui::kTopRight, {-12, -12})
-                                            .Hidden());
-  }
-  const auto slider = ui::Bar(panel, "StagesBar", ui::kGreen).Centered({760, 36}).At({0, 235});
-  popup._sliderFill = slider.fill;
-  for (int k = 0; k < kStagesInPopUp; ++k) {
-    const float x = -285 + 190 * static_cast<float>(k);
-    popup._levelTextsOnSlider.push_back(
-        ui::Paragraph(panel, fmt::format("Level{}", k), "1", 40).Centered({160, 56}).At({x, 180}));
-  }
-
-  const auto change = ui::Node(panel, "Change").Centered({760, 300}).At({0, -20});
-  ui::Glow(change, 420, ui::kGold.WithAlpha(0.5f)).At({200, 0});
-  popup._mainEvolutionCurrentModelImage = ui::Picture(change, "Current", {}, 240).At({-200, 0});
-  ui::Picture(change, "Arrow", ui::Icon::Arrow, 90).Colored(ui::kOrange);
-  popup._mainEvolutionNextModelImage =
-      ui::Picture(change, "Next", {}, 280).At({200, 0}).Pulsing(0.05f);
+  // Raised over the bonuses of this stage and the next.
+  AddEvolutionStages(panel, popup, 50);
   popup._currentBonusText = ui::Chip(panel, "CurrentBonus", Localized("pets.bonus", 10), ui::kSlate)
                                 .Sized({300, 64})
                                 .At({-200, -210});
@@ -195,17 +139,6 @@ Object& AddLevelUpPopUp(Object& canvas, AvatarUI& screen) {
       .OnClick(screen, &AvatarUI::OnLevelUpButton);
   holder.object().SetActive(false);
   return holder;
-}
-
-void AddRewardPopUp(Object& canvas, AvatarUI& screen) {
-  const auto popup = ui::Node(canvas, "RewardPopUp").Centered({520, 150}).At(ui::kTop, {0, -760});
-  ui::Box(popup, "Pill", ui::kInk.WithAlpha(0.85f), ui::kRound).Stretched();
-  auto& reward = popup.Add<AvatarRewardPopUp>();
-  reward._coinImage = ui::CoinIcon(popup, 110).At({-150, 0});
-  reward._uiMakeoverCoinSprite = ui::Icon::Coin;
-  reward._rewardAmountTMP = ui::Label(popup, "Amount", "100", 80).Centered({300, 110}).At({60, 0});
-  screen._avatarRewardPopUp = reward;
-  popup.object().SetActive(false);
 }
 
 avatar_v2::UnlockPopUp& AddUnlockPopUp(Object& canvas) {
@@ -302,14 +235,17 @@ AvatarUI& BuildScreen(Object& holder, GameScene& scene, const Avatar& avatar) {
   screen.holder = holder;
   screen._uiCanvas = canvas;
   screen.OnAvatarLevelUp = &AvatarNews().OnAvatarLevelUp;
-  AddAroundThePet(canvas, screen);
+  // The face is drawn five times too large: the screen sets its scale to a fifth.
+  AddAroundThePet(canvas, screen, 480);
+  // Beside the pet, across from its bubble: above it, the accessory row would hide it.
+  AddCheer(canvas, screen, {440, 120}, {-300, 60}, 76);
   AddTopBar(canvas, screen);
   AddAccessoryHolders(canvas, screen);
   screen._avatarUIItemHolder = AddStrip(canvas, screen, avatar);
   AddFeeding(canvas, screen);
   AddEggOffer(canvas, screen);
   AddWarning(canvas, screen);
-  AddRewardPopUp(canvas, screen);
+  screen._avatarRewardPopUp = AddRewardPopUp(canvas, ui::kTop, {0, -760}, "100");
   screen.levelUpPopUp = AddLevelUpPopUp(canvas, screen);
   // Over everything but the popups that come during special food and an evolution.
   const auto blocker = ui::Dimmer(canvas, 0).Named("EvolutionBlocker").Hidden();
@@ -323,22 +259,7 @@ FoodCounter& BuildFoodCounter() {
   const auto canvas = ui::ScreenCanvas("FoodCounterV2", kCounterOrder);
   auto& counter = canvas.Add<avatar_v2::FoodGameplayScreen>();
   counter._myCanvas = canvas;
-  // On the menu between the strip of worlds and the left column of badges; in the level under its
-  // progress bar.
-  const Vec2 menuPlace{-370, -468};
-  const Vec2 levelPlace{-370, -430};
-  counter.mainMenuPosition =
-      ui::Node(canvas, "MainMenuPosition").Centered({10, 10}).At(ui::kTop, menuPlace);
-  counter.inGamePosition =
-      ui::Node(canvas, "InGamePosition").Centered({10, 10}).At(ui::kTop, levelPlace);
-  const auto holder = ui::Node(canvas, "Holder").Centered({270, 84}).At(ui::kTop, menuPlace);
-  counter.holder = holder;
-  const auto food = ui::Counter(holder, "Food", "🍖", "0/10");
-  counter.foodText = food.label;
-  counter.targetPosition = ui::RectOf(food.icon->object());
-  counter.pickUpImagePrefab = {
-      "FoodPickup", [](Object& root) { ui::Label(root, "Pickup", "🍖", 80).Centered({110, 110}); }};
-  counter._isGameStarted = &Values().gameStarted;
+  AddFoodCounterParts(canvas, counter);
   Events().OnLevelStart.OnRaiseEmpty.Add(counter, [&counter] {
     const auto manager = AvatarV1Controller::Instance();
     counter.ActivateHolder(manager && manager->IsTutorialIntroduced());

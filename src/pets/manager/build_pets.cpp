@@ -23,6 +23,7 @@
 #include "pets/manager/avatar_v1_controller.h"
 #include "pets/manager/pet_button.h"
 #include "pets/manager/pet_parts.h"
+#include "pets/manager/pet_screen_parts.h"
 #include "screens/makeover/ui_makeover_manager.h"
 
 namespace dorvent::pets {
@@ -39,7 +40,6 @@ const Vec3 kIconTurn{6, 24, 0};
 /// Above the tab bar, which the screen replaces, and below the coins, which rewards fly into.
 constexpr int kScreenOrder = gameplay::order::kTabBar + 1;
 constexpr int kCounterOrder = gameplay::order::kMenu + 1;
-constexpr int kStagesInPopUp = 4;
 
 AnimatorController StageAnimations() {
   const AnimationClip idle =
@@ -183,42 +183,6 @@ Lighting StageLight() {
           .fromBelow = {0.74f, 0.68f, 0.66f}};
 }
 
-void AddTopBar(Object& canvas, AvatarUI& screen) {
-  ui::IconButton(canvas, "ClosePet", ui::Icon::Arrow)
-      .At(ui::kTopLeft, {100, -110})
-      .Rotated(180)
-      .OnClick(screen, &AvatarUI::Close);
-  screen._currentLevelText =
-      ui::Label(canvas, "PetLevel", Localized("pets.level", 1), 88).At(ui::kTop, {0, -250});
-
-  const auto bar = ui::Node(canvas, "LevelBar").Centered({640, 96}).At(ui::kTop, {0, -370});
-  const auto meter = ui::Bar(bar, "Progress", ui::kGold).Centered({520, 44});
-  screen._levelBarImage = meter.fill;
-  const auto from = ui::Box(bar, "From", ui::kInk, ui::kRound).Centered({96, 96}).At({-300, 0});
-  screen._levelText = ui::Label(from, "Level", "1", 44);
-  const auto to = ui::Box(bar, "To", ui::kInk, ui::kRound).Centered({96, 96}).At({300, 0});
-  ui::Box(to, "Plate", kWhite, ui::kRound).Centered({84, 84});
-  screen._toLevelText = ui::Label(to, "NextLevel", "2", 44).Hidden();
-  screen._nextLevelEvolutionImage = ui::Picture(to, "NextStage", {}, 100);
-}
-
-void AddAroundThePet(Object& canvas, AvatarUI& screen) {
-  const auto effect = ui::Node(canvas, "EvolveEffect").Centered({900, 900}).At({0, 40});
-  ui::Rays(effect, 1200, ui::kGold.WithAlpha(0.35f)).Named("Rays");
-  ui::Glow(effect, 900, kWhite.WithAlpha(0.9f)).Named("Glow");
-  screen._evolvingEffect = effect.Add<Animator>(EvolvingAnimations());
-
-  const auto bubble = ui::Node(canvas, "Bubble").Centered({150, 150}).At({250, 300}).Bobbing(10);
-  ui::Box(bubble, "Cloud", kWhite, ui::kRound).Stretched().Outlined(6, ui::kInk);
-  ui::Box(bubble, "Tail", kWhite, 10).Centered({36, 36}).At({-52, -62}).Rotated(45);
-  screen._bubbleImageOnScreen = ui::Picture(bubble, "Emoticon", "😋", 96);
-
-  const auto cheer = ui::Node(canvas, "Cheer").Centered({700, 140}).At({0, 420});
-  ui::Label(cheer, "Yummy", Localized("pets.yummy"), 90).Colored(ui::kGold);
-  cheer.Add<Animator>(CheerAnimations());
-  screen._textAnimationsObject = cheer;
-}
-
 ui::ImageWidget FoodImage(Object& root) {
   return ui::Picture(root, "Food", "🍎", 84);
 }
@@ -269,32 +233,7 @@ Object& AddLevelUpPopUp(Object& canvas, AvatarUI& screen) {
   ui::Title(panel, Localized("pets.evolve_title"), ui::kOrange);
   auto& popup = holder.Add<AvatarLevelUpPopUp>();
   popup._avatarUI = screen;
-
-  const auto row = ui::Node(panel, "Stages").Centered({760, 200}).At({0, 330});
-  for (int k = 0; k < kStagesInPopUp; ++k) {
-    const float x = -285 + 190 * static_cast<float>(k);
-    const auto cell =
-        ui::Box(row, fmt::format("Stage{}", k), ui::kMist).Centered({170, 170}).At({x, 0});
-    popup._evolutionImages.push_back(ui::Picture(cell, "Icon", {}, 150));
-    popup._checkMarksOnSlider.push_back(ui::Picture(cell, "Tick", ui::Icon::Tick, 64)
-                                            .Colored(ui::kGreen)
-                                            .At(ui::kTopRight, {-12, -12})
-                                            .Hidden());
-  }
-  const auto slider = ui::Bar(panel, "StagesBar", ui::kGreen).Centered({760, 36}).At({0, 185});
-  popup._sliderFill = slider.fill;
-  for (int k = 0; k < kStagesInPopUp; ++k) {
-    const float x = -285 + 190 * static_cast<float>(k);
-    popup._levelTextsOnSlider.push_back(
-        ui::Paragraph(panel, fmt::format("Level{}", k), "1", 40).Centered({160, 56}).At({x, 130}));
-  }
-
-  const auto change = ui::Node(panel, "Change").Centered({760, 300}).At({0, -70});
-  ui::Glow(change, 420, ui::kGold.WithAlpha(0.5f)).At({200, 0});
-  popup._mainEvolutionCurrentModelImage = ui::Picture(change, "Current", {}, 240).At({-200, 0});
-  ui::Picture(change, "Arrow", ui::Icon::Arrow, 90).Colored(ui::kOrange);
-  popup._mainEvolutionNextModelImage =
-      ui::Picture(change, "Next", {}, 280).At({200, 0}).Pulsing(0.05f);
+  AddEvolutionStages(panel, popup, 0);
 
   ui::TextButton(panel, "Evolve", Localized("pets.evolve"), ui::kGreen)
       .At(ui::kBottom, {0, 130})
@@ -303,30 +242,20 @@ Object& AddLevelUpPopUp(Object& canvas, AvatarUI& screen) {
   return holder;
 }
 
-void AddRewardPopUp(Object& canvas, AvatarUI& screen) {
-  const auto popup = ui::Node(canvas, "RewardPopUp").Centered({520, 150}).At({0, -330});
-  ui::Box(popup, "Pill", ui::kInk.WithAlpha(0.85f), ui::kRound).Stretched();
-  auto& reward = popup.Add<AvatarRewardPopUp>();
-  reward._coinImage = ui::CoinIcon(popup, 110).At({-150, 0});
-  reward._uiMakeoverCoinSprite = ui::Icon::Coin;
-  reward._rewardAmountTMP = ui::Label(popup, "Amount", "$100", 80).Centered({300, 110}).At({60, 0});
-  screen._avatarRewardPopUp = reward;
-  popup.object().SetActive(false);
-}
-
 AvatarUI& BuildScreen(Object& holder) {
   const auto canvas = ui::ScreenCanvas(holder, "AvatarUI", kScreenOrder);
   auto& screen = canvas.Add<AvatarUI>();
   screen.holder = holder;
   screen._uiCanvas = canvas;
   screen.OnAvatarLevelUp = &AvatarNews().OnAvatarLevelUp;
-  AddAroundThePet(canvas, screen);
-  AddTopBar(canvas, screen);
+  AddAroundThePet(canvas, screen, 96);
+  AddCheer(canvas, screen, {700, 140}, {0, 420}, 90);
+  AddLevelBar(canvas, screen).onClick.Add(screen, &AvatarUI::Close);
   // The introduction dims what lies above, and leaves what follows in sight.
   const auto dim = ui::Node(canvas, "TutorialDim").Hidden();
   ui::Dimmer(dim, 0.5f);
   AddFeeding(canvas, screen);
-  AddRewardPopUp(canvas, screen);
+  screen._avatarRewardPopUp = AddRewardPopUp(canvas, ui::kCenter, {0, -330}, "$100");
   screen.levelUpPopUp = AddLevelUpPopUp(canvas, screen);
   return screen;
 }
@@ -364,22 +293,8 @@ AvatarIntroductionTutorial& BuildIntroduction(AvatarUI& screen, GameScene& scene
 FoodGameplayScreen& BuildFoodCounter() {
   const auto canvas = ui::ScreenCanvas("FoodCounter", kCounterOrder);
   auto& counter = canvas.Add<FoodGameplayScreen>();
-  // On the menu between the strip of worlds and the left column of badges; it stays there in the
-  // level until the pet is met, and afterwards moves under the level's progress bar.
-  const Vec2 menuPlace{-370, -468};
-  const Vec2 levelPlace{-370, -430};
-  counter.mainMenuPosition =
-      ui::Node(canvas, "MainMenuPosition").Centered({10, 10}).At(ui::kTop, menuPlace);
-  counter.inGamePosition =
-      ui::Node(canvas, "InGamePosition").Centered({10, 10}).At(ui::kTop, levelPlace);
-  const auto holder = ui::Node(canvas, "Holder").Centered({270, 84}).At(ui::kTop, menuPlace);
-  counter.holder = holder;
-  const auto food = ui::Counter(holder, "Food", "🍖", "0/10");
-  counter.foodText = food.label;
-  counter.targetPosition = ui::RectOf(food.icon->object());
-  counter.pickUpImagePrefab = {
-      "FoodPickup", [](Object& root) { ui::Label(root, "Pickup", "🍖", 80).Centered({110, 110}); }};
-  counter._isGameStarted = &Values().gameStarted;
+  // It stays on the menu's place in the level until the pet is met.
+  AddFoodCounterParts(canvas, counter);
   Events().OnLevelStart.OnRaiseEmpty.Add(counter, [&counter] {
     counter.ActivateHolder(true);
     counter.MoveToInGamePosition();

@@ -5,7 +5,7 @@
 #include "engine/animation/object_tweens.h"
 #include "engine/animation/tween.h"
 
-namespace dorvent::pets::avatar_v2 {
+namespace dorvent::pets {
 namespace {
 
 constexpr float kShakeSeconds = 1;
@@ -41,4 +41,4 @@ Handle<ui::Button> ChildButton(const Object& holder, int index) {
   return holder.child(index).GetComponent<ui::Button>();
 }
 
-}  // namespace dorvent::pets::avatar_v2
+}  // namespace dorvent::pets

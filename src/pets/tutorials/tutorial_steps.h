@@ -5,7 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 
-namespace dorvent::pets::avatar_v2 {
+namespace dorvent::pets {
 
 /// Shakes an object without end, under an id that stops it again.
 void ShakeUntilDone(Object& object, std::string_view id);
@@ -17,4 +17,4 @@ void SetChildButtons(Object& holder, bool interactable, bool activate = false);
 /// The button of the holder's child at that place, if there is one.
 Handle<ui::Button> ChildButton(const Object& holder, int index);
 
-}  // namespace dorvent::pets::avatar_v2
+}  // namespace dorvent::pets

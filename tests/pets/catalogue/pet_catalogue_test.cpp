@@ -51,7 +51,7 @@ class PetCatalogueTest : public test::EngineTest {};
 
 TEST_F(PetCatalogueTest, ReadsTheShippedPetsAndEveryStageOfASmallerOne) {
   const PetCatalogue& shipped = Shared<PetCatalogue>();
-  ASSERT_EQ(shipped.sets.size(), 3u);
+  ASSERT_EQ(shipped.sets.size(), 4u);
   for (const PetSet& set : shipped.sets) {
     EXPECT_EQ(set.stages.size(), 4u) << set.name;
   }
