@@ -369,6 +369,14 @@ TEST_F(CardPicker, APrizeShowsItsKindWordsAndPicture) {
     // The made-over look has a coin picture of its own.
     EXPECT_EQ(coin.iconImage->object().activeSelf(), !madeOver);
     EXPECT_EQ(coin.coinIconImageUIMakeover->object().activeSelf(), madeOver);
+
+    // Amounts in the prize's own words are grouped by thousands, as everywhere else.
+    coins.rewards[2] = {ui::Icon::Coin, "daily.reward.coins", 2500};
+    cards = Deal(3);
+    host.picker->Present(cards);
+    Do("wait 1; click ContinueCard3; wait 1; click ContinueCard1; wait 1; click ContinueCard2; "
+       "wait 1");
+    EXPECT_TRUE(SeesText("2,500 COINS"));
   }
 }
 

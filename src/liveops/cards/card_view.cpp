@@ -48,7 +48,10 @@ void CardView::SetCardContent(const liveops::ConcreteCardModel& content) {
   const RewardCategoryModel& category = *content.rewardCategoryModel;
   const RewardModel& reward = *content.rewardModel;
   titleText->SetText(KindOf(category));
-  if (!reward.text.empty()) {
+  if (!reward.text.empty() && category.IsOfType(RewardCategoryModel::kCoins)) {
+    // Amounts read as they do on every other screen: "5,000".
+    descriptionText->SetText(Localized(reward.text, ui::WithThousands(reward.intData)));
+  } else if (!reward.text.empty()) {
     descriptionText->SetText(Localized(reward.text, reward.intData));
   } else if (category.IsOfType(RewardCategoryModel::kCoins)) {
     descriptionText->SetText(ui::WithThousands(reward.intData));
