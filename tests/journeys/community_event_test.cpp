@@ -4,7 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "corvane/corvane.h"
 #include "engine/scene/device.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/recycled_list.h"
 #include "engine/ui/scroll_bar.h"
 #include "journeys/journey.h"
@@ -194,6 +196,22 @@ TEST_P(CommunityEventJourney, TheBoardPinsThePlayerOnlyWhileTheirRowIsOutOfSight
   Do("wait 0.5");
   EXPECT_EQ(board->leaderboard->count(), players + 1);
   EXPECT_EQ(board->leaderboard->rowsMade(), made);
+}
+
+TEST_P(CommunityEventJourney, ThePopupsWayInStandsClearOfTheBanner) {
+  Do("play 1; wait 2; click ContinueCommunityIntro; wait 1");
+  ASSERT_TRUE(Corvane::IsBannerAvailable());
+  const float bannerTop = 1 - Corvane::kBannerHeight * ui::Canvas::ScaleFactor() /
+                                  static_cast<float>(drive::Options{}.size.y);
+  bool seen = false;
+  const Json shown = Do("ui");
+  for (const Json& button : shown["buttons"].items()) {
+    if (button["name"].As<std::string>() != "JoinCommunityEvent") continue;
+    seen = true;
+    const std::vector<Json>& rect = button["rect"].items();
+    EXPECT_LE(rect[1].As<float>() + rect[3].As<float>(), bannerTop) << "the foot of the button";
+  }
+  EXPECT_TRUE(seen);
 }
 
 /// The made-over cohort with the gift of the first knife, whose progress screen comes first.
