@@ -174,7 +174,8 @@ CommunityEventsEndScreenHandler& AddEndPanel(bool madeOver) {
   panel.progressGroup = group.object();
   panel.userProgressRect = group.object();
   ui::Label(group, "Caption", Localized("community.title"), 50).Sized({800, 70}).At({0, 210});
-  panel.foodObjectLocation = ui::Node(group, "From").At({0, -170}).object();
+  // Beside the count of cuts rather than over its digits.
+  panel.foodObjectLocation = ui::Node(group, "From").At({-150, -170}).object();
   const auto bar =
       ui::Bar(group, "Bar", madeOver ? ui::kViolet : ui::kGreen).Sized({760, 60}).At({0, -40});
   bar.track->color = kWhite.WithAlpha(0.35f);
@@ -193,7 +194,7 @@ CommunityEventsEndScreenHandler& AddEndPanel(bool madeOver) {
   // The classic look's own: it goes on with the win screen's chain as the main one would.
   panel.continueButton =
       ui::TextButton(root, "ContinueCommunityEvent", Localized("common.continue"))
-          .At(ui::kBottom, {0, -190})
+          .At(ui::kBottom, {0, -100})
           .OnClick(panel,
                    [button = screen.continueButton] {
                      if (button) button->OnClick();
