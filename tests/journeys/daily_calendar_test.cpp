@@ -5,12 +5,14 @@
 #include "engine/scene/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
 #include "liveops/cards/card_view.h"
 #include "liveops/cards/choose_reward_screen.h"
 #include "liveops/cards/choose_reward_view.h"
 #include "liveops/daily_rewards/daily_rewards_controller.h"
+#include "liveops/daily_rewards/daily_rewards_main_menu_screen.h"
 #include "liveops/daily_rewards/daily_rewards_overview_screen.h"
 #include "liveops/daily_rewards/daily_rewards_row_view.h"
 #include "liveops/rewards/reward_handler.h"
@@ -346,6 +348,19 @@ TEST_F(DailyCalendar, ItOpensByItselfOnTheSecondVisitOfARunFromLevelNine) {
   EXPECT_EQ(opened(), 0);
   EXPECT_FALSE(Overview().IsShowing());
   EXPECT_TRUE(SeesButton("DailyRewardsButton"));
+
+  // The days in a row stand under the badge, in its column, clear of the mission's card beside it.
+  const auto widget = Find<liveops::DailyRewardsMainMenuScreen>();
+  ASSERT_TRUE(widget);
+  const auto edgeOf = [](const Object& object, float side) {
+    const auto& rect = *object.GetComponent<ui::Rect>();
+    return rect.ScreenPoint({side * rect.size().x / 2, 0}).x;
+  };
+  const Object& streak = *widget->streakText->object().parent();
+  const Object& badge = widget->dailyRewardButton->object();
+  constexpr float kSlack = 4;  // Pixels.
+  EXPECT_LE(edgeOf(streak, 1), edgeOf(badge, 1) + kSlack);
+  EXPECT_GE(edgeOf(streak, -1), edgeOf(badge, -1) - kSlack);
 }
 
 TEST_F(DailyCalendar, AClaimThatFailsLeavesTheCalendarOpenToCloseAndOpenAgain) {

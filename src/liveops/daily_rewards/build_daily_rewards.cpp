@@ -31,8 +31,8 @@ Handle<DailyRewardsMainMenuScreen> AddMainMenuScreen(GameScene& scene, bool made
   screen.dayText = badge.label;
   screen.claimableDot = badge.dot;
   if (madeOver) ui::Widget(badge.icon->object()).Wiggling(8);
-  // The days in a row, under the badge.
-  const auto streak = ui::Counter(badge, "Streak", "🔥", "1").At({24, -128}).Scaled(0.7f);
+  // The days in a row, under the badge and about as wide, clear of what stands beside the column.
+  const auto streak = ui::Counter(badge, "Streak", "🔥", "1").At({0, -124}).Scaled(0.6f);
   screen.streakText = streak.label;
   return screen;
 }
