@@ -5,6 +5,7 @@
 #include "core/animation_views/ui_scale_animation_view.h"
 #include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
+#include "core/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -137,6 +138,7 @@ void CardView::PlayIdleShake() {
 }
 
 void CardView::OnFlipMoment() {
+  core::RequestSound("whoosh_ui");
   SetFlipped(true, false);
 }
 
