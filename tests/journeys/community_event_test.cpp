@@ -160,11 +160,14 @@ TEST_P(CommunityEventJourney, ASuccessfulEventPaysItsCoinsAndAKnifeOnceEvenWhenT
   JoinTheFirstEvent();
   Prefs().SetInt(Manager::UserScoreKey, 1'000'000);  // The community has reached its target.
   Do(fmt::format("clock +{}", kFirstEventSeconds));
+  TakeEvents({"sound"});
   Kill();
   ASSERT_TRUE(SeesButton("ClaimCommunityReward"));
+  EXPECT_THAT(TakeEvents({"sound"}), testing::Contains("sound:win")) << "the success is heard";
   const int before = State("coins");
   Do(fmt::format("sdk rewarded ok; click ClaimCommunityReward; wait {}", kVideoSeconds));
   EXPECT_EQ(State("coins") - before, 2 * kFirstSuccessCoins);
+  EXPECT_THAT(TakeEvents({"sound"}), testing::Contains("sound:coins")) << "and so are its coins";
   const auto& knives = Shared<liveops::RewardCatalogue>().Category("CommunityEventKnives");
   const auto handler = Find<liveops::RewardHandler>();
   ASSERT_TRUE(handler);
