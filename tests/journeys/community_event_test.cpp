@@ -141,12 +141,14 @@ TEST_P(CommunityEventJourney, TwoEventsRankEveryonePayOnceAndCoolDownThroughKill
   // However often it is answered, and in whatever way, a screen pays once.
   const auto screen = Find<liveops::CommunityEventsWinScreenHandler>();
   ASSERT_TRUE(screen);
+  TakeEvents({"sound"});
   screen->OnClick_NoThanks();
   screen->OnClick_NoThanks();
   screen->Claim();
   Do("wait 1");
   EXPECT_FALSE(SeesButton("NoThanksCommunityFail"));
   EXPECT_EQ(State("coins") - second, kNextFailureCoins) << "once, without the video";
+  EXPECT_THAT(TakeEvents({"sound"}), testing::Contains("sound:coins")) << "the coins are heard";
   Kill();
   EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
   EXPECT_EQ(State("coins") - second, kNextFailureCoins);
@@ -167,7 +169,6 @@ TEST_P(CommunityEventJourney, ASuccessfulEventPaysItsCoinsAndAKnifeOnceEvenWhenT
   const int before = State("coins");
   Do(fmt::format("sdk rewarded ok; click ClaimCommunityReward; wait {}", kVideoSeconds));
   EXPECT_EQ(State("coins") - before, 2 * kFirstSuccessCoins);
-  EXPECT_THAT(TakeEvents({"sound"}), testing::Contains("sound:coins")) << "and so are its coins";
   const auto& knives = Shared<liveops::RewardCatalogue>().Category("CommunityEventKnives");
   const auto handler = Find<liveops::RewardHandler>();
   ASSERT_TRUE(handler);
