@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "core/features/feature_manager.h"
+#include "corvane/corvane.h"
 #include "engine/scene/device.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -245,6 +247,20 @@ TEST_F(DailyCalendar, TwoWeeksOfDaysAcrossNewYearWithAMissedDayAndAMonthAway) {
       reminded = reminded || (visit.end == End::Close && visit.claims > 0);
       EXPECT_EQ(TheDevice().notifications().scheduled().size(), reminded ? 1u : 0u);
     }
+  }
+}
+
+TEST_F(DailyCalendar, TheCalendarStandsClearOfTheBannerInEitherLook) {
+  for (const std::string cohort : {"classic_calendar", "daily_calendar"}) {
+    SCOPED_TRACE(cohort);
+    LaunchOn(cohort);
+    ASSERT_TRUE(Corvane::IsBannerAvailable());
+    ClickWhenShown("DailyRewardsButton");
+    Do("wait 1");
+    const Object& panel = *Overview().rowViews[0]->object().parent()->parent();
+    const auto& rect = *panel.GetComponent<ui::Rect>();
+    const float foot = rect.ScreenPoint({0, -rect.size().y / 2}).y;
+    EXPECT_GE(foot, Corvane::kBannerHeight * ui::Canvas::ScaleFactor());
   }
 }
 

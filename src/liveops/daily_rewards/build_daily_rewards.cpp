@@ -97,7 +97,8 @@ Handle<DailyRewardsOverviewScreen> AddOverview(bool madeOver) {
   screen.animationSequenceController = sequence;
 
   if (madeOver) ui::Rays(content, 1500, ui::kGold.WithAlpha(0.25f)).At({0, 640});
-  const auto panel = ui::Panel(content, "Calendar").Centered(kPanelSize).At({0, -40});
+  // Its foot clear of the banner.
+  const auto panel = ui::Panel(content, "Calendar").Centered(kPanelSize).At({0, -16});
   ui::Title(panel, Localized("daily.title"), madeOver ? ui::kViolet : ui::kBlue);
   screen.clickToCloseButton = ui::CloseButton(panel, "CloseDailyRewards");
   screen.streakText = ui::Paragraph(panel, "Streak", "", 44).Sized({760, 60}).At({0, 640});
