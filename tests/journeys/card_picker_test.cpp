@@ -355,7 +355,12 @@ TEST_F(CardPicker, APrizeShowsItsKindWordsAndPicture) {
     std::vector<ConcreteCardModel> cards = Deal(2);
     cards[0].rewardModel = knives.Get(0, cards[0].id, cards[0].rewardCategoryModel);
     host.picker->Present(cards);
+    TakeEvents({"sound"});
     Do("wait 1; click ContinueCard1; wait 1");
+    // Turned and won at once: the card is heard turning and the knife is heard coming.
+    const std::vector<std::string> heard = TakeEvents({"sound"});
+    EXPECT_THAT(heard, testing::Contains("sound:whoosh_ui"));
+    EXPECT_THAT(heard, testing::Contains("sound:unlock"));
     const CardView& knife = host.Card(1);
     EXPECT_TRUE(SeesText("NEW KNIFE"));
     EXPECT_TRUE(knife.iconImage->sprite);
@@ -369,6 +374,17 @@ TEST_F(CardPicker, APrizeShowsItsKindWordsAndPicture) {
     // The made-over look has a coin picture of its own.
     EXPECT_EQ(coin.iconImage->object().activeSelf(), !madeOver);
     EXPECT_EQ(coin.coinIconImageUIMakeover->object().activeSelf(), madeOver);
+
+    Do("sdk rewarded ok; click WatchCard2; wait 2.5");
+    EXPECT_THAT(TakeEvents({"sound"}), testing::Contains("sound:coins"));
+
+    // Amounts in the prize's own words are grouped by thousands, as everywhere else.
+    coins.rewards[2] = {ui::Icon::Coin, "daily.reward.coins", 2500};
+    cards = Deal(3);
+    host.picker->Present(cards);
+    Do("wait 1; click ContinueCard3; wait 1; click ContinueCard1; wait 1; click ContinueCard2; "
+       "wait 1");
+    EXPECT_TRUE(SeesText("2,500 COINS"));
   }
 }
 

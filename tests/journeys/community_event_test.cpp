@@ -1,13 +1,20 @@
+#include <array>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <fmt/core.h>
 
+#include "corvane/corvane.h"
 #include "engine/scene/device.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/projection.h"
 #include "engine/ui/recycled_list.h"
 #include "engine/ui/scroll_bar.h"
+#include "engine/ui/text.h"
 #include "journeys/journey.h"
+#include "liveops/community_event/community_events_end_screen_handler.h"
 #include "liveops/community_event/community_events_leaderboard.h"
 #include "liveops/community_event/community_events_manager.h"
 #include "liveops/community_event/community_events_player_handler.h"
@@ -134,12 +141,14 @@ TEST_P(CommunityEventJourney, TwoEventsRankEveryonePayOnceAndCoolDownThroughKill
   // However often it is answered, and in whatever way, a screen pays once.
   const auto screen = Find<liveops::CommunityEventsWinScreenHandler>();
   ASSERT_TRUE(screen);
+  TakeEvents({"sound"});
   screen->OnClick_NoThanks();
   screen->OnClick_NoThanks();
   screen->Claim();
   Do("wait 1");
   EXPECT_FALSE(SeesButton("NoThanksCommunityFail"));
   EXPECT_EQ(State("coins") - second, kNextFailureCoins) << "once, without the video";
+  EXPECT_THAT(TakeEvents({"sound"}), testing::Contains("sound:coins")) << "the coins are heard";
   Kill();
   EXPECT_FALSE(SeesButton("ClaimCommunityReward"));
   EXPECT_EQ(State("coins") - second, kNextFailureCoins);
@@ -153,8 +162,10 @@ TEST_P(CommunityEventJourney, ASuccessfulEventPaysItsCoinsAndAKnifeOnceEvenWhenT
   JoinTheFirstEvent();
   Prefs().SetInt(Manager::UserScoreKey, 1'000'000);  // The community has reached its target.
   Do(fmt::format("clock +{}", kFirstEventSeconds));
+  TakeEvents({"sound"});
   Kill();
   ASSERT_TRUE(SeesButton("ClaimCommunityReward"));
+  EXPECT_THAT(TakeEvents({"sound"}), testing::Contains("sound:win")) << "the success is heard";
   const int before = State("coins");
   Do(fmt::format("sdk rewarded ok; click ClaimCommunityReward; wait {}", kVideoSeconds));
   EXPECT_EQ(State("coins") - before, 2 * kFirstSuccessCoins);
@@ -194,6 +205,58 @@ TEST_P(CommunityEventJourney, TheBoardPinsThePlayerOnlyWhileTheirRowIsOutOfSight
   Do("wait 0.5");
   EXPECT_EQ(board->leaderboard->count(), players + 1);
   EXPECT_EQ(board->leaderboard->rowsMade(), made);
+}
+
+/// Where a button or text that can be seen now lies, as fractions of the screen from its top left.
+std::optional<std::array<float, 4>> RectOnScreen(const Json& shown, const char* list,
+                                                 const char* field, std::string_view value) {
+  for (const Json& item : shown[list].items()) {
+    if (item[field].As<std::string>() != value) continue;
+    const std::vector<Json>& rect = item["rect"].items();
+    return std::array{rect[0].As<float>(), rect[1].As<float>(), rect[2].As<float>(),
+                      rect[3].As<float>()};
+  }
+  return std::nullopt;
+}
+
+TEST_P(CommunityEventJourney, ItsButtonsStandClearOfTheBannerAndItsFlightClearOfTheCount) {
+  const drive::Options screen;
+  const float bannerTop =
+      1 - Corvane::kBannerHeight * ui::Canvas::ScaleFactor() / static_cast<float>(screen.size.y);
+  Do("play 1; wait 2; click ContinueCommunityIntro; wait 1");
+  ASSERT_TRUE(Corvane::IsBannerAvailable());
+  const auto join = RectOnScreen(Do("ui"), "buttons", "name", "JoinCommunityEvent");
+  ASSERT_TRUE(join);
+  EXPECT_LE((*join)[1] + (*join)[3], bannerTop) << "the foot of the join button";
+  Do("click JoinCommunityEvent; wait 0.5; click CloseCommunityEvent; wait 0.5");
+
+  // The level's cuts fly into the shared bar from beside their count, which stays legible.
+  Do("run");
+  const bool madeOver = std::string_view(GetParam()) == "community_event";
+  const char* const goOn = madeOver ? "Continue" : "ContinueCommunityEvent";
+  const auto panel = Find<liveops::CommunityEventsEndScreenHandler>(Inactive::Include);
+  ASSERT_TRUE(panel);
+  for (int tries = 0; tries < 40 && !panel->generalParent->active(); ++tries) {
+    for (const char* way : {"CloseAd", "NoThanks", "Continue"}) {
+      if (SeesButton(way)) {
+        Do(fmt::format("click {}", way));
+        break;
+      }
+    }
+    Do("wait 0.5");
+  }
+  ASSERT_TRUE(panel->generalParent->active());
+  Do("wait 1");
+  const Json shown = Do("ui");
+  const auto next = RectOnScreen(shown, "buttons", "name", goOn);
+  ASSERT_TRUE(next);
+  EXPECT_LE((*next)[1] + (*next)[3], bannerTop) << "the foot of the continue button";
+  const auto count = RectOnScreen(shown, "texts", "text", panel->userCurrentCut->text());
+  ASSERT_TRUE(count);
+  const Vec2 from = ui::ScreenPointOf(*panel->foodObjectLocation);
+  const float fromX = from.x / static_cast<float>(screen.size.x);
+  EXPECT_TRUE(fromX < (*count)[0] || fromX > (*count)[0] + (*count)[2])
+      << "the flight starts at " << fromX << ", over the count";
 }
 
 /// The made-over cohort with the gift of the first knife, whose progress screen comes first.

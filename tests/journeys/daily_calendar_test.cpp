@@ -2,15 +2,19 @@
 #include <vector>
 
 #include "core/features/feature_manager.h"
+#include "corvane/corvane.h"
 #include "engine/scene/device.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "journeys/journey.h"
 #include "liveops/cards/card_view.h"
 #include "liveops/cards/choose_reward_screen.h"
 #include "liveops/cards/choose_reward_view.h"
 #include "liveops/daily_rewards/daily_rewards_controller.h"
+#include "liveops/daily_rewards/daily_rewards_main_menu_screen.h"
 #include "liveops/daily_rewards/daily_rewards_overview_screen.h"
 #include "liveops/daily_rewards/daily_rewards_row_view.h"
 #include "liveops/rewards/reward_handler.h"
@@ -246,6 +250,20 @@ TEST_F(DailyCalendar, TwoWeeksOfDaysAcrossNewYearWithAMissedDayAndAMonthAway) {
   }
 }
 
+TEST_F(DailyCalendar, TheCalendarStandsClearOfTheBannerInEitherLook) {
+  for (const std::string cohort : {"classic_calendar", "daily_calendar"}) {
+    SCOPED_TRACE(cohort);
+    LaunchOn(cohort);
+    ASSERT_TRUE(Corvane::IsBannerAvailable());
+    ClickWhenShown("DailyRewardsButton");
+    Do("wait 1");
+    const Object& panel = *Overview().rowViews[0]->object().parent()->parent();
+    const auto& rect = *panel.GetComponent<ui::Rect>();
+    const float foot = rect.ScreenPoint({0, -rect.size().y / 2}).y;
+    EXPECT_GE(foot, Corvane::kBannerHeight * ui::Canvas::ScaleFactor());
+  }
+}
+
 TEST_F(DailyCalendar, TheRowsShowTheDaysWonAndFillUpToToday) {
   // The third day of a calendar, with the first two days' free cards won.
   const DateTime start = *DateTime::FromCalendar(2026, 12, 24, 12);
@@ -346,6 +364,19 @@ TEST_F(DailyCalendar, ItOpensByItselfOnTheSecondVisitOfARunFromLevelNine) {
   EXPECT_EQ(opened(), 0);
   EXPECT_FALSE(Overview().IsShowing());
   EXPECT_TRUE(SeesButton("DailyRewardsButton"));
+
+  // The days in a row stand under the badge, in its column, clear of the mission's card beside it.
+  const auto widget = Find<liveops::DailyRewardsMainMenuScreen>();
+  ASSERT_TRUE(widget);
+  const auto edgeOf = [](const Object& object, float side) {
+    const auto& rect = *object.GetComponent<ui::Rect>();
+    return rect.ScreenPoint({side * rect.size().x / 2, 0}).x;
+  };
+  const Object& streak = *widget->streakText->object().parent();
+  const Object& badge = widget->dailyRewardButton->object();
+  constexpr float kSlack = 4;  // Pixels.
+  EXPECT_LE(edgeOf(streak, 1), edgeOf(badge, 1) + kSlack);
+  EXPECT_GE(edgeOf(streak, -1), edgeOf(badge, -1) - kSlack);
 }
 
 TEST_F(DailyCalendar, AClaimThatFailsLeavesTheCalendarOpenToCloseAndOpenAgain) {

@@ -4,8 +4,11 @@
 
 #include "core/values/game_values.h"
 #include "engine/scene/device.h"
+#include "engine/ui/text.h"
+#include "engine/ui/words.h"
 #include "journeys/journey.h"
 #include "liveops/first_daily_rewards/daily_rewards_panel.h"
+#include "liveops/resting_bonus/resting_bonus.h"
 #include "liveops/rewards/reward_handler.h"
 #include "platform/preferences.h"
 #include "shop/knives/shop_data.h"
@@ -39,6 +42,10 @@ class OlderDaily : public test::Journey, public testing::WithParamInterface<std:
   void TakeBonus(int days) {
     ASSERT_TRUE(SeesButton("CollectBonus")) << days << " days away";
     EXPECT_TRUE(SeesText(fmt::format("{} days!", days)));
+    const auto bonus = Find<liveops::RestingBonus>(Inactive::Include);
+    ASSERT_TRUE(bonus);
+    const bool coinInText = bonus->Reward->text().find(ui::kCoin) != std::string::npos;
+    EXPECT_NE(coinInText, bonus->rewardCoinIcon->active()) << "the amount shows one coin";
     const int before = State("coins");
     Do("click CollectBonus; wait 2.5");
     EXPECT_EQ(State("coins") - before, kPerDayAway * std::min(days, 30));

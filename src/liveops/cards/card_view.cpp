@@ -5,6 +5,7 @@
 #include "core/animation_views/ui_scale_animation_view.h"
 #include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
+#include "core/sound/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -48,7 +49,10 @@ void CardView::SetCardContent(const liveops::ConcreteCardModel& content) {
   const RewardCategoryModel& category = *content.rewardCategoryModel;
   const RewardModel& reward = *content.rewardModel;
   titleText->SetText(KindOf(category));
-  if (!reward.text.empty()) {
+  if (!reward.text.empty() && category.IsOfType(RewardCategoryModel::kCoins)) {
+    // Amounts read as they do on every other screen: "5,000".
+    descriptionText->SetText(Localized(reward.text, ui::WithThousands(reward.intData)));
+  } else if (!reward.text.empty()) {
     descriptionText->SetText(Localized(reward.text, reward.intData));
   } else if (category.IsOfType(RewardCategoryModel::kCoins)) {
     descriptionText->SetText(ui::WithThousands(reward.intData));
@@ -134,6 +138,7 @@ void CardView::PlayIdleShake() {
 }
 
 void CardView::OnFlipMoment() {
+  core::RequestSound("whoosh_ui");
   SetFlipped(true, false);
 }
 

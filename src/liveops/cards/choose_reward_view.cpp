@@ -6,6 +6,7 @@
 #include "core/animation_views/abstract_animation_view.h"
 #include "core/animation_views/animation_sequence_controller.h"
 #include "core/features/feature_manager.h"
+#include "core/sound/sounds.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "liveops/cards/card_view.h"
+#include "liveops/rewards/reward_model.h"
 
 namespace dorvent::liveops {
 namespace {
@@ -186,6 +188,9 @@ bool ChooseRewardView::IsWon(const CardView& card) const {
 void ChooseRewardView::Win(CardView& card, bool isFree) {
   card.SetShowRv(false);
   rewardedCards.emplace_back(card);
+  const RewardCategoryModel* category = card.ConcreteCardModel().rewardCategoryModel;
+  core::RequestSound(category && category->IsOfType(RewardCategoryModel::kSkins) ? "unlock"
+                                                                                 : "coins");
   ClaimReward.Invoke(card, isFree);
 }
 

@@ -37,8 +37,9 @@ constexpr int kPopupOrder = gameplay::order::kPopup;
 constexpr int kRewardOrder = gameplay::order::kPopup + 2;
 constexpr float kRowPitch = 96;
 const Vec2 kRowSize(820, 86);
-const Vec2 kPanelSize(960, 1560);
-constexpr float kBoardHeight = 640;
+/// Clear of the banner at the foot of the screen, with the join button under the board.
+const Vec2 kPanelSize(960, 1464);
+constexpr float kBoardHeight = 544;
 constexpr float kBoardY = -230;
 constexpr float kEndPanelY = -300;
 
@@ -95,26 +96,26 @@ CommunityEventsProgressPopup& AddPopup(CommunityEventsMainScreenHandler& main, b
   auto& popup = canvas.Add<CommunityEventsProgressPopup>();
   popup.myCanvas = canvas.object();
   ui::Dimmer(canvas);
-  const auto panel = ui::Panel(canvas, "CommunityEventPanel").Centered(kPanelSize).At({0, -30});
+  const auto panel = ui::Panel(canvas, "CommunityEventPanel").Centered(kPanelSize).At({0, 18});
   ui::Title(panel, Localized("community.title"), madeOver ? ui::kViolet : ui::kBlue);
   ui::CloseButton(panel, "CloseCommunityEvent").OnClick(main, [&main] { main.HideEventPopup(); });
-  ui::Picture(panel, "Globe", "🌍", 150).At({0, 590}).Bobbing(8);
+  ui::Picture(panel, "Globe", "🌍", 150).At({0, 542}).Bobbing(8);
 
-  const auto timer = ui::Row(panel, "Timer", 14).Centered({700, 80}).At({0, 470});
+  const auto timer = ui::Row(panel, "Timer", 14).Centered({700, 80}).At({0, 422});
   popup.timerObject = timer.object();
   ui::Picture(timer, "Clock", "⏰", 60);
   popup.timeText = ui::Label(timer, "Time", "00:00:00", 56).Plain(ui::kInk).Sized({300, 70});
   popup.halfwayVictoryObject =
       ui::Chip(panel, "Halfway", Localized("community.halfway"), ui::kOrange)
-          .At({0, 470})
+          .At({0, 422})
           .Hidden()
           .object();
 
-  ui::Paragraph(panel, "Goal", Localized("community.goal"), 42).Sized({820, 110}).At({0, 385});
+  ui::Paragraph(panel, "Goal", Localized("community.goal"), 42).Sized({820, 110}).At({0, 337});
   const auto bar =
-      ui::Bar(panel, "Progress", madeOver ? ui::kViolet : ui::kGreen).Sized({760, 56}).At({0, 300});
+      ui::Bar(panel, "Progress", madeOver ? ui::kViolet : ui::kGreen).Sized({760, 56}).At({0, 252});
   popup.progressSlider = bar;
-  const auto numbers = ui::Row(panel, "Numbers", 4).Centered({760, 64}).At({0, 240});
+  const auto numbers = ui::Row(panel, "Numbers", 4).Centered({760, 64}).At({0, 192});
   popup.progressText = ui::Label(numbers, "Done", "0", 44)
                            .Plain(ui::kInk)
                            .Sized({300, 60})
@@ -124,7 +125,7 @@ CommunityEventsProgressPopup& AddPopup(CommunityEventsMainScreenHandler& main, b
                               .Sized({300, 60})
                               .Aligned(TextAlign::Left);
 
-  const auto prize = ui::Row(panel, "Prize", 16).Centered({760, 90}).At({0, 160});
+  const auto prize = ui::Row(panel, "Prize", 16).Centered({760, 90}).At({0, 112});
   ui::Label(prize, "PrizeCaption", Localized("community.prize"), 44)
       .Plain(ui::kInk)
       .Sized({300, 80});
@@ -173,7 +174,8 @@ CommunityEventsEndScreenHandler& AddEndPanel(bool madeOver) {
   panel.progressGroup = group.object();
   panel.userProgressRect = group.object();
   ui::Label(group, "Caption", Localized("community.title"), 50).Sized({800, 70}).At({0, 210});
-  panel.foodObjectLocation = ui::Node(group, "From").At({0, -170}).object();
+  // Beside the count of cuts rather than over its digits.
+  panel.foodObjectLocation = ui::Node(group, "From").At({-150, -170}).object();
   const auto bar =
       ui::Bar(group, "Bar", madeOver ? ui::kViolet : ui::kGreen).Sized({760, 60}).At({0, -40});
   bar.track->color = kWhite.WithAlpha(0.35f);
@@ -192,7 +194,7 @@ CommunityEventsEndScreenHandler& AddEndPanel(bool madeOver) {
   // The classic look's own: it goes on with the win screen's chain as the main one would.
   panel.continueButton =
       ui::TextButton(root, "ContinueCommunityEvent", Localized("common.continue"))
-          .At(ui::kBottom, {0, -190})
+          .At(ui::kBottom, {0, -100})
           .OnClick(panel,
                    [button = screen.continueButton] {
                      if (button) button->OnClick();

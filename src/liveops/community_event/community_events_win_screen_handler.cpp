@@ -7,6 +7,7 @@
 #include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
 #include "core/save/data_center.h"
+#include "core/sound/sounds.h"
 #include "corvane/corvane.h"
 #include "corvane/ostrel_settings.h"
 #include "engine/animation/object_tweens.h"
@@ -48,6 +49,7 @@ bool CommunityEventsPrizeHandler::SearchSkinAward(int& skinId) const {
 void CommunityEventsPrizeHandler::ClaimCoins(int value) {
   Coins().Add(value);
   SaveNow();
+  core::RequestSound("coins");
 }
 
 void CommunityEventsPrizeHandler::Claim() {
@@ -113,7 +115,10 @@ void CommunityEventsWinScreenHandler::AnimateAppearing(bool hide) {
     }
   }
   showing_ = !hide;
-  if (!hide) myCanvas->SetActive(true);
+  if (!hide) {
+    myCanvas->SetActive(true);
+    core::RequestSound(success_ ? "win" : "pop");
+  }
   parentObject->SetActive(success_);
   parentObjectFail->SetActive(!success_);
   Object& shown = *(success_ ? parentObject : parentObjectFail);

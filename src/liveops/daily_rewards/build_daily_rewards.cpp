@@ -31,8 +31,8 @@ Handle<DailyRewardsMainMenuScreen> AddMainMenuScreen(GameScene& scene, bool made
   screen.dayText = badge.label;
   screen.claimableDot = badge.dot;
   if (madeOver) ui::Widget(badge.icon->object()).Wiggling(8);
-  // The days in a row, under the badge.
-  const auto streak = ui::Counter(badge, "Streak", "🔥", "1").At({24, -128}).Scaled(0.7f);
+  // The days in a row, under the badge and about as wide, clear of what stands beside the column.
+  const auto streak = ui::Counter(badge, "Streak", "🔥", "1").At({0, -124}).Scaled(0.6f);
   screen.streakText = streak.label;
   return screen;
 }
@@ -97,7 +97,8 @@ Handle<DailyRewardsOverviewScreen> AddOverview(bool madeOver) {
   screen.animationSequenceController = sequence;
 
   if (madeOver) ui::Rays(content, 1500, ui::kGold.WithAlpha(0.25f)).At({0, 640});
-  const auto panel = ui::Panel(content, "Calendar").Centered(kPanelSize).At({0, -40});
+  // Its foot clear of the banner.
+  const auto panel = ui::Panel(content, "Calendar").Centered(kPanelSize).At({0, -16});
   ui::Title(panel, Localized("daily.title"), madeOver ? ui::kViolet : ui::kBlue);
   screen.clickToCloseButton = ui::CloseButton(panel, "CloseDailyRewards");
   screen.streakText = ui::Paragraph(panel, "Streak", "", 44).Sized({760, 60}).At({0, 640});

@@ -110,7 +110,8 @@ GiftboxOpenGiftScreen& BuildOpenGiftScreen(bool madeOver, Object& hudIcon) {
   const auto canvas =
       ui::ScreenCanvas(madeOver ? "GiftboxUIMakeover" : "Giftbox", kOpenGiftOrder, theme);
   auto& screen = canvas.Add<GiftboxOpenGiftScreen>();
-  AddOpenGiftStage(canvas, screen, hudIcon, 0.82f, ui::kGold.WithAlpha(0.22f));
+  // The made-over title has no band of its own, so the win screen's title must not show through it.
+  AddOpenGiftStage(canvas, screen, hudIcon, madeOver ? 0.94f : 0.82f, ui::kGold.WithAlpha(0.22f));
 
   PickerSettings picker = PickerSettings::Giftbox();
   picker.dim = false;

@@ -59,8 +59,10 @@ PickupEventsProgressView& AddProgressView(Object& parent, std::string name, bool
   view.eventIconImage = ui::Picture(disc, "Icon", {}, kIconSize);
 
   const float right = kBarSize.x / 2 - kTrackWidth / 2 - 36;
-  view.titleText = ui::Label(bar, "Title", "", 48).Sized({kTrackWidth, 64}).At({right, 36});
-  if (!madeOver) view.titleText->color = ui::kInk;
+  const auto title = ui::Label(bar, "Title", "", 48).Sized({kTrackWidth, 64}).At({right, 36});
+  // On the classic white plate an outline of the same ink would run the letters together.
+  if (!madeOver) title.Plain(ui::kInk);
+  view.titleText = title;
 
   const auto track =
       ui::Box(bar, "Track", madeOver ? kWhite.WithAlpha(0.25f) : ui::kMist, ui::kRound)

@@ -52,7 +52,10 @@ Promise PickupEventsProgressView::SetProgressInternal(int count, int required, b
 void PickupEventsProgressView::UpdateProgress(float progress) {
   currentProgress = progress;
   const Vec2 size = progressFillImage->size();
-  progressFillImage->SetSize({progressFillFullWidth * progress, size.y});
+  const float width = progressFillFullWidth * progress;
+  progressFillImage->SetSize({width, size.y});
+  // Narrower than it is tall, the rounded fill would draw its ends as a blot on an empty track.
+  progressFillImage->object().SetActive(width >= size.y);
   progressText->SetText(CountText(progress, collectiblesRequired));
 }
 

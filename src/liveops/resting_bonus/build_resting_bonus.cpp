@@ -24,7 +24,7 @@ void BuildRestingBonus(GameScene& scene) {
   bonus.Days = ui::Label(panel, "Days", "", 96).Colored(ui::kGold).At({0, -60});
 
   const auto amount = ui::Row(panel, "Reward", 20).Centered({700, 140}).At({0, -205});
-  ui::CoinIcon(amount, 110);
+  bonus.rewardCoinIcon = ui::CoinIcon(amount, 110).object();
   bonus.Reward = ui::Label(amount, "Amount", "", 110).Aligned(TextAlign::Left);
 
   const auto button = ui::TextButton(panel, "CollectBonus", Localized("common.claim"), ui::kGreen)

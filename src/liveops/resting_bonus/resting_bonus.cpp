@@ -58,6 +58,7 @@ void RestingBonus::ShowRewardPanel() {
   Days->SetText(Localized("resting.days", daysSinceLastPlayed));
   Reward->SetText(madeOver ? ui::WithThousands(reward)
                            : ui::WithCoin(fmt::format("$ {}", ui::WithThousands(reward))));
+  if (rewardCoinIcon) rewardCoinIcon->SetActive(madeOver);
   RewardPanel->SetActive(true);
   core::RequestSound("pop");
   if (madeOver) screens::UIMakeoverManager::Instance()->OnFullScreenPageOpen(false);

@@ -26,6 +26,8 @@ class RestingBonus final : public Component {
   Handle<Object> rewardButton;  ///< Where the coins fly from.
   Handle<ui::Text> Days;
   Handle<ui::Text> Reward;
+  /// Beside the amount in the made-over look; the classic text carries its own coin.
+  Handle<Object> rewardCoinIcon;
   int daysSinceLastPlayed = 0;
   int reward = 0;
   bool panelShown = false;

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/kit.h"
@@ -73,6 +75,15 @@ TEST_F(ProgressBar, DrawsTheShareOfTheFullWidthMeasuredOnce) {
   view->SetProgress(3, 3);
   EXPECT_FLOAT_EQ(FillWidth(), 400);
   EXPECT_EQ(Count(), "3/3");
+}
+
+TEST_F(ProgressBar, DrawsNoFillNarrowerThanItIsTall) {
+  Object& fill = view->progressFillImage->object();
+  for (const auto& [count, required, shown] :
+       {std::tuple{0, 3, false}, {1, 20, false}, {1, 10, true}, {3, 3, true}}) {
+    view->SetProgress(count, required);
+    EXPECT_EQ(fill.activeSelf(), shown) << count << " of " << required;
+  }
 }
 
 TEST_F(ProgressBar, AnimatesFromWhereItWasDrawnToTheCount) {
