@@ -28,8 +28,8 @@ constexpr Vec2 kSpan{std::ranges::min(kColumnX), std::ranges::max(kColumnX)};
 
 Vec2 PlaceInSeries(int index) {
   const int slot = index % (PopValue::kColumns * PopValue::kRows);
-  return {kColumnX[slot % PopValue::kColumns],
-          kFirstRowY + kRowHeight * static_cast<float>(slot / PopValue::kColumns)};
+  const int row = slot / PopValue::kColumns;
+  return {kColumnX[slot % PopValue::kColumns], kFirstRowY + kRowHeight * static_cast<float>(row)};
 }
 
 }  // namespace
