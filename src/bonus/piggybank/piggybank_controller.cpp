@@ -7,6 +7,7 @@
 #include "core/config/remote_configuration.h"
 #include "core/events/game_events.h"
 #include "core/features/feature_manager.h"
+#include "core/localization/localized.h"
 #include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/scene/time.h"
@@ -163,7 +164,12 @@ void PiggybankController::DisplayUI(PiggybankPanel& shown) {
   }
   shown.canvas->SetEnabled(true);
   const core::PiggybankConfig& config = Config();
-  if (SafeAdd(piggybankCount.Value, 1) >= Interval() && Corvane::IsRewardedVideoAvailable()) {
+  const bool playable =
+      SafeAdd(piggybankCount.Value, 1) >= Interval() && Corvane::IsRewardedVideoAvailable();
+  if (shown.hintText) {
+    shown.hintText->SetText(playable ? Localized("piggybank.ready") : Localized("piggybank.hint"));
+  }
+  if (playable) {
     Object& button = *shown.playButton;
     KillTweens(button);
     TweenScale(button, shown.buttonScale, config.AnimationDuration)
