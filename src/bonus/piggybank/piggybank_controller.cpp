@@ -238,7 +238,9 @@ void PiggybankController::ShowMultiplier(PiggybankPanel& shown, int index, bool 
 void PiggybankController::AnimateProgress(PiggybankPanel& shown, int count) {
   const int segments = sliderSegmentCount_;
   const float share = static_cast<float>(count) / static_cast<float>(segments);
-  const float seconds = share * static_cast<float>(segments / Interval());
+  // A second for each whole segment that the bar shows.
+  const int wholeSegments = segments / Interval();
+  const float seconds = share * static_cast<float>(wholeSegments);
   const bool segmentFilled = count % Interval() == 0;
   ui::Slider& slider = *shown.slider;
   KillTweens(slider);

@@ -92,8 +92,8 @@ class PiggybankController final : public core::SingletonMB<PiggybankController>,
   /// The piggy bank's level, once started, has been used up.
   void OnLevelStart();
   /// The step of that panel has come.
-  void DisplayUI(PiggybankPanel& panel);
-  void Hide(PiggybankPanel& panel, Action callback);
+  void DisplayUI(PiggybankPanel& shown);
+  void Hide(PiggybankPanel& shown, Action callback);
 
   // Scene wiring.
   Handle<PiggybankPanel> panel;
@@ -136,11 +136,11 @@ class PiggybankController final : public core::SingletonMB<PiggybankController>,
  private:
   void OnCreate() override;
   void OnStart() override;
-  void UpdateProgress(PiggybankPanel& panel);
-  void AnimateProgress(PiggybankPanel& panel, int count);
-  void PlaceMarkers(PiggybankPanel& panel, bool animate);
-  void ShowCoinIcon(PiggybankPanel& panel, int index);
-  void ShowMultiplier(PiggybankPanel& panel, int index, bool full);
+  void UpdateProgress(PiggybankPanel& shown);
+  void AnimateProgress(PiggybankPanel& shown, int count);
+  void PlaceMarkers(PiggybankPanel& shown, bool animate);
+  void ShowCoinIcon(PiggybankPanel& shown, int index);
+  void ShowMultiplier(PiggybankPanel& shown, int index, bool full);
 
   bool isActive = false;
   bool gameComplete_ = false;
