@@ -106,17 +106,13 @@ void AppleHeadController::CutHead() {
 void AppleHeadController::SetLastLevel() {
   const int level = currentLevel.Value;
   const int interval = Config().LevelInterval;
-  if (isActive) {
-    lastLevel.SetMyValue(level);
-  } else if (FeatureManager::Config().MiniGameBugFix.IsEnabled()) {
-    if (level == 1) {
-      lastLevel.SetMyValue(1);
-    } else if (level >= SafeAdd(lastLevel.Value, interval)) {
-      lastLevel.SetMyValue(level);
-    }
-  } else if (interval != 0 && SafeRemainder(level, interval) == 0) {
-    lastLevel.SetMyValue(level);
+  bool recorded = isActive;
+  if (!recorded && FeatureManager::Config().MiniGameBugFix.IsEnabled()) {
+    recorded = level == 1 || level >= SafeAdd(lastLevel.Value, interval);
+  } else if (!recorded) {
+    recorded = interval != 0 && SafeRemainder(level, interval) == 0;
   }
+  if (recorded) lastLevel.SetMyValue(level);
 }
 
 void AppleHeadController::DisplayExtraEarnings() {

@@ -33,8 +33,6 @@
 namespace dorvent::bonus {
 namespace {
 
-using gameplay::Chunk;
-
 // The character's measures, from its model.
 constexpr float kCrown = 4.35f;  ///< Where the first apple stands.
 const Vec3 kBodySize(2.9f, 4.35f, 2.6f);

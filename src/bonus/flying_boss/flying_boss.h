@@ -46,10 +46,10 @@ class FlyingBoss final : public Component, public ContactListener {
   static constexpr float kDeathSeconds = 1;
   static constexpr float kSquashSeconds = 0.4f;
 
-  /// `points` is the course's path, read as it is now and whenever it changes. Logs "Player null"
-  /// or "config null" for a missing holder or configuration, and goes on.
+  /// `path` is the course's, read as it is now and whenever it changes. Logs "Player null" or
+  /// "config null" for a missing holder or configuration, and goes on. Hands out its health bar.
   void Setup(const FlyingBossConfig* configuration, Handle<Object> playerHolder,
-             const std::vector<Vec3>& points, Handle<FlyingBossHealthBar>& healthBar);
+             const std::vector<Vec3>& path, Handle<FlyingBossHealthBar>& bar);
   void OnGameStart();
   /// A touch of the knife. Counts as a hit unless the boss is dead, fleeing or just hit.
   void Hit();

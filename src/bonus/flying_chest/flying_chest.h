@@ -23,9 +23,9 @@ class FlyingChest final : public Component, public ContactListener {
  public:
   static constexpr float reachDistance = 0.01f;
 
-  /// `points` is the course's path. Logs "Player null" or "config null", and goes on.
+  /// `path` is the course's. Logs "Player null" or "config null", and goes on.
   void Setup(const FlyingChestConfig* configuration, Handle<Object> target,
-             const std::vector<Vec3>& points);
+             const std::vector<Vec3>& path);
   void OnGameStart();
   /// Cut: it opens, stops, and flies away.
   void Stop();
