@@ -73,7 +73,11 @@ TEST_P(ShieldInEachLook, AFailedOrMissingVideoGrantsNothingAndLeavesTheOfferOpen
     SCOPED_TRACE(video);
     Launch({.cohort = GetParam(), .level = OfferLevel()});
     OpenOffer();
-    Do("sdk rewarded " + video + "; click GetShield; wait " + std::to_string(kVideoSeconds));
+    Do("sdk rewarded " + video + "; click GetShield; wait 0.2");
+    // Where no video can be had, the button says so rather than let the tap go unanswered.
+    EXPECT_EQ(SeesText("NO VIDEO"), video == "none");
+    Do("wait " + std::to_string(kVideoSeconds));
+    EXPECT_FALSE(SeesText("NO VIDEO"));
     EXPECT_EQ(Phase(), "menu");
     EXPECT_TRUE(SeesButton("GetShield"));
     EXPECT_FALSE(Values().shieldAvailable.Value);

@@ -138,6 +138,11 @@ TEST_P(WheelOfFortune, TheVideoPaysWhenTheCoinsFallShortAndAFailedOneDoesNothing
   Do(fmt::format("click {}; wait 3", kVideo));
   EXPECT_FALSE(LevelActive());
   EXPECT_TRUE(SeesButton(kVideo)) << "the panel stays after a failed video";
+  Do(fmt::format("sdk rewarded none; click {}; wait 0.2", kVideo));
+  EXPECT_TRUE(SeesText("NO VIDEO")) << "a tap on a video that cannot be had goes unanswered";
+  Do("wait 1");
+  EXPECT_FALSE(SeesText("NO VIDEO"));
+  EXPECT_FALSE(LevelActive());
 
   Do("sdk rewarded ok");
   Do(fmt::format("click {}; wait 3", kVideo));

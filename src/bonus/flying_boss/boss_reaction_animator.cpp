@@ -21,7 +21,7 @@ void BossReactionAnimator::MakeInvincible(float duration, int count) {
   const int flashes = std::max(count, 1);
   flash_ = TweenBetween<Color>(this, kBlack, InvincibleColor, duration / flashes,
                                [this](Color color) { SetGlow(color); })
-               .SetEase(Ease::InOutSine)
+               .SetEase(Ease::Flash)
                .SetLoops(flashes, LoopType::Yoyo)
                .OnComplete([this] {
                  for (const Handle<MeshRenderer>& renderer : Mesh) {

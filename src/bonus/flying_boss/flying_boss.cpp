@@ -172,6 +172,8 @@ void FlyingBoss::SetFace(FaceExpression face) {
 void FlyingBoss::Disappear() {
   flying_ = false;
   bob_.Kill();
+  // Its bar would stay behind over the place where it was last seen.
+  if (healthBar) healthBar->DeactivateHealthbar();
   object().SetActive(false);
 }
 

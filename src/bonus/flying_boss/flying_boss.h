@@ -47,9 +47,8 @@ class FlyingBoss final : public Component, public ContactListener {
   static constexpr float kDeathSeconds = 1;
   static constexpr float kSquashSeconds = 0.4f;
 
-  /// `path` is the course's path, read as it is now and whenever it changes. Logs "Player null"
-  /// or "config null" for a missing holder or configuration, and goes on. `bar` is given the boss's
-  /// health bar.
+  /// `path` is the course's, read as it is now and whenever it changes. Logs "Player null" or
+  /// "config null" for a missing holder or configuration, and goes on. Hands out its health bar.
   void Setup(const FlyingBossConfig* configuration, Handle<Object> playerHolder,
              const std::vector<Vec3>& path, Handle<FlyingBossHealthBar>& bar);
   void OnGameStart();

@@ -24,7 +24,7 @@ class FlyingChest final : public Component, public ContactListener {
  public:
   static constexpr float reachDistance = gameplay::CourseFlight::kReachDistance;
 
-  /// `path` is the course's path. Logs "Player null" or "config null", and goes on.
+  /// `path` is the course's. Logs "Player null" or "config null", and goes on.
   void Setup(const FlyingChestConfig* configuration, Handle<Object> target,
              const std::vector<Vec3>& path);
   void OnGameStart();

@@ -38,7 +38,7 @@ void FlyingChestRewardPanel::Show(int amount, Vec3 worldPosition, float duration
   Object& pop = *RewardAmount->object().parent();
   pop.SetLocalScale(0.3f);
   KillTweens(pop);
-  TweenScale(pop, scaleAmount, duration).SetEase(Ease::OutExpo).OnComplete([this] {
+  TweenScale(pop, scaleAmount, duration).SetEase(Ease::OutQuint).OnComplete([this] {
     DelayedCall(this, kRewardTextHold, [this] { Canvas->SetEnabled(false); });
   });
 }

@@ -12,6 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "platform/log.h"
+#include "screens/adverts/rv_button.h"
 #include "screens/promo/promo_helper.h"
 
 namespace dorvent::bonus {
@@ -97,6 +98,7 @@ Routine FlyingShieldController::PunchAccept() {
 
 void FlyingShieldController::Accept() {
   if (!_popupActive || _awaitingVideo) return;
+  if (accept && screens::RefuseIfNoVideo(*accept)) return;
   _awaitingVideo = true;
   Corvane::ShowRewardedVideo(
       this,

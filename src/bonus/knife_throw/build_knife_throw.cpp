@@ -144,16 +144,19 @@ Template KnifePickup() {
 
 void BuildCounter(Object& hud) {
   const auto canvas = ui::ScreenCanvas(hud, "KnifeCounterCanvas", gameplay::order::kHud);
-  const auto plate = ui::Box(canvas, "Plate", ui::kInk.WithAlpha(0.45f), ui::kRound)
-                         .Pivot(ui::kTopLeft)
-                         .At(ui::kTopLeft, {40, -540})
-                         .Sized({400, 130});
   // A knife fills only the middle of its square picture, so that the pictures overlap.
-  auto& counter = ui::Row(plate, "KnifeCounter", -KnifeCounter::kIconSize.x / 2)
-                      .Stretched({10, 5, 10, 5})
-                      .object()
-                      .Add<KnifeCounter>();
+  const auto row = ui::Row(canvas, "KnifeCounter", -KnifeCounter::kIconSize.x / 2)
+                       .Padded({10, 5, 10, 5})
+                       .FittingContent()
+                       .Pivot(ui::kTopLeft)
+                       .At(ui::kTopLeft, {40, -540})
+                       .Sized({0, 130});
+  const auto plate =
+      ui::Box(row, "Plate", ui::kInk.WithAlpha(0.45f), ui::kRound).Stretched().Hidden();
+  plate.Add<ui::OutsideLayout>();
+  auto& counter = row.object().Add<KnifeCounter>();
   counter._knifeIcon = kKnifePicture;
+  counter.plate = plate.object();
 }
 
 Object& BuildOffer(KniveThrowManager& manager, bool madeOver) {

@@ -14,6 +14,7 @@ constexpr float kPopSeconds = 0.3f;
 void KnifeCounter::Increment() {
   const auto icon = ui::Picture(object(), "KnifeIcon", _knifeIcon).Sized(kIconSize);
   _counterIcons.emplace_back(icon.object());
+  if (plate) plate->SetActive(true);
   TweenScale(icon.object(), 0, kPopSeconds).From().SetEase(Ease::OutBack);
 }
 
@@ -21,6 +22,7 @@ void KnifeCounter::Decrement() {
   if (_counterIcons.empty()) return;
   if (_counterIcons.back()) _counterIcons.back()->Destroy();
   _counterIcons.pop_back();
+  if (plate && _counterIcons.empty()) plate->SetActive(false);
 }
 
 void KnifeCounter::OnStart() {

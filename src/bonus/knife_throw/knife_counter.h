@@ -8,7 +8,7 @@
 namespace dorvent::bonus {
 
 /// A row of knife icons on the course's interface, one for each knife that is left to throw. Its
-/// layout arranges them.
+/// layout arranges them, and it is as long as they take.
 class KnifeCounter final : public core::SingletonMB<KnifeCounter> {
  public:
   /// Large enough to be counted at a glance on a phone.
@@ -20,6 +20,8 @@ class KnifeCounter final : public core::SingletonMB<KnifeCounter> {
   int icons() const { return static_cast<int>(_counterIcons.size()); }
 
   ui::Sprite _knifeIcon;
+  /// Behind the icons, shown while there is one.
+  Handle<Object> plate;
 
  private:
   void OnStart() override;

@@ -94,11 +94,11 @@ void AddBar(Object& area, PiggybankPanel& panel) {
                         .Aligned(TextAlign::Left)
                         .Sized({kCountWidth, 60})
                         .At({kBarLeft + kCountWidth / 2, -96});
-  ui::Label(area, "Hint", Localized("piggybank.hint"), 32)
-      .Plain(ui::kSlate)
-      .Aligned(TextAlign::Right)
-      .Sized({kBarWidth - kCountWidth, 60})
-      .At({kBarLeft + kCountWidth + (kBarWidth - kCountWidth) / 2, -96});
+  panel.hintText = ui::Label(area, "Hint", Localized("piggybank.hint"), 32)
+                       .Plain(ui::kSlate)
+                       .Aligned(TextAlign::Right)
+                       .Sized({kBarWidth - kCountWidth, 60})
+                       .At({kBarLeft + kCountWidth + (kBarWidth - kCountWidth) / 2, -96});
 }
 
 PiggybankPanel& AddPanel(bool madeOver, PiggybankController& controller, ui::Image& fade) {

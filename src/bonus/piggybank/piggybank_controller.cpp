@@ -7,6 +7,7 @@
 #include "core/config/remote_configuration.h"
 #include "core/events/game_events.h"
 #include "core/features/feature_manager.h"
+#include "core/localization/localized.h"
 #include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/scene/time.h"
@@ -163,7 +164,12 @@ void PiggybankController::DisplayUI(PiggybankPanel& shown) {
   }
   shown.canvas->SetEnabled(true);
   const core::PiggybankConfig& config = Config();
-  if (SafeAdd(piggybankCount.Value, 1) >= Interval() && Corvane::IsRewardedVideoAvailable()) {
+  const bool playable =
+      SafeAdd(piggybankCount.Value, 1) >= Interval() && Corvane::IsRewardedVideoAvailable();
+  if (shown.hintText) {
+    shown.hintText->SetText(playable ? Localized("piggybank.ready") : Localized("piggybank.hint"));
+  }
+  if (playable) {
     Object& button = *shown.playButton;
     KillTweens(button);
     TweenScale(button, shown.buttonScale, config.AnimationDuration)
@@ -232,8 +238,9 @@ void PiggybankController::ShowMultiplier(PiggybankPanel& shown, int index, bool 
 void PiggybankController::AnimateProgress(PiggybankPanel& shown, int count) {
   const int segments = sliderSegmentCount_;
   const float share = static_cast<float>(count) / static_cast<float>(segments);
-  const int markers = segments / Interval();
-  const float seconds = share * static_cast<float>(markers);
+  // A second for each whole segment that the bar shows.
+  const int wholeSegments = segments / Interval();
+  const float seconds = share * static_cast<float>(wholeSegments);
   const bool segmentFilled = count % Interval() == 0;
   ui::Slider& slider = *shown.slider;
   KillTweens(slider);

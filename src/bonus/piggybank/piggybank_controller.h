@@ -42,6 +42,8 @@ class PiggybankPanel final : public Component {
   Handle<ui::Text> multiplierText;
   /// The levels in the bar, over those that the bar shows.
   Handle<ui::Text> countText;
+  /// Asks for more wins, or, once the level can be played, says so.
+  Handle<ui::Text> hintText;
   /// Its first child's image takes the colour of the reached segment.
   Handle<Object> multiplierBadge;
   /// Goes black over everything as the video starts.

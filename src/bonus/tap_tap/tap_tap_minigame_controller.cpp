@@ -8,6 +8,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "screens/adverts/rv_button.h"
 #include "screens/coins/coin_anim_script.h"
 #include "services/pet_service.h"
 
@@ -110,7 +111,8 @@ void TapTapMinigameController::OnStart() {
   if (isEndingActive) {
     for (TapTapChestScreen* screen : {&classicScreen, &makeoverScreen}) {
       if (!screen->watchRVButton) continue;
-      screen->watchRVButton->onClick.Add(this, [this] {
+      screen->watchRVButton->onClick.Add(this, [this, screen] {
+        if (screens::RefuseIfNoVideo(screen->watchRVButton->object())) return;
         Corvane::ShowRewardedVideo(this, [this](bool watched) { HandleWatchRV(watched); });
       });
     }

@@ -311,10 +311,11 @@ WinPanelView BuildWinView(Object& uiCanvas, bool madeOver, WinPanel& panel) {
       .Sized({560, 150})
       .At(ui::kBottom, {0, 250})
       .OnClick(panel, &WinPanel::Claim);
-  ui::VideoButton(box, "WheelOfFortuneRetry", Localized("wheel.retry"))
-      .Sized({560, 150})
-      .At(ui::kBottom, {0, 80})
-      .OnClick(panel, &WinPanel::ShowRewardedVideo);
+  view.RetryButton = ui::VideoButton(box, "WheelOfFortuneRetry", Localized("wheel.retry"))
+                         .Sized({560, 150})
+                         .At(ui::kBottom, {0, 80})
+                         .OnClick(panel, &WinPanel::ShowRewardedVideo)
+                         .object();
   canvas.object().SetActive(false);
   return view;
 }

@@ -10,6 +10,7 @@
 #include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/ui/text.h"
+#include "screens/adverts/rv_button.h"
 #include "services/pet_service.h"
 #include "services/screen_services.h"
 
@@ -76,6 +77,10 @@ void PayPanel::Pay() {
 
 void PayPanel::ShowRewardedVideo() {
   if (!isShown || waitingForVideo) return;
+  if (const auto& button = view().RewardedVideoButton;
+      button && screens::RefuseIfNoVideo(*button)) {
+    return;
+  }
   waitingForVideo = true;
   Corvane::ShowRewardedVideo(
       this,

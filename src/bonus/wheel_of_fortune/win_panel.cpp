@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "liveops/rewards/reward_handler.h"
+#include "screens/adverts/rv_button.h"
 
 namespace dorvent::bonus {
 
@@ -78,6 +79,8 @@ void WinPanel::RestartLevel() {
 
 void WinPanel::ShowRewardedVideo() {
   if (!isShown || waitingForVideo) return;
+  const WinPanelView& look = core::IsUIMakeoverActive() ? madeOver : classic;
+  if (look.RetryButton && screens::RefuseIfNoVideo(*look.RetryButton)) return;
   waitingForVideo = true;
   Corvane::ShowRewardedVideo(
       this,

@@ -27,6 +27,8 @@ struct WinPanelView {
   Handle<Object> CoinRewardBackground;
   /// Where the coins of a claim fly from.
   Handle<Object> CoinPicture;
+  /// Spins again for a video.
+  Handle<Object> RetryButton;
 };
 
 /// The panel that pays the wheel's prize. Its prize list of knives is also the flying boss's.

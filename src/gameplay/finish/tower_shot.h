@@ -11,7 +11,8 @@ namespace dorvent::gameplay {
 class KnifeMover;
 
 /// Takes the picture out to the whole tower for as long as the knife is past a line across the
-/// run-up, and gives it back to the follow camera if the knife is put back before it.
+/// run-up of its own course, and gives it back to the follow camera if the knife is put back before
+/// it.
 class TowerShot final : public Component {
  public:
   Handle<VirtualCamera> shot;

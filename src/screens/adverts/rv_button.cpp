@@ -4,6 +4,7 @@
 #include "core/localization/localized.h"
 #include "core/sound/sounds.h"
 #include "corvane/corvane.h"
+#include "engine/animation/tween.h"
 #include "engine/ui/kit.h"
 
 namespace dorvent::screens {
@@ -112,6 +113,16 @@ RVButton& AddRVButton(const ui::ButtonWidget& button, std::string placement) {
   rvButton.NetworkErrorPrefab = {"NetworkError", BuildErrorPlate};
   rvButton.loadingImageRotationSpeed = kSpinnerSpeed;
   return rvButton;
+}
+
+bool RefuseIfNoVideo(Object& button, float seconds) {
+  if (Corvane::IsRewardedVideoAvailable()) return false;
+  core::RequestSound("denied");
+  if (button.FindChild("NoVideo")) return true;
+  Object& plate = button.AddChild("NoVideo");
+  BuildErrorPlate(plate);
+  DelayedCall(plate, seconds, [&plate] { plate.Destroy(); });
+  return true;
 }
 
 }  // namespace dorvent::screens

@@ -63,4 +63,8 @@ class RVButton final : public Component {
 /// Makes a button of the kit an RVButton, with a spinner and an error plate that cover its face.
 RVButton& AddRVButton(const ui::ButtonWidget& button, std::string placement);
 
+/// Over a video button whose video cannot be had now: the plate that says so, for a moment, and the
+/// sound of a refusal, where a tap would otherwise go unanswered. False if a video can be had.
+bool RefuseIfNoVideo(Object& button, float seconds = 0.8f);
+
 }  // namespace dorvent::screens

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "bonus/flying_boss/flying_boss_health_bar.h"
 #include "bonus/flying_boss/flying_boss_manager.h"
 #include "core/config/remote_configuration.h"
 #include "core/physics/layers.h"
@@ -12,6 +13,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/device.h"
 #include "engine/scene/shared.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/kit.h"
 #include "liveops/rewards/reward_model.h"
 #include "platform/preferences.h"
 #include "support/engine_test.h"
@@ -56,14 +59,31 @@ class FlyingBossTest : public test::EngineTest {
     face.DeadFace = model.AddChild("Dead");
     face.SmileFace = model.AddChild("Grin");
     boss.ReactionAnimator = model;
+    boss.healthBar = healthBar;
     Handle<FlyingBossHealthBar> bar;
     boss.Setup(&config, NewObject("Knife"), points, bar);
     RunFrames(1);
     return boss;
   }
 
+  /// A bar over the boss's head, as the scene has.
+  FlyingBossHealthBar& MakeHealthBar() {
+    Object& canvas = ui::ScreenCanvas("Health");
+    // Wired before it wakes, as the scene's is.
+    canvas.SetActive(false);
+    auto& bar = canvas.Add<FlyingBossHealthBar>();
+    bar.canvas = canvas.GetComponent<ui::Canvas>();
+    bar.follower = ui::Node(canvas, "Follower").rect();
+    bar.damageSlider = *ui::Bar(canvas, "Drain");
+    bar.healthSlider = *ui::Bar(canvas, "Health");
+    healthBar = bar;
+    canvas.SetActive(true);
+    return bar;
+  }
+
   FlyingBossConfig config;
   std::vector<Vec3> points;
+  Handle<FlyingBossHealthBar> healthBar;
 };
 
 TEST_F(FlyingBossTest, FliesTheCourseFromTheOriginAtItsStartSpeedAndVanishesAtItsEnd) {
@@ -85,6 +105,19 @@ TEST_F(FlyingBossTest, FliesTheCourseFromTheOriginAtItsStartSpeedAndVanishesAtIt
   EXPECT_NEAR(fast.pathPosition().z, 10, FlyingBoss::reachDistance);
   EXPECT_FALSE(fast.object().active()) << "it hovers at the end of the course";
   EXPECT_FALSE(fast.flying());
+}
+
+TEST_F(FlyingBossTest, ABossThatGetsAwayTakesItsHealthBarAlong) {
+  config.SpeedOverLevels = {{.MaxLevelLength = 1000, .Curve = Curve::Constant(1)}};
+  FlyingBossHealthBar& bar = MakeHealthBar();
+  FlyingBoss& boss = MakeBoss({{0, 0, 0}, {0, 0, 10}});
+  bar.ActivateHealthbar(boss.Model, FlyingBoss::kHealth);
+  boss.OnGameStart();
+  boss.Hit();
+  RunSeconds(2.6);
+  ASSERT_FALSE(boss.object().active());
+  RunSeconds(bar.canvasDisabledDelay);
+  EXPECT_FALSE(bar.canvas->enabled()) << "the bar of a boss that is gone is still up";
 }
 
 TEST_F(FlyingBossTest, TakesTheFirstSpeedCurveLongEnoughForTheCourseOrElseTheLast) {

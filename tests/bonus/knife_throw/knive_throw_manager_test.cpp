@@ -9,6 +9,7 @@
 #include "core/config/remote_configuration.h"
 #include "corvane/stand_in.h"
 #include "engine/ui/kit/containers.h"
+#include "engine/ui/layout.h"
 #include "support/engine_test.h"
 
 namespace dorvent::bonus {
@@ -109,6 +110,27 @@ TEST_F(KnifeThrowTest, OneCharacterIsHeldUpAndTheRowCountsTheKnivesLeftDownToNon
   EXPECT_EQ(counter->icons(), 0);
   RunFrames(1);
   EXPECT_EQ(counter->object().childCount(), 0);
+}
+
+TEST_F(KnifeThrowTest, TheRowIsAsLongAsItsKnivesAndItsPlateGoesWithTheLast) {
+  const auto hud = ui::ScreenCanvas("Hud");
+  const auto row = ui::Row(hud, "Row", -KnifeCounter::kIconSize.x / 2).FittingContent();
+  auto& knives = row.object().Add<KnifeCounter>();
+  knives.plate = ui::Node(row, "Plate").Hidden().object();
+  knives.plate->Add<ui::OutsideLayout>();
+  const auto width = [&row] { return row.rect().size().x; };
+
+  knives.Increment();
+  ASSERT_TRUE(knives.plate->activeSelf());
+  const float one = width();
+  knives.Increment();
+  knives.Increment();
+  EXPECT_NEAR(width(), one + KnifeCounter::kIconSize.x, 0.5f) << "three overlapping knives";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(knives.plate->activeSelf()) << i;
+    knives.Decrement();
+  }
+  EXPECT_FALSE(knives.plate->activeSelf()) << "an empty plate is left up";
 }
 
 TEST_F(KnifeThrowTest, TheLastRopeFreesTheCharacterAndMultipliesBothScoresOnce) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/config/remote_configuration.h"
+#include "core/localization/localized.h"
 #include "corvane/stand_in.h"
 #include "engine/scene/shared.h"
 #include "engine/ui/kit.h"
@@ -69,6 +70,7 @@ class PiggybankTest : public test::EngineTest {
     panel.multiplierText = ui::Label(badge, "Text", "");
     panel.multiplierBadge = badge;
     panel.playButton = ui::TextButton(*panel.content, "Play", "Play");
+    panel.hintText = ui::Label(area, "Hint", "");
     auto& step = canvas.Add<EndScreenFeaturePiggybank>();
     step.controller = controller;
     step.panel = panel;
@@ -126,6 +128,9 @@ TEST_F(PiggybankTest, EachWinPutsOneInTheBarUntilItsTopAndItsSegmentSetsTheMulti
     EXPECT_EQ(panel.multiplierBadge->active(), *win.label != '\0');
     if (*win.label) EXPECT_EQ(panel.multiplierText->text(), win.label);
     EXPECT_EQ(panel.playButton->localScale().x > 0.5f, win.offered);
+    // The hint never asks for more wins beside a button that plays the level.
+    EXPECT_EQ(panel.hintText->text(),
+              LocalizedString(win.offered ? "piggybank.ready" : "piggybank.hint"));
     EXPECT_EQ(barsFilled, win.filled ? 1 : 0);
     EXPECT_FLOAT_EQ(panel.slider->value(),
                     static_cast<float>(std::min(win.countAfter, win.segments)) /
@@ -146,6 +151,7 @@ TEST_F(PiggybankTest, WithoutAVideoTheBarStandsInTheMiddleAndNoButtonComes) {
   PiggybankPanel& panel = controller.CurrentPanel();
   EXPECT_EQ(Values().piggybankCount.Value, 5);
   EXPECT_EQ(panel.playButton->localScale().x, 0);
+  EXPECT_EQ(panel.hintText->text(), LocalizedString("piggybank.hint"));
   EXPECT_EQ(panel.progressDisplayArea->anchoredPosition(),
             Vec2(0, controller.progressAreaCenteredOffset));
 }

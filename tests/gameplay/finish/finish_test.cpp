@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "core/config/remote_configuration.h"
@@ -5,12 +6,14 @@
 #include "core/values/game_values.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/text.h"
 #include "gameplay/finish/build_finish.h"
 #include "gameplay/finish/horizontal_slab_manager.h"
 #include "gameplay/finish/slab_handler.h"
 #include "gameplay/finish/slab_manager.h"
 #include "gameplay/finish/spin_wheel_endgame_knife_controll.h"
+#include "gameplay/finish/tower_shot.h"
 #include "gameplay/knife/knife_course.h"
 #include "gameplay/tags.h"
 #include "services/bonus_services.h"
@@ -84,6 +87,26 @@ TEST_F(Finish, NoEndCanBeFlownOver) {
     }
     EXPECT_THAT(wins, ElementsAre(100)) << strip;
   }
+}
+
+TEST_F(Finish, OnlyTheTowerOfTheKnifesOwnCourseTakesThePicture) {
+  Place();
+  // The coin level's finish, far under the course along the same line.
+  Instantiate(FinishTemplate(), Placement{.position = {0, -1000, 0}});
+  const auto shots = FindAll<TowerShot>();
+  ASSERT_EQ(shots.size(), 2u);
+  const auto shotOf = [&shots](float y) {
+    for (const auto& shot : shots) {
+      if (std::abs(shot->object().position().y - y) < 1) return shot->shot->enabled();
+    }
+    ADD_FAILURE() << "no tower at " << y;
+    return false;
+  };
+  EXPECT_FALSE(shotOf(0));
+  DropFrom({14, 1});
+  RunFrames(2);
+  EXPECT_TRUE(shotOf(0));
+  EXPECT_FALSE(shotOf(-1000));
 }
 
 TEST_F(Finish, AStripRationsItsBestSlabsAndIsLongEnough) {
