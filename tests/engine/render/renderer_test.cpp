@@ -157,6 +157,73 @@ TEST_F(RendererTest, WideWindowGetsBarsAndALostContextChangesNothing) {
   EXPECT_THAT(ColorOf({}), ColorNear(kGreen, 0.01f));
 }
 
+/// Pixels that are neither of two colours, within a hair.
+int CountMixed(const Bitmap& picture, Color a, Color b) {
+  return static_cast<int>(std::ranges::count_if(picture.pixels, [&](std::uint32_t pixel) {
+    const Color color = Color::Unpack(pixel);
+    const auto near = [&](Color other) {
+      const Color gap = color - other;
+      return std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}) <= 0.02f;
+    };
+    return !near(a) && !near(b);
+  }));
+}
+
+TEST_F(RendererTest, TheEdgeFilterBlursSlantedEdgesAlongThemAndLeavesTheRestAsItWas) {
+  AddBox({0, 0, 5}, {60, 60, 1}, {.color = kRed, .lit = false});
+  MeshRenderer& box = AddBox({}, {3, 3, 1}, {.color = kBlue, .lit = false});
+  for (const float turn : {0.0f, 30.0f}) {
+    SCOPED_TRACE(fmt::format("Turned by {}", turn));
+    box.object().SetRotation(Euler(0, 0, turn));
+    Shared<Quality>().SetLevel(1);
+    ASSERT_EQ(Quality::ProfileOf(1).antiAliasing, AntiAliasing::None);
+    const Bitmap sharp = Draw();
+    Shared<Quality>().SetLevel(2);
+    ASSERT_EQ(Quality::ProfileOf(2).antiAliasing, AntiAliasing::EdgeFilter);
+    const Bitmap filtered = Draw();
+    ASSERT_EQ(CountMixed(sharp, kRed, kBlue), 0);
+
+    // Only pixels next to an edge may change, so the flat red reaches the screen's edges intact.
+    int changedAwayFromEdges = 0;
+    for (int y = 0; y < sharp.height; ++y) {
+      for (int x = 0; x < sharp.width; ++x) {
+        const auto at = [&](int dx, int dy) {
+          const int column = std::clamp(x + dx, 0, sharp.width - 1);
+          const int row = std::clamp(y + dy, 0, sharp.height - 1);
+          return sharp.pixels[row * sharp.width + column];
+        };
+        bool nearEdge = false;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx)
+            nearEdge |= at(dx, dy) != at(0, 0);
+        }
+        const Color gap =
+            Color::Unpack(filtered.pixels[y * sharp.width + x]) - Color::Unpack(at(0, 0));
+        changedAwayFromEdges +=
+            !nearEdge && std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}) > 0.01f;
+      }
+    }
+    EXPECT_EQ(changedAwayFromEdges, 0);
+
+    // Edges along the rows and columns stay sharp, but for the corners; slanted ones are blended
+    // from both sides all the way along.
+    const int mixed = CountMixed(filtered, kRed, kBlue);
+    if (turn == 0) {
+      EXPECT_LE(mixed, 12);
+    } else {
+      EXPECT_GT(mixed, 150);
+    }
+    // Each is a blend of the two, with weights that add up to one.
+    EXPECT_EQ(std::ranges::count_if(filtered.pixels,
+                                    [](std::uint32_t pixel) {
+                                      const Color color = Color::Unpack(pixel);
+                                      return color.g > 0.01f ||
+                                             std::abs(color.r + color.b - 1) > 0.02f;
+                                    }),
+              0);
+  }
+}
+
 TEST_F(RendererTest, ATextureFarAwayShowsTheMeanOfItsTexelsAtAnySize) {
   Bitmap checks{.width = 256, .height = 256};
   for (int texel = 0; texel < 256 * 256; ++texel) {
