@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bonus/flying_shield/flying_shield_bubble_mover.h"
+#include "bonus/flying_shield/late_follow.h"
 #include "core/config/remote_configuration.h"
 #include "core/events/game_events.h"
 #include "core/features/feature_manager.h"
@@ -16,15 +17,6 @@
 #include "screens/promo/promo_helper.h"
 
 namespace dorvent::bonus {
-
-void LateFollow::SetTarget(Object& target) {
-  _targetTransform = target;
-  _isActive = true;
-}
-
-void LateFollow::LateUpdate() {
-  if (_isActive && _targetTransform) object().SetPosition(_targetTransform->position());
-}
 
 bool FlyingShieldController::StartsLevelOnAccept() {
   const core::FeatureConfiguration& features = FeatureManager::Config();

@@ -16,18 +16,6 @@ namespace dorvent::bonus {
 
 class FlyingShieldBubbleMover;
 
-/// Keeps its object on the target's position, after everything else has moved this frame.
-class LateFollow final : public Component {
- public:
-  void SetTarget(Object& target);
-
- private:
-  void LateUpdate() override;
-
-  Handle<Object> _targetTransform;
-  bool _isActive = false;
-};
-
 /// Before some levels a bubble drifts over the start screen; tapped, it offers a shield for a
 /// video. The shield sits around the knife and takes its next death: the knife comes back at the
 /// start of the level and the shield breaks. An unbroken shield is carried into the next levels.

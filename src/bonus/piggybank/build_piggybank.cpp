@@ -1,6 +1,8 @@
 #include "bonus/piggybank/build_piggybank.h"
 
+#include "bonus/piggybank/coin_movement.h"
 #include "bonus/piggybank/piggybank_controller.h"
+#include "bonus/piggybank/vfx_scale.h"
 #include "core/events/game_event_listeners.h"
 #include "core/events/game_events.h"
 #include "core/features/feature_manager.h"

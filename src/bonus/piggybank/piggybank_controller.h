@@ -5,9 +5,7 @@
 #include "core/config/bonus_configs.h"
 #include "core/managers/singleton_mb.h"
 #include "core/values/game_values.h"
-#include "engine/animation/curve.h"
 #include "engine/animation/tween.h"
-#include "engine/math/random.h"
 #include "engine/scene/template.h"
 #include "screens/win/end_screen_feature.h"
 #include "services/bonus_services.h"
@@ -159,35 +157,6 @@ class EndScreenFeaturePiggybank final : public screens::EndScreenFeature {
 
   Handle<PiggybankController> controller;
   Handle<PiggybankPanel> panel;
-};
-
-/// Floats its object up and down along a curve, one loop after another, and keeps another object
-/// on a point of it.
-class CoinMovement final : public Component {
- public:
-  void Move();
-
-  Curve movementCurve{{0, 0}, {0.5f, 1, Ease::InOutSine}, {1, 0, Ease::InOutSine}};
-  float maxOffset = 14;  ///< Units up.
-  float loopDuration = 1.6f;
-  /// Each loop draws its pace from this range, in seconds.
-  float movementDurationMin = 1.4f;
-  float movementDurationMax = 1.8f;
-  Handle<Object> followingTransform;
-  Handle<Object> FollowingPoint;
-
- private:
-  Routine Float();
-  Random random_{130};
-};
-
-/// Takes its parent's scale times the ratio as it starts.
-class VFXScale final : public Component {
- public:
-  float scaleRatio = 1;
-
- private:
-  void OnStart() override;
 };
 
 }  // namespace dorvent::bonus

@@ -1,8 +1,5 @@
 #include "pets/followers/build_follower_system.h"
 
-#include <cmath>
-#include <map>
-
 #include "core/collectibles/build_collectibles.h"
 #include "core/events/game_event_listeners.h"
 #include "core/events/game_events.h"
@@ -10,13 +7,9 @@
 #include "core/localization/localized.h"
 #include "core/values/game_values.h"
 #include "core/values/pet_values.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
-#include "engine/scene/find.h"
-#include "engine/scene/template.h"
 #include "engine/ui/kit.h"
 #include "pets/followers/endscreen_ui.h"
-#include "pets/followers/follower_knife.h"
+#include "pets/followers/follower_look.h"
 #include "pets/followers/follower_system_controller.h"
 #include "pets/followers/in_game_ui.h"
 #include "screens/coins/coin_anim_script.h"
@@ -28,8 +21,6 @@
 namespace dorvent::pets {
 namespace {
 
-/// The knives that a follower can look like: those with the IDs 0 to 22, in that order.
-constexpr int kModels = 23;
 /// Catches widen the shot, and leave more room behind the knife, where they trail it.
 constexpr float kDistanceAddPerCatch = 0.9f;
 constexpr float kScreenXAddPerCatch = 0.015f;
@@ -44,80 +35,9 @@ constexpr Vec2 kPanelSlot{150, 210};
 constexpr float kRowWidth = 780;
 
 const Color kTeal = Color::Hex(0x2fc7c0);
-const Color kFollowerGlow = Color::Hex(0x1c3f4a);
-
-/// The shop's knife of each ID, as the player holds it.
-std::map<int, Template> KnifeTemplates() {
-  std::map<int, Template> templates;
-  shop::KnifeCatalogue& catalogue = Shared<shop::KnifeCatalogue>();
-  for (const char* page : {"basic", "rewards", "daily", "wheel", "offer"}) {
-    for (const shop::ShopItemPtr& item : catalogue.Page(page).myItems) {
-      templates.emplace(item->ID, item->item);
-    }
-  }
-  return templates;
-}
 
 ui::ModelPicture KnifePicture(const std::string& model = "knives/chef") {
   return {model, shop::kKnifeIconAngles};
-}
-
-/// Builds its knife the first time that it is shown: a level shows one of the 23 on each spot.
-class KnifeModelSlot final : public Component {
- public:
-  Template knife;
-
- private:
-  void OnCreate() override {
-    if (!knife) return;
-    Object& model = Instantiate(knife, &object());
-    // A cool glow sets it apart from the player's own knife, also in shadow.
-    for (const auto& renderer : model.GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
-      renderer->OwnMaterial()->emission = kFollowerGlow;
-    }
-  }
-};
-
-/// Bobs and sways on its spot like the other pickups, until the knife is caught.
-class FollowerIdle final : public Component {
- public:
-  Quat upright;
-
- private:
-  void Update() override {
-    const auto follower = object().GetComponent<FollowerKnife>();
-    if (follower && !follower->stop) {
-      SetEnabled(false);
-      return;
-    }
-    const float now = Time::Now();
-    object().SetLocalPosition(kUp * (0.18f * std::sin(now * 3)));
-    object().SetLocalRotation(Euler(0, 30 * std::sin(now * 1.6f), 0) * upright);
-  }
-};
-
-Object& MakeFollowerLook(Object& spot) {
-  Object& look = spot.AddChild("FollowerKnife");
-  static const std::map<int, Template> templates = KnifeTemplates();
-  for (int id = 0; id < kModels; ++id) {
-    Object& slot = look.AddChild("Knife" + std::to_string(id));
-    const auto found = templates.find(id);
-    if (found != templates.end()) slot.Add<KnifeModelSlot>().knife = found->second;
-    slot.SetActive(false);
-  }
-  // A little above and behind the player's knife, so that they never hide it when it rests.
-  look.Add<FollowerKnife>().followAxes = Vec3(0, 0.7f, -1.1f);
-  const Handle<Object> player = FindObject("PlayerHOlder", Inactive::Include);
-  look.Add<FollowerIdle>().upright = player ? player->rotation() : Quat();
-  ParticleSettings glints{.rate = 10,
-                          .looping = true,
-                          .radius = 1.2f,
-                          .speed = {0.3f, 0.8f},
-                          .look = ParticleLook::Spark,
-                          .size = {0.35f, 0.6f},
-                          .colors = {kWhite, Color::Hex(0x9ff6ff)}};
-  spot.AddChild("FollowerGlints").Add<ParticleSystem>(glints);
-  return look;
 }
 
 InGameUI& BuildStrip() {

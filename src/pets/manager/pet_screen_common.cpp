@@ -8,7 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/tweens.h"
-#include "pets/manager/pet_parts.h"
+#include "pets/manager/pet_animations.h"
 
 namespace dorvent::pets {
 namespace {

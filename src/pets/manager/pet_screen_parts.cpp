@@ -5,7 +5,7 @@
 #include "core/localization/localized.h"
 #include "core/values/game_values.h"
 #include "engine/ui/kit.h"
-#include "pets/manager/pet_parts.h"
+#include "pets/manager/pet_animations.h"
 
 namespace dorvent::pets {
 namespace {

@@ -14,100 +14,19 @@
 #include "engine/ui/tweens.h"
 #include "gameplay/level/level_generation.h"
 #include "gameplay/level/world_holder.h"
-#include "screens/makeover/promo_slot.h"
 #include "screens/makeover/ui_makeover_manager.h"
 #include "screens/worlds/world_title.h"
-#include "shop/knives/gifts/shop_onboarding.h"
 
 namespace dorvent::progression {
 namespace {
 
 constexpr float kFillWait = 0.5f;
 constexpr float kPopSeconds = 0.1f;
-constexpr float kPanelDelay = 0.2f;
-constexpr float kParticleDelay = 0.2f;
-
-bool IsKnifeWelcomeOpen() {
-  const auto welcome = Find<shop::ShopOnboarding>();
-  return welcome && welcome->myCanvas && welcome->myCanvas->enabled();
-}
-
 ui::Words LevelWords(int level) {
   return Localized("common.level", level);
 }
 
 }  // namespace
-
-// The dots.
-
-void WorldProgressionDotProgress::Setup(int worldChangeInterval, int playerLevelInInterval) {
-  _worldChangeInterval = worldChangeInterval;
-  std::erase_if(dotControllerList, [](const auto& dot) { return !dot; });
-  for (const auto& dot : dotControllerList)
-    dot->myImageProcedural->SetEnabled(false);
-  while (std::ssize(dotControllerList) < worldChangeInterval) {
-    Object& dot = Instantiate(dotTemplate, &dotParent->object());
-    dotControllerList.push_back(dot.GetComponent<WorldProgressionDotController>());
-  }
-  const float step = dotParent->size().x / static_cast<float>(worldChangeInterval);
-  const float y = minPivotTransform->anchoredPosition().y;
-  for (int k = 0; k < worldChangeInterval; ++k) {
-    WorldProgressionDotController& dot = *dotControllerList[k];
-    dot.myRect->SetAnchoredPosition({step * static_cast<float>(k), y});
-    dot.myImageProcedural->SetEnabled(true);
-  }
-  SetProgress(playerLevelInInterval);
-}
-
-void WorldProgressionDotProgress::SetProgress(int playerLevel) {
-  const int filled =
-      std::clamp(playerLevel, 0,
-                 std::min<int>(std::ssize(dotControllerList), std::max(_worldChangeInterval, 0)));
-  for (int k = 0; k < filled; ++k) {
-    dotControllerList[k]->myImage->color = worldProgressionConfig->dottedProgressFillColor;
-  }
-}
-
-// The unlock panel.
-
-void WorldProgressionUnlockPanel::UnlockWorld_ShowPanel(const gameplay::WorldHolder& world,
-                                                        bool isEnd) {
-  screens::HidePromo();
-  StartRoutine(ShowPanelRoutine(world, isEnd));
-}
-
-Routine WorldProgressionUnlockPanel::ShowPanelRoutine(const gameplay::WorldHolder& world,
-                                                      bool isEnd) {
-  co_await Seconds(kPanelDelay);
-  // The shop's welcome of a free knife may hold the menu: the world's waits until it is closed.
-  co_await Until([] { return !IsKnifeWelcomeOpen(); });
-  if (isEnd) {
-    unlockWorldImageObject->SetActive(false);
-    endGameTrophyObject->SetActive(true);
-    _isLevelsEnded = true;
-    welcomeToText->SetEnabled(false);
-    unlockText->SetText(Localized(worldProgressionConfig->endGamePanelHeaderText));
-    worldNameUnlockText->SetText(Localized(worldProgressionConfig->endGamePanelInfoText));
-    unlockWorldImage->sprite = worldProgressionConfig->endGameIcon;
-  } else {
-    CallAfter(kParticleDelay, [this] { newWorldUnlockParticleObject->SetActive(true); });
-    welcomeToText->SetEnabled(true);
-    unlockText->SetText(Localized("worlds.unlocked"));
-    worldNameUnlockText->SetText(screens::WorldTitle(world));
-    unlockWorldImage->sprite = world.Icon;
-  }
-  myCanvas->SetEnabled(true);
-  panel->SetActive(true);
-}
-
-void WorldProgressionUnlockPanel::OnClick_WorldUnlockClose() {
-  myCanvas->SetEnabled(false);
-  panel->SetActive(false);
-  screens::ShowPromo();
-  if (_isLevelsEnded) worldProgression->HideEverything();
-}
-
-// The popup.
 
 void WorldProgression::OnCreate() {
   myCanvas->SetEnabled(false);

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
-#include "core/values/game_values.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
-#include "engine/scene/template.h"
-#include "engine/ui/sprite.h"
+#include "progression/world_progression/world_progression_config.h"
+#include "progression/world_progression/world_progression_dots.h"
+#include "progression/world_progression/world_progression_unlock_panel.h"
 #include "screens/win/end_screen_feature.h"
 #include "services/progression_services.h"
 
@@ -21,75 +18,9 @@ class Text;
 
 namespace dorvent::gameplay {
 class LevelGeneration;
-struct WorldHolder;
 }  // namespace dorvent::gameplay
 
 namespace dorvent::progression {
-
-class WorldProgression;
-
-/// Designer values of world progression.
-struct WorldProgressionConfig {
-  core::IntValue& playerLevel = Values().playerLevel;  ///< 0-based; shown plus one.
-  /// Raised as a world's last level is won, and consumed at the next first level of a world.
-  core::BoolValue& worldUnlockPanelNeedShow = Values().worldUnlockPanelNeedShow;
-  ui::Sprite endGameIcon = "🏆";
-  float popupMoveAnimationTime = 0.2f;      ///< Seconds.
-  float sliderFillingAnimationTime = 0.5f;  ///< Seconds.
-  float levelTextPopAnimationScaleMultiplier = 1.3f;
-  // Language keys.
-  std::string_view endGamePanelHeaderText = "worlds.congratulations";
-  std::string_view endGamePanelInfoText = "worlds.all_unlocked";
-  Color dottedProgressFillColor;
-};
-
-/// One dot of the row of a world's levels.
-class WorldProgressionDotController final : public Component {
- public:
-  Handle<ui::Image> myImageProcedural;  ///< Enabled while the dot is shown.
-  Handle<ui::Image> myImage;            ///< Its colour.
-  Handle<ui::Rect> myRect;
-};
-
-/// A dot for each level of the world, the passed ones filled.
-class WorldProgressionDotProgress final : public Component {
- public:
-  void Setup(int worldChangeInterval, int playerLevelInInterval);
-  void SetProgress(int playerLevel);
-
-  const WorldProgressionConfig* worldProgressionConfig = nullptr;
-  Handle<ui::Rect> minPivotTransform;  ///< Its height is the dots'.
-  Handle<ui::Rect> dotParent;
-  Template dotTemplate;
-  std::vector<Handle<WorldProgressionDotController>> dotControllerList;
-
- private:
-  int _worldChangeInterval = 0;
-};
-
-/// Welcomes the player to a new world, or after the last one congratulates them.
-class WorldProgressionUnlockPanel final : public Component {
- public:
-  void UnlockWorld_ShowPanel(const gameplay::WorldHolder& world, bool isEnd);
-  void OnClick_WorldUnlockClose();
-
-  Handle<WorldProgression> worldProgression;
-  const WorldProgressionConfig* worldProgressionConfig = nullptr;
-  Handle<ui::Canvas> myCanvas;
-  Handle<Object> panel;
-  Handle<Object> newWorldUnlockParticleObject;
-  Handle<Object> unlockWorldImageObject;
-  Handle<Object> endGameTrophyObject;
-  Handle<ui::Image> unlockWorldImage;
-  Handle<ui::Text> unlockText;
-  Handle<ui::Text> welcomeToText;
-  Handle<ui::Text> worldNameUnlockText;
-
- private:
-  Routine ShowPanelRoutine(const gameplay::WorldHolder& world, bool isEnd);
-
-  bool _isLevelsEnded = false;
-};
 
 /// Where the player stands in the current world: a bar with a dot for each level, this world's and
 /// the next one's icon and name, the first and last level of the world and the player's level. A

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "bonus/apple_head/apple_head_facial_expression.h"
+#include "bonus/apple_head/apple_head_model.h"
 #include "bonus/apple_head/apple_head_triggers.h"
-#include "bonus/apple_head/build_apple_head.h"
 #include "core/config/remote_configuration.h"
 #include "core/physics/layers.h"
 #include "engine/animation/animator.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/kit.h"
-#include "progression/world_progression/world_progression.h"
+#include "progression/world_progression/world_progression_dots.h"
 #include "support/engine_test.h"
 
 namespace dorvent::progression {
