@@ -4,6 +4,8 @@
 #include "core/values/game_values.h"
 #include "drive/bot/knife_bot.h"
 #include "engine/scene/device.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/sight.h"
 #include "journeys/journey.h"
 #include "progression/mission/mission_status.h"
 #include "progression/mission/singular_mission.h"
@@ -285,6 +287,30 @@ INSTANTIATE_TEST_SUITE_P(Looks, MissionSeen,
                          [](const auto& look) {
                            return look.param.cohort + "_" + look.param.language;
                          });
+
+/// The indicator shares the top of the made-over menu with the badges at its sides.
+class MissionBeside : public test::Journey {};
+
+TEST_F(MissionBeside, TheIndicatorKeepsClearOfTheMenusBadges) {
+  constexpr float kLeastGap = 8;
+  Launch({.level = 12});
+  const Handle<SingularMission> mission = SingularMission::Instance();
+  ASSERT_TRUE(mission && mission->IsActive());
+  const ui::Rect& card = ui::RectOf(*mission->indicator);
+  const Vec2 corner = card.ScreenPoint(card.area().min);
+  const Vec2 opposite = card.ScreenPoint(card.area().max);
+  const ui::Area panel{glm::min(corner, opposite), glm::max(corner, opposite)};
+  ASSERT_FALSE(panel.empty());
+
+  const ui::Sight sight = ui::Look();
+  for (const char* badge : {"DailyRewardsButton", "WheelOfFortuneButton"}) {
+    const ui::SeenButton* seen = sight.FindButton(badge);
+    ASSERT_TRUE(seen) << badge;
+    EXPECT_TRUE(panel.Intersection(seen->area.Inset(-kLeastGap)).empty())
+        << badge << " from " << seen->area.min.x << " to " << seen->area.max.x << ", the card from "
+        << panel.min.x << " to " << panel.max.x;
+  }
+}
 
 }  // namespace
 }  // namespace dorvent::test

@@ -185,6 +185,24 @@ TEST_F(Rewards, AClaimPaysWhatItsButtonSaysAlsoAfterADoubleTapAndAKill) {
   }
 }
 
+TEST_F(Rewards, AVideoThatVanishesAfterTheOfferShowsSaysSoAndPaysTheBaseReward) {
+  for (const char* cohort : {"default", "classic"}) {
+    SCOPED_TRACE(cohort);
+    Launch({.cohort = cohort});
+    WinAndWaitForTheOffer();
+    const int before = State("coins");
+    const int reward = Values().extraScore.Value;
+    ASSERT_FALSE(SeesText("NO VIDEO"));
+    Do("events; sdk rewarded none; click WatchMultiplier; wait 1");
+    EXPECT_TRUE(SeesText("NO VIDEO"));
+    EXPECT_THAT(TakeEvents({"sound"}), testing::Contains("sound:denied"));
+    EXPECT_THAT(TakeEvents({"rewarded"}), IsEmpty());
+    Do("play 0");
+    EXPECT_EQ(State("coins") - before, reward);
+    EXPECT_EQ(State("level"), 1);
+  }
+}
+
 TEST_F(Rewards, TheMetersAutomaticContinueDoesNotSkipTheNextStep) {
   class Waiting final : public screens::EndScreenFeature {
     void OnShow() override {}

@@ -16,8 +16,9 @@
 namespace dorvent::progression {
 namespace {
 
-// The indicator, under the level's progress on the menu.
-constexpr Vec2 kIndicatorSize{700, 210};
+// The indicator, under the level's progress on the menu, narrow enough to leave room for the
+// menu's badges at both sides.
+constexpr Vec2 kIndicatorSize{660, 210};
 constexpr float kIndicatorY = -590;
 
 // The counter during the run, at the left edge under the multiplier.
@@ -55,10 +56,10 @@ void BuildIndicator(SingularMission& mission) {
                              .At(ui::kTop, {0, kIndicatorY})
                              .Blocking(false);
   ui::Chip(indicator, "Heading", Localized("mission.title"), ui::kViolet).At(ui::kTop, {0, 0});
-  const auto row = ui::Row(indicator, "Task", 20).Centered({640, 130}).At({0, -14});
+  const auto row = ui::Row(indicator, "Task", 20).Centered({600, 130}).At({0, -14});
   ui::Picture(row, "Target", "🎯", 96);
   mission.MissionIndicatorText =
-      ui::Label(row, "Text", "", 50).Sized({520, 120}).Aligned(TextAlign::Left).Wrapped();
+      ui::Label(row, "Text", "", 50).Sized({480, 120}).Aligned(TextAlign::Left).Wrapped();
   mission.indicator = indicator;
 }
 

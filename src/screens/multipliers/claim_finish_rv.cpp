@@ -2,6 +2,7 @@
 
 #include "core/device/haptic_controller.h"
 #include "core/features/feature_manager.h"
+#include "core/sound/sounds.h"
 #include "corvane/corvane.h"
 #include "screens/multipliers/multiplier_slider.h"
 
@@ -37,9 +38,8 @@ void ClaimFinishRV::Claim() {
   Cancel();
   awaitingVideo_ = Corvane::IsRewardedVideoAvailable();
   disabledOverlay->SetActive(!awaitingVideo_);
-  if (awaitingVideo_) {
-    Corvane::ShowRewardedVideo(this, &ClaimFinishRV::RewardCallback, "Finish RV Multiplier");
-  }
+  if (!awaitingVideo_) return core::RequestSound("denied");
+  Corvane::ShowRewardedVideo(this, &ClaimFinishRV::RewardCallback, "Finish RV Multiplier");
 }
 
 void ClaimFinishRV::RewardCallback(bool success) {

@@ -80,8 +80,18 @@ void FinishRVMultiplierV2Controller::HideUI(Action callback) {
 
 void FinishRVMultiplierV2Controller::RequestVideo() {
   if (!_isMoving) return;
+  if (!Corvane::IsRewardedVideoAvailable()) return ShowNoVideo();
   Corvane::ShowRewardedVideo(this, &FinishRVMultiplierV2Controller::Claim);
   StopSlider();
+}
+
+void FinishRVMultiplierV2Controller::ShowNoVideo() {
+  // The video went away after the screen came up: the button says so instead of doing nothing.
+  claimButton->SetEnabled(false);
+  KillTweens(claimButton->object());
+  claimButton->object().SetLocalScale(0);
+  TweenScale(*disabledButton, _playButtonScale, buttonScaleDuration).SetEase(Ease::OutBack);
+  core::RequestSound("denied");
 }
 
 void FinishRVMultiplierV2Controller::Claim(bool success) {

@@ -56,6 +56,7 @@ class FinishRVMultiplierV2Controller final : public Component {
   void OnStart() override;
 
   void RequestVideo();
+  void ShowNoVideo();
   void StartSlider();
   Routine Swing();
   void CalculateReward();
