@@ -165,7 +165,8 @@ class Vandal final {
     RequireKnivesKept(granted, LookAtLaunch(trial_.Prepare(), KnivesInHand), "this cohort");
     trial_.script = {"play 1", "play 1"};
     const Playthrough played = Play(trial_);
-    if (const auto loss = played.atLaunch.LossSince(Holdings::FromJson(granted["holdings"]))) {
+    if (const auto loss = played.atLaunch.LossSince(Holdings::FromJson(granted["holdings"]),
+                                                    Holdings::Span::Restart)) {
       throw Fault("{}", *loss);
     }
   }
@@ -349,7 +350,10 @@ class Vandal final {
   void RequireKeptAtTheNextLaunch(const Playthrough& played) const {
     CopyFolder(trial_.dataFolder(), trial_.startFolder());
     trial_.script = {"monkey 2"};
-    if (const auto loss = Play(trial_).atLaunch.LossSince(played.atEnd)) throw Fault("{}", *loss);
+    const Holdings next = Play(trial_).atLaunch;
+    if (const auto loss = next.LossSince(played.atEnd, Holdings::Span::Restart)) {
+      throw Fault("{}", *loss);
+    }
   }
 
   std::string CutShort(const std::string& text) {
@@ -376,7 +380,8 @@ class Vandal final {
   }
 
   void RequireRestored(const Playthrough& played) const {
-    if (const auto loss = played.atLaunch.LossSince(original_.holdings)) throw Fault("{}", *loss);
+    const auto loss = played.atLaunch.LossSince(original_.holdings, Holdings::Span::Restart);
+    if (loss) throw Fault("{}", *loss);
   }
 
   /// Each entry of the save that the game wrote holds what the original's did, but the one that

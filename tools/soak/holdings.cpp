@@ -1,10 +1,17 @@
 #include "soak/holdings.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "core/coins/wallet.h"
 #include "core/save/save_list.h"
 #include "core/values/game_values.h"
 #include "corvane/stand_in.h"
 #include "engine/scene/device.h"
+#include "engine/scene/find.h"
+#include "progression/item_collection/item_collection_controller.h"
+#include "progression/word_quest/word_quest_data.h"
+#include "services/progression_services.h"
 
 namespace dorvent::soak {
 namespace {
@@ -12,30 +19,135 @@ namespace {
 /// The wheel of fortune stores one more than the level at which its entrance was last paid.
 constexpr const char* kPaidGameKeys[] = {"LastPlayedWheelLevelKey"};
 
+/// Saved entries whose figure only grows: the levels of the pets.
+constexpr std::string_view kGrowingEntries[] = {
+    "AvatarCurrentLevel", "AvatarSet0Level", "AvatarSet1Level", "AvatarSet2Level",
+    "AvatarSet3Level",    "AvatarSet4Level", "AvatarSet5Level"};
+/// Preferences whose whole number only grows.
+constexpr std::string_view kGrowingPreferences[] = {services::kWorldRankKey, "DR_MAXSTREAKDAYS",
+                                                    "Ostrel_DailyRewards_streakCount"};
+/// Preferences whose whole number may fall in play.
+constexpr std::string_view kTalliedPreferences[] = {
+    "DR_STREAKDAYS", "Ostrel_DailyRewards_streakLength", "Ostrel_DailyRewards_claimLength",
+    "CEvent_UserScore"};
+/// The word quest's word and its letters. Once the last word is won, it begins again at the first.
+constexpr std::string_view kLetters = "letters";
+/// The words on its list, which never changes.
+constexpr std::string_view kWords = "words";
+constexpr std::int64_t kMostPerWord = 1000;
+/// The first-generation pet's stage, as its set and its model in the set.
+constexpr std::string_view kStage = "stage";
+
+/// What an entry of the save holds under "Value" or "value", or under "unlocked" for a weapon.
+std::optional<Json> SavedValue(const Json& data) {
+  if (!data.IsObject()) return std::nullopt;
+  for (const std::string_view key : {"Value", "value", "unlocked"}) {
+    if (const Json* value = data.Find(key)) return *value;
+  }
+  return std::nullopt;
+}
+
+std::int64_t Whole(const Json& value) {
+  if (value.IsNumber()) return value.As<std::int64_t>();
+  if (value.IsBool()) return value.As<bool>() ? 1 : 0;
+  return 0;
+}
+
+/// An achievement's "TIER-VALUE", in an order in which a later tier comes after any progress
+/// within an earlier one.
+std::optional<std::int64_t> AchievementStep(std::string_view text) {
+  int tier = 0;
+  std::int64_t value = 0;
+  const auto dash = text.find('-');
+  if (dash == text.npos) return std::nullopt;
+  const auto tierRead = std::from_chars(text.data(), text.data() + dash, tier);
+  const auto valueRead = std::from_chars(text.data() + dash + 1, text.data() + text.size(), value);
+  if (tierRead.ec != std::errc() || valueRead.ec != std::errc()) return std::nullopt;
+  constexpr std::int64_t kTier = 1'000'000'000'000;
+  return tier * kTier + std::clamp<std::int64_t>(value, 0, kTier - 1);
+}
+
+void AddSaved(Holdings& now) {
+  std::int64_t words = 0;
+  std::int64_t letters = 0;
+  std::int64_t stageSet = 0;
+  std::int64_t stageModel = 0;
+  for (const core::ISaveDataHolderJson* container : core::GameSaveList()) {
+    const core::SaveDataHolder entry = container->GetMyData();
+    auto data = Json::TryParse(entry.jsondata);
+    if (!data) continue;
+    if (const auto value = SavedValue(*data)) {
+      const std::string_view name = entry.name;
+      if (name.ends_with("IsUnlocked") || name.ends_with("_Settings")) {
+        if (Whole(*value) == 1) now.goods.insert(entry.name);
+      } else if (std::ranges::find(kGrowingEntries, name) != std::end(kGrowingEntries)) {
+        now.progress[entry.name] = Whole(*value);
+      } else if (name == "CurrencyKeys") {
+        now.tallies[entry.name] = Whole(*value);
+      } else if (name == "WordQuestGeneralProgression") {
+        words = Whole(*value);
+      } else if (name == "WordQuestSubProgression") {
+        letters = Whole(*value);
+      } else if (name == "AvatarSetIndex") {
+        stageSet = Whole(*value);
+      } else if (name == "AvatarModelIndex") {
+        stageModel = Whole(*value);
+      }
+    }
+    if (!dynamic_cast<const core::SaveSlot*>(container)) continue;
+    // Knives are stored as {"knives":[...]}. A copy first: a Json cannot be assigned a part of
+    // itself.
+    if (data->IsObject() && data->Find("knives")) {
+      Json knives = (*data)["knives"];
+      data = std::move(knives);
+    }
+    if (!data->IsArray()) continue;
+    for (const Json& id : data->items()) {
+      if (id.IsNumber()) now.goods.insert(fmt::format("{} {}", entry.name, id.Dump()));
+    }
+  }
+  now.progress[std::string(kLetters)] = words * kMostPerWord + letters;
+  now.progress[std::string(kStage)] = stageSet * kMostPerWord + stageModel;
+}
+
+void AddPreferences(Holdings& now) {
+  for (const auto& [key, value] : Prefs().all()) {
+    const int* whole = std::get_if<int>(&value);
+    if (key.ends_with("_locked") && whole && *whole == 0) now.goods.insert(key);
+    // Accessories, and the calendar's cards.
+    const bool kept = key.ends_with("_IsUnlocked") || key.starts_with("Ostrel_DailyRewards_card_");
+    if (kept && whole && *whole == 1) now.goods.insert(key);
+    if (std::ranges::find(kGrowingPreferences, key) != std::end(kGrowingPreferences) && whole) {
+      now.progress[key] = *whole;
+    }
+    if (std::ranges::find(kTalliedPreferences, key) != std::end(kTalliedPreferences) && whole) {
+      now.tallies[key] = *whole;
+    }
+    const auto* text = std::get_if<std::string>(&value);
+    if (key.starts_with("LTA_") && key != "LTA_QUE" && text) {
+      if (const auto step = AchievementStep(*text)) now.progress[key] = *step;
+    }
+  }
+  for (const char* key : kPaidGameKeys) {
+    if (Prefs().HasKey(key)) now.paidGames[key] = Prefs().GetInt(key);
+  }
+}
+
 }  // namespace
 
 Holdings Holdings::Now() {
   Holdings now{.level = Values().playerLevel.Value, .coins = Coins().total()};
-  for (const core::ISaveDataHolderJson* container : core::GameSaveList()) {
-    if (!dynamic_cast<const core::SaveSlot*>(container)) continue;
-    const core::SaveDataHolder entry = container->GetMyData();
-    auto list = Json::TryParse(entry.jsondata);
-    // Knives are stored as {"knives":[...]}. A copy first: a Json cannot be assigned a part of
-    // itself.
-    if (list && list->IsObject() && list->Find("knives")) {
-      Json knives = (*list)["knives"];
-      list = std::move(knives);
-    }
-    if (!list || !list->IsArray()) continue;
-    for (const Json& id : list->items()) {
-      if (id.IsNumber()) now.goods.insert(fmt::format("{} {}", entry.name, id.Dump()));
-    }
+  AddSaved(now);
+  AddPreferences(now);
+  if (const auto* words = FindShared<progression::WordQuestAsset>()) {
+    now.progress[std::string(kWords)] = std::ssize(words->data.wordsList);
   }
-  for (const auto& [key, value] : Prefs().all()) {
-    if (key.ends_with("_locked") && value == platform::Preference(0)) now.goods.insert(key);
-  }
-  for (const char* key : kPaidGameKeys) {
-    if (Prefs().HasKey(key)) now.paidGames[key] = Prefs().GetInt(key);
+  if (const auto quests = Find<progression::ItemCollectionController>(Inactive::Include)) {
+    std::int64_t done = 0;
+    for (const progression::ItemCollectionQuest& quest : quests->Quests()) {
+      done += quest.TargetCount - quest.CountLeft();
+    }
+    now.tallies["quests"] = done;
   }
   const auto& sdk = Shared<corvane::StandIn>();
   for (const corvane::ProductInfo& product : sdk.settings.products) {
@@ -46,41 +158,104 @@ Holdings Holdings::Now() {
   return now;
 }
 
+namespace {
+
+template <class Figure>
+Json FiguresToJson(const std::map<std::string, Figure>& figures) {
+  Json json = Json::Object();
+  for (const auto& [key, figure] : figures)
+    json.Set(key, figure);
+  return json;
+}
+
+template <class Figure>
+void FiguresFromJson(const Json& json, std::string_view field, std::map<std::string, Figure>& to) {
+  if (const Json* figures = json.Find(field)) {
+    for (const Json& figure : figures->members())
+      to[figure.key()] = figure.As<Figure>();
+  }
+}
+
+/// The first figure of `earlier` that `now` holds less of, if any.
+template <class Figure>
+std::optional<std::pair<std::string, Figure>> FirstFall(
+    const std::map<std::string, Figure>& earlier, const std::map<std::string, Figure>& now) {
+  for (const auto& [key, was] : earlier) {
+    const auto found = now.find(key);
+    const Figure is = found == now.end() ? 0 : found->second;
+    if (is < was) return std::pair{key, was};
+  }
+  return std::nullopt;
+}
+
+/// Whether the word quest has begun again at its first word, as it does after the last.
+bool StartedOver(const Holdings& earlier, const Holdings& now) {
+  const auto words = earlier.progress.find(std::string(kWords));
+  const auto was = earlier.progress.find(std::string(kLetters));
+  const auto is = now.progress.find(std::string(kLetters));
+  return words != earlier.progress.end() && was != earlier.progress.end() &&
+         is != now.progress.end() && was->second / kMostPerWord + 1 >= words->second &&
+         is->second < kMostPerWord;
+}
+
+template <class Figure>
+bool AnyRise(const std::map<std::string, Figure>& earlier,
+             const std::map<std::string, Figure>& now) {
+  return std::ranges::any_of(now, [&earlier](const auto& figure) {
+    const auto found = earlier.find(figure.first);
+    return found == earlier.end() ? figure.second > 0 : figure.second > found->second;
+  });
+}
+
+}  // namespace
+
 Holdings Holdings::FromJson(const Json& json) {
   const auto goods = json["goods"].AsList<std::string>();
   Holdings holdings{json["level"].As<int>(), json["coins"].As<int>(), {goods.begin(), goods.end()}};
-  if (const Json* games = json.Find("paidGames")) {
-    for (const Json& game : games->members())
-      holdings.paidGames[game.key()] = game.As<int>();
-  }
+  FiguresFromJson(json, "paidGames", holdings.paidGames);
+  FiguresFromJson(json, "progress", holdings.progress);
+  FiguresFromJson(json, "tallies", holdings.tallies);
   return holdings;
 }
 
 Json Holdings::ToJson() const {
-  Json games = Json::Object();
-  for (const auto& [key, last] : paidGames)
-    games.Set(key, last);
   return Json::Object({{"level", level},
                        {"coins", coins},
                        {"goods", Json::Array({goods.begin(), goods.end()})},
-                       {"paidGames", std::move(games)}});
+                       {"paidGames", FiguresToJson(paidGames)},
+                       {"progress", FiguresToJson(progress)},
+                       {"tallies", FiguresToJson(tallies)}});
 }
 
-std::optional<std::string> Holdings::LossSince(const Holdings& earlier) const {
+std::optional<std::string> Holdings::LossSince(const Holdings& earlier, Span span) const {
   if (level < earlier.level) return fmt::format("level {} became {}", earlier.level, level);
   for (const std::string& item : earlier.goods) {
     if (!goods.contains(item)) return fmt::format("\"{}\" is gone", item);
   }
-  for (const auto& [key, last] : earlier.paidGames) {
-    const auto now = paidGames.find(key);
-    if (now == paidGames.end() || now->second < last) {
-      return fmt::format("the game paid for at \"{}\" {} is gone", key, last);
+  if (const auto fall = FirstFall(earlier.paidGames, paidGames)) {
+    return fmt::format("the game paid for at \"{}\" {} is gone", fall->first, fall->second);
+  }
+  Holdings restarted = earlier;
+  if (StartedOver(earlier, *this)) restarted.progress.erase(std::string(kLetters));
+  if (const auto fall = FirstFall(restarted.progress, progress)) {
+    return fmt::format("\"{}\" fell from {}", fall->first, fall->second);
+  }
+  if (span == Span::Restart) {
+    if (const auto fall = FirstFall(earlier.tallies, tallies)) {
+      return fmt::format("\"{}\" fell from {} in the restart", fall->first, fall->second);
     }
   }
-  if (coins < earlier.coins && goods == earlier.goods && paidGames == earlier.paidGames) {
+  if (coins < earlier.coins && !GainedSince(earlier)) {
     return fmt::format("{} coins became {}, with nothing to show for it", earlier.coins, coins);
   }
   return std::nullopt;
+}
+
+bool Holdings::GainedSince(const Holdings& earlier) const {
+  const bool newGoods = std::ranges::any_of(
+      goods, [&earlier](const std::string& item) { return !earlier.goods.contains(item); });
+  return newGoods || AnyRise(earlier.paidGames, paidGames) || AnyRise(earlier.progress, progress) ||
+         AnyRise(earlier.tallies, tallies);
 }
 
 }  // namespace dorvent::soak
