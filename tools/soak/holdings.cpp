@@ -35,6 +35,8 @@ constexpr std::string_view kLetters = "letters";
 /// The words on its list, which never changes.
 constexpr std::string_view kWords = "words";
 constexpr std::int64_t kMostPerWord = 1000;
+/// Targets sliced toward the item-collection quests that are not all done.
+constexpr std::string_view kQuests = "quests";
 /// The first-generation pet's stage, as its set and its model in the set.
 constexpr std::string_view kStage = "stage";
 
@@ -142,12 +144,15 @@ Holdings Holdings::Now() {
   if (const auto* words = FindShared<progression::WordQuestAsset>()) {
     now.progress[std::string(kWords)] = std::ssize(words->data.wordsList);
   }
-  if (const auto quests = Find<progression::ItemCollectionController>(Inactive::Include)) {
+  // Quests that are all done are paid and drawn anew, after a restart too.
+  const auto quests = Find<progression::ItemCollectionController>(Inactive::Include);
+  if (quests && quests->IsActive() &&
+      !std::ranges::all_of(quests->Quests(), &progression::ItemCollectionQuest::IsCompleted)) {
     std::int64_t done = 0;
     for (const progression::ItemCollectionQuest& quest : quests->Quests()) {
       done += quest.TargetCount - quest.CountLeft();
     }
-    now.tallies["quests"] = done;
+    now.tallies[std::string(kQuests)] = done;
   }
   const auto& sdk = Shared<corvane::StandIn>();
   for (const corvane::ProductInfo& product : sdk.settings.products) {
@@ -182,6 +187,8 @@ std::optional<std::pair<std::string, Figure>> FirstFall(
     const std::map<std::string, Figure>& earlier, const std::map<std::string, Figure>& now) {
   for (const auto& [key, was] : earlier) {
     const auto found = now.find(key);
+    // Quests switched off by the cohort wait in their file.
+    if (found == now.end() && key == kQuests) continue;
     const Figure is = found == now.end() ? 0 : found->second;
     if (is < was) return std::pair{key, was};
   }
