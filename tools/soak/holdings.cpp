@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "core/coins/wallet.h"
 #include "core/save/save_list.h"
@@ -24,7 +25,7 @@ constexpr std::string_view kGrowingEntries[] = {
     "AvatarCurrentLevel", "AvatarSet0Level", "AvatarSet1Level", "AvatarSet2Level",
     "AvatarSet3Level",    "AvatarSet4Level", "AvatarSet5Level"};
 /// Preferences whose whole number only grows.
-constexpr std::string_view kGrowingPreferences[] = {services::kWorldRankKey, "DR_MAXSTREAKDAYS",
+constexpr std::string_view kGrowingPreferences[] = {"DR_MAXSTREAKDAYS",
                                                     "Ostrel_DailyRewards_streakCount"};
 /// Preferences whose whole number may fall in play.
 constexpr std::string_view kTalliedPreferences[] = {
@@ -37,6 +38,8 @@ constexpr std::string_view kWords = "words";
 constexpr std::int64_t kMostPerWord = 1000;
 /// Targets sliced toward the item-collection quests that are not all done.
 constexpr std::string_view kQuests = "quests";
+/// Places above the last in the world rank.
+constexpr std::string_view kRank = "rank";
 /// The first-generation pet's stage, as its set and its model in the set.
 constexpr std::string_view kStage = "stage";
 
@@ -124,6 +127,10 @@ void AddPreferences(Holdings& now) {
     }
     if (std::ranges::find(kTalliedPreferences, key) != std::end(kTalliedPreferences) && whole) {
       now.tallies[key] = *whole;
+    }
+    // The world rank counts down toward the first place.
+    if (key == services::kWorldRankKey && whole) {
+      now.progress[std::string(kRank)] = std::int64_t{std::numeric_limits<int>::max()} - *whole;
     }
     const auto* text = std::get_if<std::string>(&value);
     if (key.starts_with("LTA_") && key != "LTA_QUE" && text) {

@@ -24,8 +24,8 @@ struct Holdings {
   std::set<std::string> goods;
   /// Games paid for with coins, by the preference that records the last one: it only grows.
   std::map<std::string, int> paidGames;
-  /// Figures that only grow: levels and stages of pets, letters of the word quest, rank, the tiers
-  /// of achievements and calendars begun.
+  /// Figures that only grow: levels and stages of pets, letters of the word quest, places won in
+  /// the world rank, the tiers of achievements and calendars begun.
   std::map<std::string, std::int64_t> progress;
   /// Figures that may fall in play and not in a restart: keys, streaks, the quests' progress and
   /// an event's score.
