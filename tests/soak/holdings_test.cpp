@@ -106,5 +106,38 @@ TEST(HoldingsTest, TheWordQuestStartsOverOnlyAfterItsLastWord) {
   }
 }
 
+TEST(HoldingsTest, ALaunchMayStartStreaksAndEventsOverButNotKeysOrHalfway) {
+  struct Case {
+    std::string_view tally;
+    std::int64_t from;
+    std::int64_t to;
+    /// Calendars begun, before and after.
+    std::pair<int, int> calendars;
+    bool lost;
+  };
+  const Case cases[] = {
+      {"Ostrel_DailyRewards_claimLength", 3, 0, {1, 2}, false},
+      {"Ostrel_DailyRewards_claimLength", 3, 0, {1, 1}, true},
+      {"Ostrel_DailyRewards_streakLength", 4, 0, {0, 1}, false},
+      {"Ostrel_DailyRewards_streakLength", 4, 2, {0, 1}, true},
+      {"DR_STREAKDAYS", 4, 1, {0, 0}, false},
+      {"DR_STREAKDAYS", 4, 2, {0, 0}, true},
+      {"CEvent_UserScore", 40, 0, {0, 0}, false},
+      {"CEvent_UserScore", 40, 12, {0, 0}, true},
+      {"CurrencyKeys", 2, 0, {0, 0}, true},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(fmt::format("{} {} to {}", one.tally, one.from, one.to));
+    const auto with = [&one](std::int64_t tally, int calendars) {
+      return Holdings{.progress = {{"Ostrel_DailyRewards_streakCount", calendars}},
+                      .tallies = {{std::string(one.tally), tally}}};
+    };
+    const Holdings before = with(one.from, one.calendars.first);
+    const Holdings after = with(one.to, one.calendars.second);
+    EXPECT_EQ(after.LossSince(before, Span::Restart).has_value(), one.lost);
+    EXPECT_EQ(after.LossSince(before, Span::Play), std::nullopt);
+  }
+}
+
 }  // namespace
 }  // namespace dorvent::soak

@@ -31,6 +31,20 @@ constexpr std::string_view kGrowingPreferences[] = {"DR_MAXSTREAKDAYS",
 constexpr std::string_view kTalliedPreferences[] = {
     "DR_STREAKDAYS", "Ostrel_DailyRewards_streakLength", "Ostrel_DailyRewards_claimLength",
     "CEvent_UserScore"};
+
+/// A launch may start a streak or an event over, after the clock has moved in play: then the
+/// tally is back at its first value. Where a figure counts such new starts, it must have grown.
+struct StartOver {
+  std::string_view tally;
+  std::int64_t first;
+  std::string_view counted;
+};
+constexpr StartOver kStartsOver[] = {
+    {"DR_STREAKDAYS", 1, ""},
+    {"CEvent_UserScore", 0, ""},
+    {"Ostrel_DailyRewards_streakLength", 0, "Ostrel_DailyRewards_streakCount"},
+    {"Ostrel_DailyRewards_claimLength", 0, "Ostrel_DailyRewards_streakCount"},
+};
 /// The word quest's word and its letters. Once the last word is won, it begins again at the first.
 constexpr std::string_view kLetters = "letters";
 /// The words on its list, which never changes.
@@ -221,6 +235,25 @@ bool AnyRise(const std::map<std::string, Figure>& earlier,
   });
 }
 
+std::optional<std::int64_t> FigureOf(const std::map<std::string, std::int64_t>& figures,
+                                     std::string_view key) {
+  const auto found = figures.find(std::string(key));
+  return found == figures.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// `earlier` without the tallies that `now` has started over.
+Holdings WithoutStartsOver(Holdings earlier, const Holdings& now) {
+  for (const StartOver& start : kStartsOver) {
+    const bool counted =
+        start.counted.empty() || FigureOf(now.progress, start.counted).value_or(0) >
+                                     FigureOf(earlier.progress, start.counted).value_or(0);
+    if (FigureOf(now.tallies, start.tally) == start.first && counted) {
+      earlier.tallies.erase(std::string(start.tally));
+    }
+  }
+  return earlier;
+}
+
 }  // namespace
 
 Holdings Holdings::FromJson(const Json& json) {
@@ -255,7 +288,8 @@ std::optional<std::string> Holdings::LossSince(const Holdings& earlier, Span spa
     return fmt::format("\"{}\" fell from {}", fall->first, fall->second);
   }
   if (span == Span::Restart) {
-    if (const auto fall = FirstFall(earlier.tallies, tallies)) {
+    const Holdings kept = WithoutStartsOver(earlier, *this);
+    if (const auto fall = FirstFall(kept.tallies, tallies)) {
       return fmt::format("\"{}\" fell from {} in the restart", fall->first, fall->second);
     }
   }
