@@ -43,9 +43,15 @@ TEST(HoldingsTest, SeesEveryKindOfGainAndItsLoss) {
        [] { Prefs().SetInt("Ostrel_DailyRewards_card_0_1_0", 1); }, Span::Play},
       {"LTA_2", [] { Prefs().SetString("LTA_2", "0-40"); }, Span::Play},
       {"LTA_2", [] { Prefs().SetString("LTA_2", "1-5"); }, Span::Play},
+      {"WheelOfFortunePendingPrize",
+       [] { Prefs().SetString("WheelOfFortunePendingPrize", "0 250 0"); }, Span::Play},
       {"CurrencyKeys", [] { Values().currencyKeys.SetMyValue(2); }, Span::Restart},
       {"DR_STREAKDAYS", [] { Prefs().SetInt("DR_STREAKDAYS", 3); }, Span::Restart},
       {"CEvent_UserScore", [] { Prefs().SetInt("CEvent_UserScore", 40); }, Span::Restart},
+      {"Ostrel_PickupEvents_rewardsClaimed",
+       [] { Prefs().SetInt("Ostrel_PickupEvents_rewardsClaimed", 2); }, Span::Play},
+      {"Ostrel_PickupEvents_collectibleCount",
+       [] { Prefs().SetInt("Ostrel_PickupEvents_collectibleCount", 9); }, Span::Restart},
   };
   for (const Gain& gain : gains) {
     SCOPED_TRACE(gain.what);
@@ -85,6 +91,28 @@ TEST(HoldingsTest, CoinsMayOnlyGoForSomething) {
     poorer.coins = 400;
     one.change(poorer);
     EXPECT_EQ(poorer.LossSince(rich).has_value(), one.lost);
+  }
+}
+
+TEST(HoldingsTest, APrizeShownAsWonGoesOnlyAsItIsPaid) {
+  const Holdings won{.coins = 100, .owed = {"WheelOfFortunePendingPrize 0 250 0"}};
+  struct Case {
+    std::string_view what;
+    std::function<void(Holdings&)> change;
+    bool lost;
+  };
+  const Case cases[] = {
+      {"kept", [](Holdings&) {}, false},
+      {"paid in coins", [](Holdings& h) { h.owed.clear(), h.coins = 350; }, false},
+      {"paid in a knife", [](Holdings& h) { h.owed.clear(), h.goods.insert("UnlockedItems 7"); },
+       false},
+      {"gone", [](Holdings& h) { h.owed.clear(); }, true},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    Holdings later = won;
+    one.change(later);
+    EXPECT_EQ(later.LossSince(won, Span::Restart).has_value(), one.lost);
   }
 }
 

@@ -19,18 +19,20 @@ namespace {
 
 /// The wheel of fortune stores one more than the level at which its entrance was last paid.
 constexpr const char* kPaidGameKeys[] = {"LastPlayedWheelLevelKey"};
+/// What the wheel has shown as won, until it is paid.
+constexpr std::string_view kOwedPrizeKeys[] = {"WheelOfFortunePendingPrize"};
 
 /// Saved entries whose figure only grows: the levels of the pets.
 constexpr std::string_view kGrowingEntries[] = {
     "AvatarCurrentLevel", "AvatarSet0Level", "AvatarSet1Level", "AvatarSet2Level",
     "AvatarSet3Level",    "AvatarSet4Level", "AvatarSet5Level"};
 /// Preferences whose whole number only grows.
-constexpr std::string_view kGrowingPreferences[] = {"DR_MAXSTREAKDAYS",
-                                                    "Ostrel_DailyRewards_streakCount"};
+constexpr std::string_view kGrowingPreferences[] = {
+    "DR_MAXSTREAKDAYS", "Ostrel_DailyRewards_streakCount", "Ostrel_PickupEvents_rewardsClaimed"};
 /// Preferences whose whole number may fall in play.
 constexpr std::string_view kTalliedPreferences[] = {
     "DR_STREAKDAYS", "Ostrel_DailyRewards_streakLength", "Ostrel_DailyRewards_claimLength",
-    "CEvent_UserScore"};
+    "CEvent_UserScore", "Ostrel_PickupEvents_collectibleCount"};
 
 /// A launch may start a streak or an event over, after the clock has moved in play: then the
 /// tally is back at its first value. Where a figure counts such new starts, it must have grown.
@@ -42,6 +44,7 @@ struct StartOver {
 constexpr StartOver kStartsOver[] = {
     {"DR_STREAKDAYS", 1, ""},
     {"CEvent_UserScore", 0, ""},
+    {"Ostrel_PickupEvents_collectibleCount", 0, ""},
     {"Ostrel_DailyRewards_streakLength", 0, "Ostrel_DailyRewards_streakCount"},
     {"Ostrel_DailyRewards_claimLength", 0, "Ostrel_DailyRewards_streakCount"},
 };
@@ -154,6 +157,9 @@ void AddPreferences(Holdings& now) {
   for (const char* key : kPaidGameKeys) {
     if (Prefs().HasKey(key)) now.paidGames[key] = Prefs().GetInt(key);
   }
+  for (const std::string_view key : kOwedPrizeKeys) {
+    if (Prefs().HasKey(key)) now.owed.insert(fmt::format("{} {}", key, Prefs().GetString(key)));
+  }
 }
 
 }  // namespace
@@ -262,6 +268,10 @@ Holdings Holdings::FromJson(const Json& json) {
   FiguresFromJson(json, "paidGames", holdings.paidGames);
   FiguresFromJson(json, "progress", holdings.progress);
   FiguresFromJson(json, "tallies", holdings.tallies);
+  if (const Json* owed = json.Find("owed")) {
+    for (const std::string& prize : owed->AsList<std::string>())
+      holdings.owed.insert(prize);
+  }
   return holdings;
 }
 
@@ -271,7 +281,8 @@ Json Holdings::ToJson() const {
                        {"goods", Json::Array({goods.begin(), goods.end()})},
                        {"paidGames", FiguresToJson(paidGames)},
                        {"progress", FiguresToJson(progress)},
-                       {"tallies", FiguresToJson(tallies)}});
+                       {"tallies", FiguresToJson(tallies)},
+                       {"owed", Json::Array({owed.begin(), owed.end()})}});
 }
 
 std::optional<std::string> Holdings::LossSince(const Holdings& earlier, Span span) const {
@@ -293,6 +304,14 @@ std::optional<std::string> Holdings::LossSince(const Holdings& earlier, Span spa
       return fmt::format("\"{}\" fell from {} in the restart", fall->first, fall->second);
     }
   }
+  const bool paid =
+      coins > earlier.coins || std::ranges::any_of(goods, [&earlier](const auto& item) {
+        return !earlier.goods.contains(item);
+      });
+  for (const std::string& prize : earlier.owed) {
+    if (!owed.contains(prize) && !paid)
+      return fmt::format("the prize \"{}\" is gone unpaid", prize);
+  }
   if (coins < earlier.coins && !GainedSince(earlier)) {
     return fmt::format("{} coins became {}, with nothing to show for it", earlier.coins, coins);
   }
@@ -300,9 +319,11 @@ std::optional<std::string> Holdings::LossSince(const Holdings& earlier, Span spa
 }
 
 bool Holdings::GainedSince(const Holdings& earlier) const {
-  const bool newGoods = std::ranges::any_of(
-      goods, [&earlier](const std::string& item) { return !earlier.goods.contains(item); });
-  return newGoods || AnyRise(earlier.paidGames, paidGames) || AnyRise(earlier.progress, progress) ||
+  const auto isNew = [](const std::set<std::string>& now, const std::set<std::string>& before) {
+    return std::ranges::any_of(now, [&before](const auto& item) { return !before.contains(item); });
+  };
+  return isNew(goods, earlier.goods) || isNew(owed, earlier.owed) ||
+         AnyRise(earlier.paidGames, paidGames) || AnyRise(earlier.progress, progress) ||
          AnyRise(earlier.tallies, tallies);
 }
 
