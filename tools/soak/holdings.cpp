@@ -90,7 +90,7 @@ std::optional<std::int64_t> AchievementStep(std::string_view text) {
 }
 
 void AddSaved(Holdings& now) {
-  std::int64_t words = 0;
+  std::int64_t word = 0;
   std::int64_t letters = 0;
   std::int64_t stageSet = 0;
   std::int64_t stageModel = 0;
@@ -107,7 +107,7 @@ void AddSaved(Holdings& now) {
       } else if (name == "CurrencyKeys") {
         now.tallies[entry.name] = Whole(*value);
       } else if (name == "WordQuestGeneralProgression") {
-        words = Whole(*value);
+        word = Whole(*value);
       } else if (name == "WordQuestSubProgression") {
         letters = Whole(*value);
       } else if (name == "AvatarSetIndex") {
@@ -128,7 +128,7 @@ void AddSaved(Holdings& now) {
       if (id.IsNumber()) now.goods.insert(fmt::format("{} {}", entry.name, id.Dump()));
     }
   }
-  now.progress[std::string(kLetters)] = words * kMostPerWord + letters;
+  now.progress[std::string(kLetters)] = word * kMostPerWord + letters;
   now.progress[std::string(kStage)] = stageSet * kMostPerWord + stageModel;
 }
 
