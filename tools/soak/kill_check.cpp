@@ -104,9 +104,14 @@ struct Remains {
 std::optional<DateTime> StoredClock(const std::filesystem::path& dataFolder) {
   const platform::TemporaryFolder copy;
   CopyFolder(dataFolder, copy.path());
-  const auto values = platform::PreferenceDatabase(copy.path() / "preferences.db",
-                                                   platform::PreferenceDatabase::Access::Journalled)
-                          .ReadAll();
+  platform::PreferenceMap values;
+  try {
+    values = platform::PreferenceDatabase(copy.path() / "preferences.db",
+                                          platform::PreferenceDatabase::Access::Journalled)
+                 .ReadAll();
+  } catch (const platform::DatabaseError&) {
+    return std::nullopt;  // Killed before the store was made.
+  }
   const auto found = values.find(kClockKey);
   const auto* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
   return text ? platform::SimulatedClock().ParseRoundTrip(*text) : std::nullopt;
