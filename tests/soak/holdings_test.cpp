@@ -95,7 +95,8 @@ TEST(HoldingsTest, CoinsMayOnlyGoForSomething) {
 }
 
 TEST(HoldingsTest, APrizeShownAsWonGoesOnlyAsItIsPaid) {
-  const Holdings won{.coins = 100, .owed = {"WheelOfFortunePendingPrize 0 250 0"}};
+  const Holdings won{.coins = 100,
+                     .owed = {"WheelOfFortunePaidEntry 1", "WheelOfFortunePendingPrize 0 250 0"}};
   struct Case {
     std::string_view what;
     std::function<void(Holdings&)> change;
@@ -106,7 +107,10 @@ TEST(HoldingsTest, APrizeShownAsWonGoesOnlyAsItIsPaid) {
       {"paid in coins", [](Holdings& h) { h.owed.clear(), h.coins = 350; }, false},
       {"paid in a knife", [](Holdings& h) { h.owed.clear(), h.goods.insert("UnlockedItems 7"); },
        false},
+      {"given up for another spin",
+       [](Holdings& h) { h.owed.erase("WheelOfFortunePendingPrize 0 250 0"); }, false},
       {"gone", [](Holdings& h) { h.owed.clear(); }, true},
+      {"the spin gone", [](Holdings& h) { h.owed.erase("WheelOfFortunePaidEntry 1"); }, true},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.what);
@@ -132,6 +136,9 @@ TEST(HoldingsTest, TheWordQuestStartsOverOnlyAfterItsLastWord) {
   for (const auto [from, to, lost] : cases) {
     EXPECT_EQ(at(to).LossSince(at(from)).has_value(), lost) << from << " to " << to;
   }
+  // A cohort that switches the word quest off leaves its letters where they were.
+  const Holdings switchedOff{.progress = {{"letters", 6'004}}};
+  EXPECT_EQ(switchedOff.LossSince(at(6'004)), std::nullopt);
 }
 
 TEST(HoldingsTest, ALaunchMayStartStreaksAndEventsOverButNotKeysOrHalfway) {

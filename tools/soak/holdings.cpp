@@ -19,8 +19,14 @@ namespace {
 
 /// The wheel of fortune stores one more than the level at which its entrance was last paid.
 constexpr const char* kPaidGameKeys[] = {"LastPlayedWheelLevelKey"};
-/// What the wheel has shown as won, until it is paid.
-constexpr std::string_view kOwedPrizeKeys[] = {"WheelOfFortunePendingPrize"};
+/// What the wheel owes: a spin paid for, and the prize that it has shown as won, until both are
+/// paid. A prize may also be given up for another spin of the entrance that is still paid.
+struct Owed {
+  std::string_view key;
+  std::string_view givenUpFor;
+};
+constexpr Owed kOwed[] = {{"WheelOfFortunePaidEntry", ""},
+                          {"WheelOfFortunePendingPrize", "WheelOfFortunePaidEntry"}};
 
 /// Saved entries whose figure only grows: the levels of the pets.
 constexpr std::string_view kGrowingEntries[] = {
@@ -50,7 +56,7 @@ constexpr StartOver kStartsOver[] = {
 };
 /// The word quest's word and its letters. Once the last word is won, it begins again at the first.
 constexpr std::string_view kLetters = "letters";
-/// The words on its list, which never changes.
+/// The words on its list: not a holding, and absent while the word quest is off.
 constexpr std::string_view kWords = "words";
 constexpr std::int64_t kMostPerWord = 1000;
 /// Targets sliced toward the item-collection quests that are not all done.
@@ -87,6 +93,21 @@ std::optional<std::int64_t> AchievementStep(std::string_view text) {
   if (tierRead.ec != std::errc() || valueRead.ec != std::errc()) return std::nullopt;
   constexpr std::int64_t kTier = 1'000'000'000'000;
   return tier * kTier + std::clamp<std::int64_t>(value, 0, kTier - 1);
+}
+
+std::string OwedName(std::string_view key, const platform::Preference& value) {
+  return std::visit([key](const auto& held) { return fmt::format("{} {}", key, held); }, value);
+}
+
+/// Whether `prize` of `earlier`, which `now` lacks, was given up for something that `now` owes.
+bool GivenUp(const std::string& prize, const Holdings& earlier, const Holdings& now) {
+  return std::ranges::any_of(kOwed, [&](const Owed& owed) {
+    const bool forThis = prize.starts_with(fmt::format("{} ", owed.key));
+    return forThis && !owed.givenUpFor.empty() &&
+           std::ranges::any_of(now.owed, [&](const std::string& kept) {
+             return kept.starts_with(owed.givenUpFor) && earlier.owed.contains(kept);
+           });
+  });
 }
 
 void AddSaved(Holdings& now) {
@@ -157,8 +178,9 @@ void AddPreferences(Holdings& now) {
   for (const char* key : kPaidGameKeys) {
     if (Prefs().HasKey(key)) now.paidGames[key] = Prefs().GetInt(key);
   }
-  for (const std::string_view key : kOwedPrizeKeys) {
-    if (Prefs().HasKey(key)) now.owed.insert(fmt::format("{} {}", key, Prefs().GetString(key)));
+  for (const Owed& owed : kOwed) {
+    const auto found = Prefs().all().find(owed.key);
+    if (found != Prefs().all().end()) now.owed.insert(OwedName(owed.key, found->second));
   }
 }
 
@@ -215,7 +237,7 @@ std::optional<std::pair<std::string, Figure>> FirstFall(
   for (const auto& [key, was] : earlier) {
     const auto found = now.find(key);
     // Quests switched off by the cohort wait in their file.
-    if (found == now.end() && key == kQuests) continue;
+    if ((found == now.end() && key == kQuests) || key == kWords) continue;
     const Figure is = found == now.end() ? 0 : found->second;
     if (is < was) return std::pair{key, was};
   }
@@ -236,6 +258,7 @@ template <class Figure>
 bool AnyRise(const std::map<std::string, Figure>& earlier,
              const std::map<std::string, Figure>& now) {
   return std::ranges::any_of(now, [&earlier](const auto& figure) {
+    if (figure.first == kWords) return false;
     const auto found = earlier.find(figure.first);
     return found == earlier.end() ? figure.second > 0 : figure.second > found->second;
   });
@@ -309,8 +332,9 @@ std::optional<std::string> Holdings::LossSince(const Holdings& earlier, Span spa
         return !earlier.goods.contains(item);
       });
   for (const std::string& prize : earlier.owed) {
-    if (!owed.contains(prize) && !paid)
+    if (!owed.contains(prize) && !paid && !GivenUp(prize, earlier, *this)) {
       return fmt::format("the prize \"{}\" is gone unpaid", prize);
+    }
   }
   if (coins < earlier.coins && !GainedSince(earlier)) {
     return fmt::format("{} coins became {}, with nothing to show for it", earlier.coins, coins);
