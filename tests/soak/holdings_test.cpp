@@ -35,8 +35,8 @@ TEST(HoldingsTest, SeesEveryKindOfGainAndItsLoss) {
       {"stage", [] { PetState().currentAvatarModelIndex.SetMyValue(2); }, Span::Play},
       {"Avatar_Accessory_3_IsUnlocked", [] { Prefs().SetInt("Avatar_Accessory_3_IsUnlocked", 1); },
        Span::Play},
-      {"letters", [] { Values().wordQuestSubProgression.SetMyValue(3); }, Span::Play},
-      {"letters", [] { Values().wordQuestGeneralProgression.SetMyValue(1); }, Span::Play},
+      {"letters", [] { Values().wordQuestSubProgression.SetMyValue(3); }, Span::Restart},
+      {"letters", [] { Values().wordQuestGeneralProgression.SetMyValue(1); }, Span::Restart},
       {"rank", [] { Prefs().SetInt(services::kWorldRankKey, 900); }, Span::Play},
       {"rank", [] { Prefs().SetInt(services::kWorldRankKey, 40); }, Span::Play},
       {"Ostrel_DailyRewards_card_0_1_0",
@@ -123,7 +123,7 @@ TEST(HoldingsTest, APrizeShownAsWonGoesOnlyAsItIsPaid) {
 TEST(HoldingsTest, TheWordQuestStartsOverOnlyAfterItsLastWord) {
   // The word is counted in thousands, its letters in ones.
   const auto at = [](int letters) {
-    return Holdings{.progress = {{"letters", letters}, {"words", 7}}};
+    return Holdings{.progress = {{"words", 7}}, .tallies = {{"letters", letters}}};
   };
   struct Case {
     int from;
@@ -134,11 +134,13 @@ TEST(HoldingsTest, TheWordQuestStartsOverOnlyAfterItsLastWord) {
                         {6'004, 5'009, true}, {5'004, 0, true},  {3, 0, true},
                         {6'004, 1'000, true}};
   for (const auto [from, to, lost] : cases) {
-    EXPECT_EQ(at(to).LossSince(at(from)).has_value(), lost) << from << " to " << to;
+    EXPECT_EQ(at(to).LossSince(at(from), Span::Restart).has_value(), lost) << from << " to " << to;
+    // A lost level takes its letter back.
+    EXPECT_EQ(at(to).LossSince(at(from), Span::Play), std::nullopt);
   }
   // A cohort that switches the word quest off leaves its letters where they were.
-  const Holdings switchedOff{.progress = {{"letters", 6'004}}};
-  EXPECT_EQ(switchedOff.LossSince(at(6'004)), std::nullopt);
+  const Holdings switchedOff{.tallies = {{"letters", 6'004}}};
+  EXPECT_EQ(switchedOff.LossSince(at(6'004), Span::Restart), std::nullopt);
 }
 
 TEST(HoldingsTest, ALaunchMayStartStreaksAndEventsOverButNotKeysOrHalfway) {

@@ -54,7 +54,8 @@ constexpr StartOver kStartsOver[] = {
     {"Ostrel_DailyRewards_streakLength", 0, "Ostrel_DailyRewards_streakCount"},
     {"Ostrel_DailyRewards_claimLength", 0, "Ostrel_DailyRewards_streakCount"},
 };
-/// The word quest's word and its letters. Once the last word is won, it begins again at the first.
+/// The word quest's word and its letters. A lost level takes back its letter, and once the last
+/// word is won the quest begins again at the first.
 constexpr std::string_view kLetters = "letters";
 /// The words on its list: not a holding, and absent while the word quest is off.
 constexpr std::string_view kWords = "words";
@@ -149,7 +150,7 @@ void AddSaved(Holdings& now) {
       if (id.IsNumber()) now.goods.insert(fmt::format("{} {}", entry.name, id.Dump()));
     }
   }
-  now.progress[std::string(kLetters)] = word * kMostPerWord + letters;
+  now.tallies[std::string(kLetters)] = word * kMostPerWord + letters;
   now.progress[std::string(kStage)] = stageSet * kMostPerWord + stageModel;
 }
 
@@ -247,10 +248,10 @@ std::optional<std::pair<std::string, Figure>> FirstFall(
 /// Whether the word quest has begun again at its first word, as it does after the last.
 bool StartedOver(const Holdings& earlier, const Holdings& now) {
   const auto words = earlier.progress.find(std::string(kWords));
-  const auto was = earlier.progress.find(std::string(kLetters));
-  const auto is = now.progress.find(std::string(kLetters));
-  return words != earlier.progress.end() && was != earlier.progress.end() &&
-         is != now.progress.end() && was->second / kMostPerWord + 1 >= words->second &&
+  const auto was = earlier.tallies.find(std::string(kLetters));
+  const auto is = now.tallies.find(std::string(kLetters));
+  return words != earlier.progress.end() && was != earlier.tallies.end() &&
+         is != now.tallies.end() && was->second / kMostPerWord + 1 >= words->second &&
          is->second < kMostPerWord;
 }
 
@@ -270,7 +271,7 @@ std::optional<std::int64_t> FigureOf(const std::map<std::string, std::int64_t>& 
   return found == figures.end() ? std::nullopt : std::optional(found->second);
 }
 
-/// `earlier` without the tallies that `now` has started over.
+/// `earlier` without the tallies that `now` has started over, the word quest's among them.
 Holdings WithoutStartsOver(Holdings earlier, const Holdings& now) {
   for (const StartOver& start : kStartsOver) {
     const bool counted =
@@ -280,6 +281,7 @@ Holdings WithoutStartsOver(Holdings earlier, const Holdings& now) {
       earlier.tallies.erase(std::string(start.tally));
     }
   }
+  if (StartedOver(earlier, now)) earlier.tallies.erase(std::string(kLetters));
   return earlier;
 }
 
@@ -316,9 +318,7 @@ std::optional<std::string> Holdings::LossSince(const Holdings& earlier, Span spa
   if (const auto fall = FirstFall(earlier.paidGames, paidGames)) {
     return fmt::format("the game paid for at \"{}\" {} is gone", fall->first, fall->second);
   }
-  Holdings restarted = earlier;
-  if (StartedOver(earlier, *this)) restarted.progress.erase(std::string(kLetters));
-  if (const auto fall = FirstFall(restarted.progress, progress)) {
+  if (const auto fall = FirstFall(earlier.progress, progress)) {
     return fmt::format("\"{}\" fell from {}", fall->first, fall->second);
   }
   if (span == Span::Restart) {

@@ -24,11 +24,11 @@ struct Holdings {
   std::set<std::string> goods;
   /// Games paid for with coins, by the preference that records the last one: it only grows.
   std::map<std::string, int> paidGames;
-  /// Figures that only grow: levels and stages of pets, letters of the word quest, places won in
-  /// the world rank, the tiers of achievements and calendars begun.
+  /// Figures that only grow: levels and stages of pets, places won in the world rank, the tiers of
+  /// achievements and calendars begun.
   std::map<std::string, std::int64_t> progress;
-  /// Figures that may fall in play and not in a restart: keys, streaks, the quests' progress, an
-  /// event's score and its pickups.
+  /// Figures that may fall in play and not in a restart: keys, streaks, the word quest's letters,
+  /// the quests' progress, an event's score and its pickups.
   std::map<std::string, std::int64_t> tallies;
   /// Prizes shown as won and not paid yet, as the wheel's "1 0 7": each may only go as coins or
   /// goods come.
