@@ -216,7 +216,8 @@ class Vandal final {
     trial_.diskRoom.reset();
     CopyFolder(trial_.dataFolder(), trial_.startFolder());
     const Playthrough next = Play(trial_);
-    RequireRestored(next);
+    // A whole run lies between, which may have spent keys or completed quests.
+    RequireRestored(next, Holdings::Span::Play);
     RequireSaved(next, "once there was room again");
   }
 
@@ -413,8 +414,9 @@ class Vandal final {
     return played;
   }
 
-  void RequireRestored(const Playthrough& played) const {
-    const auto loss = played.atLaunch.LossSince(original_.holdings, Holdings::Span::Restart);
+  void RequireRestored(const Playthrough& played,
+                       Holdings::Span span = Holdings::Span::Restart) const {
+    const auto loss = played.atLaunch.LossSince(original_.holdings, span);
     if (loss) throw Fault("{}", *loss);
   }
 
