@@ -67,20 +67,13 @@ constexpr std::string_view kRank = "rank";
 /// The first-generation pet's stage, as its set and its model in the set.
 constexpr std::string_view kStage = "stage";
 
-/// What an entry of the save holds under "Value" or "value", or under "unlocked" for a weapon.
-std::optional<Json> SavedValue(const Json& data) {
-  if (!data.IsObject()) return std::nullopt;
-  for (const std::string_view key : {"Value", "value", "unlocked"}) {
-    if (const Json* value = data.Find(key)) return *value;
-  }
-  return std::nullopt;
-}
-
-std::int64_t Whole(const Json& value) {
-  if (value.IsNumber()) return value.As<std::int64_t>();
-  if (value.IsBool()) return value.As<bool>() ? 1 : 0;
-  return 0;
-}
+/// The word quest's word and letters, and the first-generation pet's set and model.
+struct Figures {
+  std::int64_t word = 0;
+  std::int64_t letters = 0;
+  std::int64_t stageSet = 0;
+  std::int64_t stageModel = 0;
+};
 
 /// An achievement's "TIER-VALUE", in an order in which a later tier comes after any progress
 /// within an earlier one.
@@ -111,34 +104,45 @@ bool GivenUp(const std::string& prize, const Holdings& earlier, const Holdings& 
   });
 }
 
+/// Entries that hold one value, read as they are: this runs in every frame.
+void AddSavedValue(Holdings& now, std::string_view name, std::int64_t value, Figures& figures) {
+  if (name.ends_with("IsUnlocked")) {
+    if (value == 1) now.goods.emplace(name);
+  } else if (std::ranges::find(kGrowingEntries, name) != std::end(kGrowingEntries)) {
+    now.progress[std::string(name)] = value;
+  } else if (name == "CurrencyKeys") {
+    now.tallies[std::string(name)] = value;
+  } else if (name == "WordQuestGeneralProgression") {
+    figures.word = value;
+  } else if (name == "WordQuestSubProgression") {
+    figures.letters = value;
+  } else if (name == "AvatarSetIndex") {
+    figures.stageSet = value;
+  } else if (name == "AvatarModelIndex") {
+    figures.stageModel = value;
+  }
+}
+
 void AddSaved(Holdings& now) {
-  std::int64_t word = 0;
-  std::int64_t letters = 0;
-  std::int64_t stageSet = 0;
-  std::int64_t stageModel = 0;
+  Figures figures;
   for (const core::ISaveDataHolderJson* container : core::GameSaveList()) {
+    if (const auto* value = dynamic_cast<const core::IntValue*>(container)) {
+      AddSavedValue(now, value->Name, value->Value, figures);
+      continue;
+    }
+    if (const auto* value = dynamic_cast<const core::BoolValue*>(container)) {
+      AddSavedValue(now, value->Name, value->Value ? 1 : 0, figures);
+      continue;
+    }
+    if (!dynamic_cast<const core::SaveSlot*>(container)) continue;
     const core::SaveDataHolder entry = container->GetMyData();
     auto data = Json::TryParse(entry.jsondata);
     if (!data) continue;
-    if (const auto value = SavedValue(*data)) {
-      const std::string_view name = entry.name;
-      if (name.ends_with("IsUnlocked") || name.ends_with("_Settings")) {
-        if (Whole(*value) == 1) now.goods.insert(entry.name);
-      } else if (std::ranges::find(kGrowingEntries, name) != std::end(kGrowingEntries)) {
-        now.progress[entry.name] = Whole(*value);
-      } else if (name == "CurrencyKeys") {
-        now.tallies[entry.name] = Whole(*value);
-      } else if (name == "WordQuestGeneralProgression") {
-        word = Whole(*value);
-      } else if (name == "WordQuestSubProgression") {
-        letters = Whole(*value);
-      } else if (name == "AvatarSetIndex") {
-        stageSet = Whole(*value);
-      } else if (name == "AvatarModelIndex") {
-        stageModel = Whole(*value);
-      }
+    // A weapon of the carousel is stored as {"unlocked":true,...}.
+    if (const Json* unlocked = data->IsObject() ? data->Find("unlocked") : nullptr) {
+      if (unlocked->IsBool() && unlocked->As<bool>()) now.goods.insert(entry.name);
+      continue;
     }
-    if (!dynamic_cast<const core::SaveSlot*>(container)) continue;
     // Knives are stored as {"knives":[...]}. A copy first: a Json cannot be assigned a part of
     // itself.
     if (data->IsObject() && data->Find("knives")) {
@@ -150,8 +154,8 @@ void AddSaved(Holdings& now) {
       if (id.IsNumber()) now.goods.insert(fmt::format("{} {}", entry.name, id.Dump()));
     }
   }
-  now.tallies[std::string(kLetters)] = word * kMostPerWord + letters;
-  now.progress[std::string(kStage)] = stageSet * kMostPerWord + stageModel;
+  now.tallies[std::string(kLetters)] = figures.word * kMostPerWord + figures.letters;
+  now.progress[std::string(kStage)] = figures.stageSet * kMostPerWord + figures.stageModel;
 }
 
 void AddPreferences(Holdings& now) {
