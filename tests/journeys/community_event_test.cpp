@@ -179,6 +179,19 @@ TEST_P(CommunityEventJourney, ASuccessfulEventPaysItsCoinsAndAKnifeOnceEvenWhenT
   EXPECT_EQ(State("coins") - before, 2 * kFirstSuccessCoins);
 }
 
+TEST_P(CommunityEventJourney, AnEventThatEndsWhileTheSettingsStopTimeCanStillBeClaimed) {
+  JoinTheFirstEvent();
+  Do("click Settings; wait 0.5");
+  Do(fmt::format("clock +{}; wait 3", kFirstEventSeconds));
+  ASSERT_TRUE(SeesButton("ClaimCommunityReward"));
+  const int before = State("coins");
+  Do(fmt::format("sdk rewarded ok; click ClaimCommunityReward; wait {}", kVideoSeconds));
+  ClickWhenShown("Close");
+  Do("wait 1");
+  EXPECT_EQ(State("coins") - before, 2 * kFirstFailureCoins);
+  Do("play 1");
+}
+
 TEST_P(CommunityEventJourney, TheBoardPinsThePlayerOnlyWhileTheirRowIsOutOfSight) {
   JoinTheFirstEvent();
   ClickWhenShown("CommunityEventButton");

@@ -1,7 +1,10 @@
 #include "core/boot/scene_index.h"
 #include "core/config/remote_configuration.h"
 #include "core/events/game_events.h"
+#include "core/save/data_center.h"
 #include "core/values/game_values.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/projection.h"
@@ -158,6 +161,21 @@ TEST_F(Levels, EachLevelGivesOneKeyUntilThereAreThree) {
     Do("play 1");
     EXPECT_EQ(pickUp(), keys);
   }
+}
+
+TEST_F(Levels, AKeyIsSavedAsItFliesIntoTheBar) {
+  Launch({.cohort = "roulette", .level = 1});
+  Do("wait 2.5");
+  if (SeesButton("CONTINUE")) Do("click CONTINUE; wait 1");
+  Do("wait 0.5; tap 0.5 0.6; wait 1.2");
+  const auto key = Find<KeyPickupHandler>();
+  ASSERT_TRUE(key);
+  Collider& knife = *Require<KnifeMover>().object().GetComponentInChildren<Collider>();
+  static_cast<ContactListener&>(*key).OnTriggerEnter(knife);
+  ASSERT_EQ(Values().currencyKeys.Value, 1);
+  // Before a kill could take it.
+  EXPECT_THAT(Prefs().GetString(core::DataCenter::kDocumentKey),
+              testing::HasSubstr(R"({\"Name\":\"CurrencyKeys\",\"Value\":1})"));
 }
 
 TEST_F(Levels, AnObstacleBeforeAnyCheckpointFailsTheLevelWhichCanThenBeWon) {

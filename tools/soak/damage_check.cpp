@@ -11,6 +11,7 @@
 #include "drive/reports.h"
 #include "engine/scene/device.h"
 #include "platform/preference_database.h"
+#include "progression/item_collection/item_collection_controller.h"
 #include "shop/knives/equip/player_weapon_changer.h"
 #include "shop/knives/shop_data.h"
 #include "shop/trails/trail_shop_controller.h"
@@ -165,7 +166,8 @@ class Vandal final {
     RequireKnivesKept(granted, LookAtLaunch(trial_.Prepare(), KnivesInHand), "this cohort");
     trial_.script = {"play 1", "play 1"};
     const Playthrough played = Play(trial_);
-    if (const auto loss = played.atLaunch.LossSince(Holdings::FromJson(granted["holdings"]))) {
+    if (const auto loss = played.atLaunch.LossSince(Holdings::FromJson(granted["holdings"]),
+                                                    Holdings::Span::Restart)) {
       throw Fault("{}", *loss);
     }
   }
@@ -214,7 +216,8 @@ class Vandal final {
     trial_.diskRoom.reset();
     CopyFolder(trial_.dataFolder(), trial_.startFolder());
     const Playthrough next = Play(trial_);
-    RequireRestored(next);
+    // A whole run lies between, which may have spent keys or completed quests.
+    RequireRestored(next, Holdings::Span::Play);
     RequireSaved(next, "once there was room again");
   }
 
@@ -276,6 +279,34 @@ class Vandal final {
     RequireEntriesKept(save.mayLose);
     trial_.script = script;
     RequireRestored(save.isPlain ? PlayWarned() : Play(trial_));
+  }
+
+  /// The item-collection quests' file cut short, not JSON, or spoilt throughout.
+  void SpoilQuests(int way) {
+    const fs::path file = trial_.startFolder() / progression::ItemCollectionController::kFile;
+    std::string text;
+    bool isPlain = true;
+    if (way == 0) {
+      trial_.note = "the quests cut short";
+      text = CutShort(ReadText(file));
+    } else if (way == 1) {
+      trial_.note = "the quests not JSON";
+      text = "quests";
+    } else {
+      const Spoiling& spoiling = Spoilings()[static_cast<std::size_t>(way - 2)];
+      trial_.note = fmt::format("{} in the quests", spoiling.name);
+      text = Spoil(Json::Parse(ReadText(file), "the quests"), spoiling, 1, random_).Dump(2);
+      // Every number of a quest is one that it cannot do without, and none of these can stand
+      // for a kind of target and a count above 0 at once; shorter lists are only fewer quests.
+      isPlain = spoiling.change(Json(1)).has_value();
+    }
+    std::ofstream(file, std::ios::trunc) << text;
+    const Playthrough played = isPlain ? PlayWarned() : Play(trial_);
+    // The quests are drawn anew, and what was done toward them is gone with them.
+    Holdings original = original_.holdings;
+    original.tallies.erase("quests");
+    const auto loss = played.atLaunch.LossSince(original, Holdings::Span::Restart);
+    if (loss) throw Fault("{}", *loss);
   }
 
   void SpoilFirstRunFlag(int way) {
@@ -349,7 +380,15 @@ class Vandal final {
   void RequireKeptAtTheNextLaunch(const Playthrough& played) const {
     CopyFolder(trial_.dataFolder(), trial_.startFolder());
     trial_.script = {"monkey 2"};
-    if (const auto loss = Play(trial_).atLaunch.LossSince(played.atEnd)) throw Fault("{}", *loss);
+    const Holdings next = Play(trial_).atLaunch;
+    if (const auto loss = next.LossSince(played.atEnd, Holdings::Span::Restart)) {
+      throw Fault("{}", *loss);
+    }
+  }
+
+  static std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
   }
 
   std::string CutShort(const std::string& text) {
@@ -375,8 +414,10 @@ class Vandal final {
     return played;
   }
 
-  void RequireRestored(const Playthrough& played) const {
-    if (const auto loss = played.atLaunch.LossSince(original_.holdings)) throw Fault("{}", *loss);
+  void RequireRestored(const Playthrough& played,
+                       Holdings::Span span = Holdings::Span::Restart) const {
+    const auto loss = played.atLaunch.LossSince(original_.holdings, span);
+    if (loss) throw Fault("{}", *loss);
   }
 
   /// Each entry of the save that the game wrote holds what the original's did, but the one that
@@ -422,7 +463,8 @@ void AddEveryWay(std::vector<std::function<void(Vandal&)>>& damages, void (Vanda
   }
 }
 
-std::vector<std::function<void(Vandal&)>> EveryDamage() {
+/// With damage to the quests' file when the original has one.
+std::vector<std::function<void(Vandal&)>> EveryDamage(bool hasQuests) {
   std::vector<std::function<void(Vandal&)>> damages{&Vandal::CutStoreShort, &Vandal::OverwriteStore,
                                                     &Vandal::CutSaveShort, &Vandal::CutCohortShort};
   // One bad value can hide another, by switching its feature off.
@@ -437,6 +479,9 @@ std::vector<std::function<void(Vandal&)>> EveryDamage() {
   AddEveryWay(damages, &Vandal::SpoilStoreAlone, 3);
   AddEveryWay(damages, &Vandal::DisarrangeSave, kWaysToDisarrangeASave);
   AddEveryWay(damages, &Vandal::SpoilFirstRunFlag, 4);
+  if (hasQuests) {
+    AddEveryWay(damages, &Vandal::SpoilQuests, 2 + static_cast<int>(Spoilings().size()));
+  }
   damages.emplace_back(&Vandal::FillDiskNearly);
   damages.emplace_back(&Vandal::FillDisk);
   damages.emplace_back(&Vandal::BreakRemoteNumbers);
@@ -453,7 +498,8 @@ std::string CheckDamage(Campaign& campaign) {
   });
   if (!made) return "no save to damage";
 
-  auto damages = EveryDamage();
+  auto damages = EveryDamage(
+      fs::exists(original.folder.path() / progression::ItemCollectionController::kFile));
   if (campaign.isShort()) damages = {AnyOf(damages, campaign.random())};
   for (const auto& damage : damages) {
     campaign.Try([&](Trial& trial) {

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/scene/device.h"
+#include "platform/preference_database.h"
 #include "soak/campaign.h"
 #include "soak/fault.h"
 #include "soak/mischief.h"
@@ -15,6 +16,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 /// Written in every frame, so that the store tells which frame was the last to reach it.
 constexpr std::string_view kFrameKey = "Soak_Frame";
+/// And the wall clock, at which the relaunch resumes: a player back at once finds the same day.
+constexpr std::string_view kClockKey = "Soak_Clock";
 constexpr Milliseconds kFrameTime{1000.0 / 60};
 /// The game promises one frame, and the summary tells how often that was missed. Failing takes far
 /// more, since a busy machine can hold up any thread.
@@ -55,12 +58,13 @@ void Live(const Trial& trial, const Doom& doom, const Child::Send& send) {
   int frame = 0;
   player.onFrame = [&] {
     const Holdings& now = player.holdings();
-    const bool gained = now.level != last.level || now.goods != last.goods;
+    const bool gained = now.level != last.level || now.GainedSince(last);
     due = due || (doom.after == Doom::After::Gain ? gained : frame >= doom.frames);
     last = now;
     send(now.ToJson().Set("time", Now().count()).Set("due", due));
     if (due) std::this_thread::sleep_for(kFrameTime);
     Prefs().SetInt(kFrameKey, frame++);
+    Prefs().SetString(kClockKey, TheDevice().simulatedClock().Now().ToRoundTripText());
   };
   for (const std::string& command : trial.script) {
     player.Execute(command);
@@ -95,12 +99,32 @@ struct Remains {
   int frame = -1;
 };
 
+/// The clock of the last frame that was stored, read from a copy so that the game finds its
+/// store as the kill left it.
+std::optional<DateTime> StoredClock(const std::filesystem::path& dataFolder) {
+  const platform::TemporaryFolder copy;
+  CopyFolder(dataFolder, copy.path());
+  platform::PreferenceMap values;
+  try {
+    values = platform::PreferenceDatabase(copy.path() / "preferences.db",
+                                          platform::PreferenceDatabase::Access::Journalled)
+                 .ReadAll();
+  } catch (const platform::DatabaseError&) {
+    return std::nullopt;  // Killed before the store was made.
+  }
+  const auto found = values.find(kClockKey);
+  const auto* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+  return text ? platform::SimulatedClock().ParseRoundTrip(*text) : std::nullopt;
+}
+
 Remains Relaunch(drive::Options options) {
+  options.clock = StoredClock(options.dataDir);
   Child child([&options](const Child::Send& send) {
     Player player(options);
     if (!player.warnings().empty()) throw Fault("the relaunch said: {}", player.warnings().front());
     send(player.holdings().ToJson().Set("frame", Prefs().GetInt(kFrameKey, -1)));
     Prefs().DeleteKey(kFrameKey);
+    Prefs().DeleteKey(kClockKey);
     player.Quit();
   });
   const Json message = child.Receive().value();
@@ -121,7 +145,7 @@ void RequireNothingLost(const Life& life, const Remains& remains, Holdings shown
     const auto ended = std::min<std::size_t>(remains.frame + 1, life.frames.size() - 1);
     shown = Holdings::FromJson(life.frames[ended]);
   }
-  if (const auto loss = remains.holdings.LossSince(shown)) {
+  if (const auto loss = remains.holdings.LossSince(shown, Holdings::Span::Restart)) {
     throw Fault("killed after frame {} was stored, {}", remains.frame, *loss);
   }
 }

@@ -1,6 +1,7 @@
 #include "gameplay/course/key_pickup_handler.h"
 
 #include "core/events/game_event.h"
+#include "core/save/data_center.h"
 #include "core/values/game_values.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
@@ -19,6 +20,8 @@ void KeyPickupHandler::OnTriggerEnter(Collider& other) {
   object().SetActive(false);
   keyPickup->Emit(kParticles);
   Values().lastLevelKeyPickedUp.SetMyValue(Values().playerLevel.Value);
+  // The key flies into the bar as won, so it is kept at once, with the level that gave it.
+  if (const auto save = core::DataCenter::Instance()) save->SaveUsingSaveDataHolder();
 }
 
 }  // namespace dorvent::gameplay

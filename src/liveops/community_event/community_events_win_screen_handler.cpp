@@ -124,8 +124,10 @@ void CommunityEventsWinScreenHandler::AnimateAppearing(bool hide) {
   Object& shown = *(success_ ? parentObject : parentObjectFail);
   const float seconds = Manager()->settings->winScreenAppearAnimationTime;
   if (!hide) shown.SetLocalScale(0);
+  // In real time: the event can end on the menu while the settings have stopped the game's time.
   TweenScale(shown, hide ? 0 : 1, seconds)
       .SetEase(Ease::OutBack)
+      .SetUnscaled()
       .OnComplete([this, hide, self = Handle<CommunityEventsWinScreenHandler>(this)] {
         if (!self) return;
         if (hide) {
@@ -137,7 +139,7 @@ void CommunityEventsWinScreenHandler::AnimateAppearing(bool hide) {
           if (!self) return;
           for (const Handle<Object>& text : {noThanksText, noThanksFailText}) {
             text->SetActive(true);
-            TweenScale(*text, 1, 1);
+            TweenScale(*text, 1, 1).SetUnscaled();
           }
         });
       });
