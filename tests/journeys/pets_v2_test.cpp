@@ -569,6 +569,19 @@ TEST_P(PetsV2, AKillAfterAnyStepOfTheGuidesLosesNothingShown) {
   }
 }
 
+TEST_P(PetsV2, AKillWhileTheFingerIsDownKeepsWhatThePetHasEaten) {
+  MeetThePet();
+  const int food = Pet().currentFoodCount.Value + Pet().currentEatenFood.Value;
+  HoldFeed(1.5, false);
+  const int eaten = Pet().currentEatenFood.Value;
+  ASSERT_GT(eaten, 0);
+  ASSERT_FALSE(LevelUpPending());
+  Do("relaunch kill; until menu; wait 1");
+  EXPECT_EQ(Pet().currentEatenFood.Value, eaten);
+  // A piece still in the air when the game died goes back to the stock.
+  EXPECT_EQ(Pet().currentFoodCount.Value + Pet().currentEatenFood.Value, food);
+}
+
 TEST_P(PetsV2, NoFoodIsSpentWhileALevelWaitsAndSpecialFoodWaitsForTheEvolution) {
   MeetThePet();
   // The finger stays on the button, and food earned meanwhile waits for the confirmation.

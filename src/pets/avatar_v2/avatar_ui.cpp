@@ -219,6 +219,8 @@ void AvatarUI::Update() {
     if (_avatar) _avatar->Feed();
     UpdateFoodText();
     _isFeeding = flying_ > 0;
+    // What the pet has eaten is shown at once, so it is kept at once.
+    if (AvatarV1Controller* manager = Manager()) manager->SaveGame();
   });
   _holdWaitTimer = 0;
   speedMultiplier *= kSpeedUp;
