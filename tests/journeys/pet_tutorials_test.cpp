@@ -85,6 +85,10 @@ TEST_P(PetTutorials, LongTheIntroductionFeedsConfirmsAndLeavesAndNoStepWaitsForA
   ASSERT_TRUE(driver->session().WaitUntil([&] { return Sees("Evolve"); }, 3));
   Do("wait 3.2");
   Shot("intro_level_up");
+  // The first level brings no stage, so the popup shows the way to the next ones.
+  for (const char* level : {"4", "8", "12"}) {
+    EXPECT_TRUE(SeesText(level)) << "the bar names the stage at level " << level;
+  }
   Do("click Evolve; click Evolve");
   EXPECT_EQ(Pet().sets[0].level.Value, 2) << "a double tap confirms once";
   Do("relaunch kill; until menu");

@@ -1,5 +1,7 @@
 #include "pets/avatar_ui/avatar_level_up_pop_up.h"
 
+#include <algorithm>
+
 #include "core/localization/localized.h"
 #include "engine/ui/tweens.h"
 #include "pets/manager/avatar_v1_controller.h"
@@ -20,6 +22,24 @@ float AvatarLevelUpPopUp::Map(float value, float fromSource, float toSource, flo
   return (value - fromSource) / (toSource - fromSource) * (toTarget - fromTarget) + fromTarget;
 }
 
+int AvatarLevelUpPopUp::ShownPetSet() const {
+  return Avatar::IsSecondGeneration() ? avatar->SelectedAvatarSetIndex()
+                                      : avatar->CurrentAvatarSetIndex();
+}
+
+std::optional<Avatar::Stage> AvatarLevelUpPopUp::NextStageAfter(int level) const {
+  int last = level;
+  for (const AvatarModelSets& set : avatar->AvatarModelSets()) {
+    for (const Handle<AvatarModel>& stage : set.AvatarModels()) {
+      last = std::max(last, stage->GetLevelToUnlock());
+    }
+  }
+  for (int ahead = level + 2; ahead <= last; ++ahead) {
+    if (auto stage = avatar->CheckAvatarModelChange(ahead)) return stage;
+  }
+  return std::nullopt;
+}
+
 const std::vector<Handle<AvatarModel>>& AvatarLevelUpPopUp::StagesOf(int setIndex) const {
   return avatar->AvatarModelSets().at(static_cast<std::size_t>(setIndex)).AvatarModels();
 }
@@ -28,9 +48,14 @@ void AvatarLevelUpPopUp::OnEnable() {
   const auto manager = AvatarV1Controller::Instance();
   avatar = manager ? manager->Avatar() : nullptr;
   if (!avatar) return;
-  const auto next = avatar->CheckAvatarModelChange(avatar->GetCurrentLevel() + 1);
-  // A level that brings no stage keeps whatever the popup showed before.
+  const int level = avatar->GetCurrentLevel();
+  auto next = avatar->CheckAvatarModelChange(level + 1);
+  // A level that brings no stage keeps whatever the popup showed before, as long as that was this
+  // pet's way ahead: the first time, or after another pet, it shows the next stage to come.
+  if (!next && shownSet_ == ShownPetSet()) return;
+  if (!next) next = NextStageAfter(level);
   if (!next) return;
+  shownSet_ = next->setIndex;
   const int set = next->setIndex;
   const int stage = next->modelIndex;
   if (Avatar::IsSecondGeneration()) {

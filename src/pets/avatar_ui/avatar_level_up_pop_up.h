@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/image.h"
@@ -33,8 +34,14 @@ class AvatarLevelUpPopUp final : public Component {
  private:
   void OnEnable() override;
   const std::vector<Handle<AvatarModel>>& StagesOf(int setIndex) const;
+  /// The set of the pet on the screen: the selected one, or the first generation's current one.
+  int ShownPetSet() const;
+  /// The first stage that a level above the next one brings, if any.
+  std::optional<Avatar::Stage> NextStageAfter(int level) const;
 
   Handle<pets::Avatar> avatar;
+  /// The set that the popup's content is of; -1 before it has any.
+  int shownSet_ = -1;
 };
 
 }  // namespace dorvent::pets
