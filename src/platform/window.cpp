@@ -186,11 +186,16 @@ std::optional<WindowEvent> Window::State::Translate(const SDL_Event& event) {
 }
 
 bool HasDisplay() {
+  return OpenDisplay() != nullptr;
+}
+
+std::unique_ptr<SdlSubsystem> OpenDisplay() {
   SetHints(false);
-  const SdlSubsystem video(SDL_INIT_VIDEO);
-  if (!video.started()) return false;
+  auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
+  if (!video->started()) return nullptr;
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") return nullptr;
+  return video;
 }
 
 Window::Window(const WindowOptions& options) {

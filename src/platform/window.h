@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/sdl_subsystem.h"
+
 namespace dorvent::platform {
 
 /// No window or no OpenGL ES 3 can be had. The message is one line, fit for the player.
@@ -48,6 +50,9 @@ struct WindowOptions {
 
 /// Whether a visible window can be opened.
 bool HasDisplay();
+/// The display, open for as long as the result lives, or null if no visible window can be opened.
+/// Opening it takes a good part of a launch; a window opened meanwhile finds it open.
+std::unique_ptr<SdlSubsystem> OpenDisplay();
 
 /// A window with an OpenGL ES 3 context, which is current for as long as the window lives. Its
 /// framebuffer has depth and stencil. One at a time.

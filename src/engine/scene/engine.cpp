@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/async/scheduler.h"
 #include "engine/input/touch.h"
 #include "engine/scene/guard.h"
@@ -67,6 +71,11 @@ Engine::~Engine() {
     const auto last = std::move(slots_[slot]);
   }
   current = nullptr;
+#ifdef __GLIBC__
+  // The allocator keeps what a run freed, up to a high threshold, for the next frame; there is
+  // none. Kept, it would be held beside all that the next run in this process allocates.
+  malloc_trim(0);
+#endif
 }
 
 Engine& Engine::Current() {
