@@ -13,6 +13,14 @@ namespace {
 
 constexpr double kMegabyte = 1 << 20;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 double ResidentMegabytes() {
   long totalPages = 0;
   long residentPages = 0;
@@ -33,6 +41,7 @@ double HeapInUseMegabytes() {
 // must leave the process as it found it, or the figures of every later one are off by what the
 // earlier ones kept.
 TEST(RelaunchMemory, EachDrawnRunLeavesTheProcessAsTheFirstDid) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizer holds freed memory back and keeps its own heap";
   constexpr int kRuns = 4;
   std::vector<double> heap;
   std::vector<double> resident;
