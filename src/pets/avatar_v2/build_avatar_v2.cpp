@@ -20,7 +20,6 @@
 #include "pets/manager/pet_screen_parts.h"
 #include "pets/tutorials/build_tutorials.h"
 #include "screens/coins/coin_anim_script.h"
-#include "screens/win/continue_button.h"
 #include "screens/win/end_screen_manager.h"
 
 namespace dorvent::pets {
@@ -293,17 +292,13 @@ void BuildEndScreenPanel(GameScene& scene, AvatarV1Controller& manager, const Av
   panel._cashText = ui::Label(cash, "Amount", "0", 76).Sized({360, 100}).Colored(ui::kGold);
   panel._ingameScore = &Values().inGameScore;
 
-  const auto next =
-      ui::TextButton(root, "ContinuePet", Localized("common.continue"), ui::kGreen)
-          .Sized({500, 144})
-          .At({0, kContinueY})
-          .OnClick(manager, [] {
-            const auto chain = screens::EndScreenManager::Instance();
-            if (!chain || chain->FeatureListExhausted()) return;
-            const auto flow =
-                chain->CurrentMainContinueButton().GetComponent<screens::ContinueButton>();
-            if (flow) flow->OnClick();
-          });
+  const auto next = ui::TextButton(root, "ContinuePet", Localized("common.continue"), ui::kGreen)
+                        .Sized({500, 144})
+                        .At({0, kContinueY})
+                        .OnClick(manager, [] {
+                          if (const auto chain = screens::EndScreenManager::Instance())
+                            chain->ContinueFromStep();
+                        });
   const auto coins = ui::Node(canvas, "CoinFlight").Stretched();
   panel._coinAnim = screens::CoinAnimScript::AddTo(coins);
   // The classic burst flies into the coin counter.

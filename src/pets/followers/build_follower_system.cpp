@@ -13,7 +13,6 @@
 #include "pets/followers/follower_system_controller.h"
 #include "pets/followers/in_game_ui.h"
 #include "screens/coins/coin_anim_script.h"
-#include "screens/win/continue_button.h"
 #include "screens/win/end_screen_manager.h"
 #include "shop/knives/items/knife_catalogue.h"
 #include "shop/knives/items/shop_assets.h"
@@ -118,11 +117,7 @@ void BuildPanel(FollowerSystemController& manager, bool madeOver) {
           .Sized({500, 144})
           .At({0, kContinueY})
           .OnClick(manager, [] {
-            const auto chain = screens::EndScreenManager::Instance();
-            if (!chain || chain->FeatureListExhausted()) return;
-            const auto flow =
-                chain->CurrentMainContinueButton().GetComponent<screens::ContinueButton>();
-            if (flow) flow->OnClick();
+            if (const auto chain = screens::EndScreenManager::Instance()) chain->ContinueFromStep();
           });
   next.object().SetLocalScale(0);
   manager._continueButton = next;
