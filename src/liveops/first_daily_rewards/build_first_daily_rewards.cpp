@@ -125,7 +125,8 @@ void AddBadge(GameScene& scene, DailyRewardsPanel& panel) {
   auto& button = badge.Add<DailyHomeScreenBtn>();
   button.panel = panel;
   button.dot = badge.dot;
-  panel.TimeButton = ui::Chip(badge, "TimeButton", "").Sized({170, 46}).At(ui::kBottom, {0, -30});
+  // Under the badge's caption, where the calendar keeps its days in a row.
+  panel.TimeButton = ui::Chip(badge, "TimeButton", "").Sized({170, 46}).At(ui::kBottom, {0, -50});
   panel.TimeButton->format.size = 28;
 }
 
