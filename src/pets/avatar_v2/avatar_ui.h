@@ -35,7 +35,9 @@ class AccessorySelection : public Component {
 /// The second generation's pet screen on the menu: the selected pet on its stage, fed by holding
 /// a button ever faster or with special food for a video, its level bar and bonus, the popups of a
 /// level-up and of an evolution's reward, the strip of pets with the offer of the next egg, and
-/// the row of accessories.
+/// the row of accessories. Its files each do one job: the screen (avatar_ui.cpp), the feeding
+/// (avatar_ui_feeding.cpp), the egg sale (avatar_ui_egg_sale.cpp) and the keeping of what it
+/// pays (avatar_ui_saving.cpp).
 class AvatarUI final : public AvatarScreenV2, public PetScreenFields {
  public:
   /// The id of the tweens of food on its way to the pet.
@@ -142,6 +144,8 @@ class AvatarUI final : public AvatarScreenV2, public PetScreenFields {
   /// Starts feeding what the special food's videos gave and the pet has not eaten yet.
   void FeedSpecialFoodOwed();
   void EndSpecialFeeding();
+  /// Offers a pet of the strip that is not owned yet as the next egg, when it can be bought.
+  void OfferEgg(AvatarUIItem& item);
   /// A bought egg becomes the selected pet.
   void TakeEgg(AvatarUIItem& item);
 
