@@ -24,9 +24,6 @@ constexpr float kForkSeconds = 0.5f;
 constexpr Color kForkPressed{1, 235.0f / 255, 4.0f / 255, 1};
 constexpr float kPopUpDelay = 0.5f;
 constexpr float kPopUpSeconds = 0.5f;
-constexpr float kRewardInSeconds = 0.3f;
-constexpr float kRewardShownSeconds = 2;
-constexpr float kRewardCountSeconds = 1;
 constexpr float kBarSeconds = 0.5f;
 
 }  // namespace
@@ -178,8 +175,7 @@ void AvatarUI::OnSpecialFoodRV(bool success) {
 }
 
 void AvatarUI::FeedSpecialFoodOwed() {
-  if (!special_food::IsOwed() || !_avatar || specialFood_.running()) return;
-  specialFood_ = StartRoutine(FeedWithSpecialFood());
+  StartSpecialFoodOwed(*this, specialFood_, _avatar, [this] { return FeedWithSpecialFood(); });
 }
 
 Routine AvatarUI::FeedWithSpecialFood() {
@@ -296,23 +292,8 @@ Routine AvatarUI::PopUpReward() {
   if (!_avatar) co_return;
   reward_ = _avatar->TakeEvolutionReward();
   const AvatarModel* shown = _avatar->CurrentAvatarModel();
-  if (!_avatarRewardPopUp) {
-    reward_.PayNow();
-    co_return;
-  }
-  Object& popup = _avatarRewardPopUp->object();
-  const Vec3 scale = popup.localScale();
-  popup.SetLocalScale({0, scale.y, scale.z});
-  popup.SetActive(true);
-  TweenScale(popup, Axis::X, 1, kRewardInSeconds);
-  if (ui::Text* amount = _avatarRewardPopUp->RewardAmountTMP()) {
-    amount->SetText(Localized("pets.reward", shown ? shown->EvolveReward() : 0));
-  }
-  co_await Seconds(kRewardShownSeconds);
-  const Tween shrink = TweenScale(popup, Axis::X, 0, kRewardInSeconds);
-  reward_.CountUp({.seconds = kRewardCountSeconds, .ease = Ease::Linear});
-  co_await shrink;
-  popup.SetActive(false);
+  co_await PopUpEvolutionReward(_avatarRewardPopUp, reward_,
+                                Localized("pets.reward", shown ? shown->EvolveReward() : 0));
 }
 
 void AvatarUI::ChangeAvatarImageOnButton() {

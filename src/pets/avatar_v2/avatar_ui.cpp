@@ -20,9 +20,6 @@ namespace {
 
 constexpr float kLevelUpDelay = 0.75f;
 constexpr float kPopUpFadeSeconds = 0.5f;
-constexpr float kRewardInSeconds = 0.3f;
-constexpr float kRewardShownSeconds = 2;
-constexpr float kRewardCountSeconds = 1;
 constexpr float kBarSeconds = 0.5f;
 constexpr float kTutorialDelay = 0.5f;
 constexpr float kAccessoryRowX = 1060;
@@ -226,23 +223,8 @@ Routine AvatarUI::PopUpReward() {
   if (!_avatar) co_return;
   reward_ = _avatar->TakeEvolutionReward();
   const int reward = _avatar->GetEvolutionRewardForSelectedAvatar();
-  if (!_avatarRewardPopUp) {
-    reward_.PayNow();
-    co_return;
-  }
-  Object& popup = _avatarRewardPopUp->object();
-  const Vec3 scale = popup.localScale();
-  popup.SetLocalScale({0, scale.y, scale.z});
-  popup.SetActive(true);
-  TweenScale(popup, Axis::X, 1, kRewardInSeconds);
-  if (ui::Text* amount = _avatarRewardPopUp->RewardAmountTMP()) {
-    amount->SetText(Localized("pets.v2_cash", IsMadeOver() ? "" : "$", reward));
-  }
-  co_await Seconds(kRewardShownSeconds);
-  const Tween shrink = TweenScale(popup, Axis::X, 0, kRewardInSeconds);
-  reward_.CountUp({.seconds = kRewardCountSeconds, .ease = Ease::Linear});
-  co_await shrink;
-  popup.SetActive(false);
+  co_await PopUpEvolutionReward(_avatarRewardPopUp, reward_,
+                                Localized("pets.v2_cash", IsMadeOver() ? "" : "$", reward));
 }
 
 void AvatarUI::UpdateAvatarUIItem(int selectedAvatarSetIndex) {

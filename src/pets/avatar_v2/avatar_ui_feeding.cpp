@@ -108,8 +108,7 @@ void AvatarUI::OnSpecialFoodRV(bool success) {
 }
 
 void AvatarUI::FeedSpecialFoodOwed() {
-  if (!special_food::IsOwed() || !_avatar || specialFood_.running()) return;
-  specialFood_ = StartRoutine(FeedWithSpecialFood());
+  StartSpecialFoodOwed(*this, specialFood_, _avatar, [this] { return FeedWithSpecialFood(); });
 }
 
 Routine AvatarUI::FeedWithSpecialFood() {
