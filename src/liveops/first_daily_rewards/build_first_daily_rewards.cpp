@@ -121,7 +121,8 @@ void AddSkippedDayPanel(Object& screen, DailyRewardsPanel& panel) {
 }
 
 void AddBadge(GameScene& scene, DailyRewardsPanel& panel) {
-  const auto badge = ui::Badge(scene.leftBadges, "DailyButton", "🎁", Localized("daily.badge"));
+  // On the right, where the promotional slot leaves room under it.
+  const auto badge = ui::Badge(scene.rightBadges, "DailyButton", "🎁", Localized("daily.badge"));
   auto& button = badge.Add<DailyHomeScreenBtn>();
   button.panel = panel;
   button.dot = badge.dot;
