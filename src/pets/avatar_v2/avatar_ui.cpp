@@ -36,14 +36,6 @@ AvatarV1Controller* AvatarUI::Manager() const {
   return AvatarV1Controller::Instance().get();
 }
 
-Object* AvatarUI::BubbleParent() {
-  return _bubbleImageOnScreen ? _bubbleImageOnScreen->object().parent() : nullptr;
-}
-
-void AvatarUI::Open() {
-  if (holder) holder->SetActive(true);
-}
-
 void AvatarUI::OnEnable() {
   // The menu is out of the way in either look; nothing else would bring it back.
   for (const Handle<Object>& hidden : _objectsToDisable) {
@@ -145,10 +137,6 @@ void AvatarUI::UpdateLevelBar() {
   }
 }
 
-void AvatarUI::UpdateLevelBarIcon() {
-  if (_avatar) ShowNextLevel(*_avatar, _toLevelText.get(), _nextLevelEvolutionImage.get());
-}
-
 float AvatarUI::Progress() const {
   const AvatarV1Controller* manager = Manager();
   if (!_avatar || !manager) return 0;
@@ -164,10 +152,6 @@ float AvatarUI::Progress() const {
 
 void AvatarUI::UpdateFillAmount() {
   if (_levelBarImage) ui::TweenFill(*_levelBarImage, Progress(), kBarSeconds);
-}
-
-void AvatarUI::PlayTextAnimations() {
-  PlayCheer(_textAnimationsObject.get());
 }
 
 void AvatarUI::SetBubbleEmoticons() {
@@ -273,12 +257,6 @@ void AvatarUI::AvatarUIItemSelect(AvatarUIItem& item) {
   UpdateFoodText();
   UpdateAvatarUIItem(item.Index());
   SelectAccessories(AvatarModelSets::GetCurrentAccessoryIndex(item.Index()) + 1);
-}
-
-void AvatarUI::ChangeAvatarImageOnButton() {
-  if (!_avatarOnButton || !_avatar) return;
-  if (const AvatarModel* shown = _avatar->CurrentAvatarModel())
-    _avatarOnButton->sprite = shown->Sprite();
 }
 
 }  // namespace dorvent::pets::avatar_v2

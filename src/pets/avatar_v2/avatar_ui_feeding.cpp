@@ -1,5 +1,4 @@
 #include "core/localization/localized.h"
-#include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/scene/time.h"
 #include "pets/avatar_v2/avatar_ui.h"
@@ -22,15 +21,7 @@ constexpr float kButtonSwapSeconds = 0.5f;
 }  // namespace
 
 void AvatarUI::OnCreate() {
-  if (_specialFoodButton) {
-    _specialFoodButton->onClick.Add(this, [this] {
-      Corvane::ShowRewardedVideo(this, [this](bool watched) { OnSpecialFoodRV(watched); });
-    });
-  }
-}
-
-const ui::Sprite& AvatarUI::Draw(const std::vector<ui::Sprite>& sprites) {
-  return DrawSprite(random_, sprites);
+  BindSpecialFoodButton();
 }
 
 int AvatarUI::StockLeft() const {
@@ -99,16 +90,6 @@ void AvatarUI::OnHoldFeed(bool onOff) {
   if (!onOff) {
     if (AvatarV1Controller* manager = Manager()) manager->SaveGame();
   }
-}
-
-void AvatarUI::OnSpecialFoodRV(bool success) {
-  if (!success || !_avatar) return;
-  special_food::Grant();
-  FeedSpecialFoodOwed();
-}
-
-void AvatarUI::FeedSpecialFoodOwed() {
-  StartSpecialFoodOwed(*this, specialFood_, _avatar, [this] { return FeedWithSpecialFood(); });
 }
 
 Routine AvatarUI::FeedWithSpecialFood() {
@@ -180,10 +161,6 @@ void AvatarUI::ChangeFoodButtons(bool animated) {
     grow->SetActive(true);
     TweenScale(*grow, 1, kButtonSwapSeconds);
   });
-}
-
-void AvatarUI::SetSpecialFoodButtonSprite() {
-  if (_specialFoodButtonImage) _specialFoodButtonImage->sprite = Draw(_specialFoodButtonSprites);
 }
 
 void AvatarUI::UpdateFoodText() {

@@ -9,7 +9,6 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/tweens.h"
 #include "pets/manager/pet_animations.h"
-#include "pets/model/special_food.h"
 
 namespace dorvent::pets {
 namespace {
@@ -92,12 +91,6 @@ void PlayCheer(Object* texts) {
   for (const auto& animation : texts->GetComponentsInChildren<Animator>()) {
     animation->Play(kCheerState);
   }
-}
-
-void StartSpecialFoodOwed(Component& screen, TaskHandle& batch, const Handle<Avatar>& pet,
-                          const std::function<Routine()>& feed) {
-  if (!special_food::IsOwed() || !pet || batch.running()) return;
-  batch = screen.StartRoutine(feed());
 }
 
 Routine PopUpEvolutionReward(Handle<AvatarRewardPopUp> popup, core::Payout& reward,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "core/coins/wallet.h"
@@ -37,11 +36,6 @@ void ShowNextLevel(const Avatar& avatar, ui::Text* nextLevel, ui::Image* nextSta
 
 /// Plays the cheer of every animation under the object.
 void PlayCheer(Object* texts);
-
-/// Starts `feed` on `screen` as `batch` while the special food's videos owe `pet` food, unless a
-/// batch runs already.
-void StartSpecialFoodOwed(Component& screen, TaskHandle& batch, const Handle<Avatar>& pet,
-                          const std::function<Routine()>& feed);
 
 /// Swings the popup of an evolution's reward in with `amount` on it, and out again a while later
 /// as `reward` is counted in. Without a popup the reward is paid at once.
