@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -34,8 +36,9 @@ constexpr int kRoomLevel = 6;
 
 class ChestRoom : public Journey {
  protected:
-  void LaunchWithKeys(const std::string& cohort, int keys) {
+  void LaunchWithKeys(const std::string& cohort, int keys, std::uint64_t seed = 1) {
     Launch({.cohort = cohort,
+            .seed = seed,
             .level = kRoomLevel,
             .prefs = {{ChestroomController::CHESTROOM_KEYS_KEY, keys}}});
   }
@@ -212,6 +215,25 @@ TEST_F(ChestRoom, TheRoomIsPlayedToItsLastChestWithOrWithoutTheVideo) {
       EXPECT_EQ(State("level"), kRoomLevel + 1);
     }
   }
+}
+
+TEST_F(ChestRoom, TheDealFollowsTheRunsSeed) {
+  const auto deal = [this](std::uint64_t seed) {
+    LaunchWithKeys("chest_room", 3, seed);
+    Do("sdk rewarded none; run");
+    EXPECT_EQ(Phase(), "won");
+    ToTheRoom("chest_room");
+    return Room().OrderedPrizes();
+  };
+  const std::vector<progression::ChestroomPrize> first = deal(5);
+  ASSERT_EQ(first.size(), static_cast<std::size_t>(ChestroomPanel::kChests));
+  EXPECT_EQ(deal(5), first) << "the same seed dealt another room";
+  // Other seeds shuffle the chests otherwise; a few of them are enough to show it.
+  bool another = false;
+  for (std::uint64_t seed = 6; seed < 10 && !another; ++seed) {
+    another = deal(seed) != first;
+  }
+  EXPECT_TRUE(another) << "every seed dealt the same room";
 }
 
 TEST_F(ChestRoom, EveryPrizeWhoseKeyIsSpentIsKeptAfterAKillAtAnyMoment) {

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "core/features/feature_manager.h"
 #include "corvane/corvane.h"
 #include "engine/scene/device.h"
 #include "engine/ui/canvas.h"
@@ -156,6 +157,17 @@ TEST_P(CommunityEventJourney, TwoEventsRankEveryonePayOnceAndCoolDownThroughKill
   Kill();
   EXPECT_EQ(Pref(Manager::ActiveEventIDKey), 1);
   EXPECT_EQ(State("errors"), 0);
+}
+
+TEST_P(CommunityEventJourney, ThePopupShowsNoTimeLeftOnceTheEventRanOutWithItUp) {
+  JoinTheFirstEvent();
+  ClickWhenShown("CommunityEventButton");
+  Do("wait 1");
+  EXPECT_FALSE(SeesText("00:00:00"));
+  Do(fmt::format("clock +{}; wait 2", kFirstEventSeconds));
+  // The classic menu closes it for the cooldown; the made-over one leaves it up.
+  if (SeesButton("CloseCommunityEvent")) EXPECT_TRUE(SeesText("00:00:00"));
+  EXPECT_EQ(SeesButton("CloseCommunityEvent"), core::IsUIMakeoverActive());
 }
 
 TEST_P(CommunityEventJourney, ASuccessfulEventPaysItsCoinsAndAKnifeOnceEvenWhenTheClaimIsKilled) {

@@ -250,6 +250,37 @@ TEST_F(DailyCalendar, TwoWeeksOfDaysAcrossNewYearWithAMissedDayAndAMonthAway) {
   }
 }
 
+TEST_F(DailyCalendar, ADayThatPassesWhileTheMenuStaysUpMovesTheBadgeOn) {
+  for (const std::string cohort : {"default", "classic_calendar"}) {
+    SCOPED_TRACE(cohort);
+    LaunchOn(cohort);
+    OpenCalendar(true);
+    ClickWhenShown("ContinueCard1");
+    Finish(1, {});
+    auto& controller = Require<DailyRewardsController>();
+    const auto& badge = core::IsUIMakeoverActive() ? *controller.mainMenuScreenUIMakeover
+                                                   : *controller.mainMenuScreen;
+    EXPECT_FALSE(badge.claimableDot->active());
+    // Past midnight, and a day later again, with the menu up all along.
+    for (const int day : {2, 3}) {
+      Do(fmt::format("clock +{}; wait 0.5", kDay));
+      EXPECT_TRUE(SeesText(fmt::format("DAY {}", day)));
+      EXPECT_TRUE(badge.claimableDot->active());
+      EXPECT_EQ(Stored("streakLength"), day - 1);
+      OpenCalendar(true);
+      const auto cards = static_cast<int>(Dealt().size());
+      ClickWhenShown("ContinueCard1");
+      Finish(cards, {});
+      EXPECT_FALSE(badge.claimableDot->active());
+    }
+    // The day the badge moved on to is not counted again by the next visit.
+    Do("relaunch quit; until menu; wait 1");
+    EXPECT_EQ(Stored("streakLength"), 2);
+    EXPECT_TRUE(SeesText("DAY 3"));
+    EXPECT_FALSE(Require<DailyRewardsController>().IsClaimable());
+  }
+}
+
 TEST_F(DailyCalendar, TheCalendarStandsClearOfTheBannerInEitherLook) {
   for (const std::string cohort : {"classic_calendar", "daily_calendar"}) {
     SCOPED_TRACE(cohort);

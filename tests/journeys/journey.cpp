@@ -48,6 +48,18 @@ void Journey::ClickWhenShown(std::string_view nameOrText) {
   Do(fmt::format("click {}", nameOrText));
 }
 
+void Journey::HoldButton(std::string_view nameOrText, double seconds, bool lift) {
+  const ui::Sight sight = ui::Look();
+  const ui::SeenButton* button = sight.FindButton(nameOrText);
+  ASSERT_TRUE(button) << nameOrText;
+  drive::Hand hand(driver->session());
+  hand.Press(button->tapPoint);
+  driver->session().Wait(seconds);
+  if (!lift) return;
+  hand.Release();
+  Do("wait 0.6");
+}
+
 void Journey::TapWhen(const std::function<bool(double sinceTap)>& wantsTap, double seconds) {
   drive::Session& session = driver->session();
   const auto isRunOn = [&session] {

@@ -32,6 +32,8 @@ class Journey : public testing::Test {
   bool SeesButton(std::string_view nameOrText);
   /// Waits until the button can be tapped, and taps it.
   void ClickWhenShown(std::string_view nameOrText);
+  /// Holds a finger on the button for that long, and lifts it unless told otherwise.
+  void HoldButton(std::string_view nameOrText, double seconds, bool lift = true);
   /// Taps the play area whenever asked to, and otherwise lets frames pass, until the run is over
   /// or that many seconds have passed. The question comes before each frame, with the seconds
   /// since the last tap, or before the first since the call. From the menu, a tap starts the level.

@@ -1,3 +1,6 @@
+#include <array>
+#include <string>
+
 #include "journeys/journey.h"
 
 namespace dorvent {
@@ -58,6 +61,50 @@ TEST_F(Offers, TheBubbleLeavesWithTheMenuAndNeedsAVideo) {
 
   Do("sdk rewarded none; play 1; wait 3");
   EXPECT_FALSE(SeesButton("WatchBubble"));
+}
+
+TEST_F(Offers, TheBubbleDriftsOverNothingElseOnTheMenu) {
+  // The classic menu with the mission's card, the badges and the promotional slot.
+  Launch({.cohort = "classic_mission",
+          .level = 5,
+          .prefs = {{"RandomRewardBubbleIsActive", 1}, {"RandomRewardBubbleLastAppearLevel", 2}}});
+  // A rect of `ui` as left, top, right and bottom.
+  const auto edges = [](const Json& rect) {
+    const auto at = [&rect](int i) { return rect.items()[i].As<float>(); };
+    return std::array{at(0), at(1), at(0) + at(2), at(1) + at(3)};
+  };
+  const auto overlap = [&edges](const Json& a, const Json& b) {
+    const auto [al, at, ar, ab] = edges(a);
+    const auto [bl, bt, br, bb] = edges(b);
+    return al < br && bl < ar && at < bb && bt < ab;
+  };
+  const auto inside = [&edges](const Json& inner, const Json& outer) {
+    const auto [il, it, ir, ib] = edges(inner);
+    const auto [ol, ot, orr, ob] = edges(outer);
+    return il >= ol && it >= ot && ir <= orr && ib <= ob;
+  };
+  bool seen = false;
+  for (int step = 0; step < 60; ++step) {
+    Do("wait 0.5");
+    const Json sight = Do("ui");
+    const Json* bubble = nullptr;
+    for (const Json& button : sight["buttons"].items()) {
+      if (button["name"].As<std::string>() == "WatchBubble") bubble = &button["rect"];
+    }
+    if (!bubble) continue;
+    seen = true;
+    for (const char* list : {"texts", "buttons"}) {
+      for (const Json& other : sight[list].items()) {
+        const Json& rect = other["rect"];
+        if (inside(rect, *bubble) ||
+            (list == std::string("buttons") && other["name"].As<std::string>() == "WatchBubble")) {
+          continue;
+        }
+        EXPECT_FALSE(overlap(*bubble, rect)) << "over " << other.Dump() << " at step " << step;
+      }
+    }
+  }
+  EXPECT_TRUE(seen);
 }
 
 TEST_F(Offers, AnIdlePlayerIsShownAScreenThatCanBeLeft) {

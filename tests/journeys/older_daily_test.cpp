@@ -144,6 +144,20 @@ TEST_P(OlderDaily, TheSameDayPaysNothingMoreAndADoubledClaimPaysOnce) {
   EXPECT_EQ(Claim(), 1000);
 }
 
+TEST_P(OlderDaily, ADayThatPassesWhileTheMenuStaysUpLightsTheBadge) {
+  Start(2027, 3, 27);
+  EXPECT_EQ(Claim(), 500);
+  const auto badge = Find<liveops::DailyHomeScreenBtn>();
+  ASSERT_TRUE(badge);
+  EXPECT_FALSE(badge->dot->active());
+  Do("clock +3600; wait 0.5");
+  EXPECT_FALSE(badge->dot->active()) << "the same day lit the badge";
+  Do("clock +86400; wait 0.5");
+  EXPECT_TRUE(badge->dot->active());
+  Do("click DailyButton; wait 1.5");
+  EXPECT_EQ(Claim(), 1000);
+}
+
 TEST_P(OlderDaily, AStoredStreakBelowItsFirstDayStartsAgainAndPaysTheFirstDay) {
   for (const int stored : {0, -7, std::numeric_limits<int>::min()}) {
     SCOPED_TRACE(stored);

@@ -65,17 +65,7 @@ class Pets : public Journey, public testing::WithParamInterface<std::string> {
   void LeaveThePet() { ClickWhenShown("ClosePet"); }
 
   /// Holds the feed button for that long, and lifts the finger unless told otherwise.
-  void HoldFeed(double seconds, bool lift = true) {
-    const ui::Sight sight = ui::Look();
-    const ui::SeenButton* feed = sight.FindButton("Feed");
-    ASSERT_TRUE(feed);
-    drive::Hand hand(driver->session());
-    hand.Press(feed->tapPoint);
-    driver->session().Wait(seconds);
-    if (!lift) return;
-    hand.Release();
-    Do("wait 0.6");
-  }
+  void HoldFeed(double seconds, bool lift = true) { HoldButton("Feed", seconds, lift); }
 
   /// Feeds through the keyboard's up arrow until the level is done: it rises at once, or waits
   /// for the player to confirm its new stage.

@@ -140,17 +140,7 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
   }
 
   /// Holds the feed button for that long, and lifts the finger unless told otherwise.
-  void HoldFeed(double seconds, bool lift = true) {
-    const ui::Sight sight = ui::Look();
-    const ui::SeenButton* feed = sight.FindButton("Feed");
-    ASSERT_TRUE(feed);
-    drive::Hand hand(driver->session());
-    hand.Press(feed->tapPoint);
-    driver->session().Wait(seconds);
-    if (!lift) return;
-    hand.Release();
-    Do("wait 0.6");
-  }
+  void HoldFeed(double seconds, bool lift = true) { HoldButton("Feed", seconds, lift); }
 
   /// Feeds through the keyboard's up arrow until the level rises or waits to be confirmed.
   void FeedByKeyboardThroughLevel() {
@@ -210,16 +200,23 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
     return owed;
   }
 
+  /// Feeds the selected pet of that set level by level until the stage waits to be confirmed,
+  /// with `afterLevel` after each level; no stage is skipped.
+  void FeedUpToStage(int set, int stage, const std::function<void()>& afterLevel = {}) {
+    while (!LevelUpPending()) {
+      FeedByKeyboardThroughLevel();
+      ASSERT_LT(PetSet(set).level.Value, kStageLevels[stage]) << "no stage is skipped";
+      if (afterLevel) afterLevel();
+    }
+  }
+
   /// Grows the selected pet to its last stage, checking each evolution's reward and bonus, and a
   /// kill after each; when the egg guide follows the last evolution, the kill waits for its egg.
   void GrowSelectedPet(int order, bool eggGuideFollows = false) {
     const int set = Avatar().SelectedAvatarSetIndex();
     for (int stage = 1; stage < 4; ++stage) {
       SCOPED_TRACE(fmt::format("pet {} stage {}", set, stage));
-      while (!LevelUpPending()) {
-        FeedByKeyboardThroughLevel();
-        ASSERT_LT(PetSet(set).level.Value, kStageLevels[stage]) << "no stage is skipped";
-      }
+      ASSERT_NO_FATAL_FAILURE(FeedUpToStage(set, stage));
       EXPECT_EQ(PetSet(set).level.Value, kStageLevels[stage] - 1);
       const int coins = State("coins");
       EvolveInto(order, stage);
@@ -335,13 +332,11 @@ class PetsV2 : public Journey, public testing::WithParamInterface<std::string> {
     const int set = Avatar().SelectedAvatarSetIndex();
     for (int stage = 1; stage < 4; ++stage) {
       SCOPED_TRACE(fmt::format("pet {} stage {}", set, stage));
-      while (!LevelUpPending()) {
-        FeedByKeyboardThroughLevel();
-        ASSERT_LT(PetSet(set).level.Value, kStageLevels[stage]) << "no stage is skipped";
+      ASSERT_NO_FATAL_FAILURE(FeedUpToStage(set, stage, [this] {
         // The keyboard's food is saved with the bucket; leaving saves any item after it.
         if (!LevelUpPending()) Do("click ClosePet; wait 0.5");
         KillAndComeBack();
-      }
+      }));
       EvolveInto(order, stage);
       if (set == kPets - 1) {
         // The last pet tries the other accessories on, one a stage, from whoever wears them.

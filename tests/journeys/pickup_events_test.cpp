@@ -213,6 +213,18 @@ TEST_P(PickupEvents, ACountReachedIsPaidWhenTheMenuComesBackAfterTheEventRanOut)
   if (look.madeOver) EXPECT_TRUE(SeesButton("TabKnives"));
 }
 
+TEST_P(PickupEvents, TheWidgetCountsTheTimeAwayAndTheClockSetOnWithTheMenuUp) {
+  const Look& look = GetParam();
+  Launch({.cohort = look.cohort});
+  const int shown = WidgetSeconds();
+  ASSERT_GT(shown, kDurationSeconds - kSlack);
+  // Two hours in the background, then the clock set on past the end, the menu up all along.
+  Do(fmt::format("pause; clock +{}; resume; wait 0.5", 2 * kHour));
+  EXPECT_NEAR(WidgetSeconds(), shown - 2 * kHour, 2);
+  Do(fmt::format("clock +{}; wait 0.5", kDurationSeconds));
+  EXPECT_EQ(WidgetSeconds(), 0);
+}
+
 TEST_P(PickupEvents, AnEventThatRunsOutFailsAndTheNextStartsFromTheLastVisit) {
   const Look& look = GetParam();
   Launch({.cohort = look.cohort});

@@ -312,6 +312,27 @@ TEST_P(WheelOfFortune, AKnifeThatFallsOffTheStageComesBackToItsStart) {
   EXPECT_EQ(Phase(), "won");
 }
 
+TEST_P(WheelOfFortune, TheHintShowsWheneverAThrowIsAwaited) {
+  constexpr const char* kHint = "TAP TO THROW";
+  LaunchAtTheWheel();
+  PayTheFee();
+  EXPECT_TRUE(SeesText(kHint));
+  Object& knife = *WheelOfFortuneManager::Instance()->PlayerHolder;
+  const Vec3 start = knife.position();
+  // Thrown short, it falls back onto the stage; thrown off it, it comes back to its start.
+  for (const bool offTheStage : {false, true}) {
+    SCOPED_TRACE(offTheStage ? "off the stage" : "onto the stage");
+    Do("tap 0.5 0.5; wait 0.3");
+    EXPECT_FALSE(SeesText(kHint)) << "shown in flight";
+    if (offTheStage) knife.SetPosition(start + Vec3(0, -12, 6));
+    Do("wait 3");
+    EXPECT_TRUE(SeesText(kHint));
+  }
+  Do("run");
+  ASSERT_EQ(Phase(), "won");
+  EXPECT_FALSE(SeesText(kHint)) << "shown with the knife in the wheel";
+}
+
 TEST_P(WheelOfFortune, RefusedItLeavesTheMenuAsItWas) {
   LaunchAtTheWheel();
   Do(fmt::format("click {}; wait 3.5; click {}; wait 0.5", kBadge, kNoThanks));

@@ -46,6 +46,11 @@ void TapLogic::OnEnable() {
   tapDelay = Time::Now() + kDeafSeconds;
 }
 
+void TapLogic::Update() {
+  if (!startListenForTap || !initialKick) return;
+  object().child(0).SetActive(KnifeStopper->object().GetComponent<KnifeMover>()->stopped());
+}
+
 void TapLogic::AwaitFirstTap() {
   initialKick = false;
   object().child(0).SetActive(true);

@@ -31,6 +31,9 @@ class TapLogic final : public ui::PointerHandler {
 
  private:
   void OnEnable() override;
+  /// The hint shows whenever a throw is awaited: before the first, and each time the knife is
+  /// back at rest.
+  void Update() override;
 
   void AwaitFirstTap();
 

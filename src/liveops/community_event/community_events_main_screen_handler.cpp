@@ -98,6 +98,8 @@ Routine CommunityEventsProgressPopup::CountDown() {
     timeText->SetText(CountdownText(Manager()->RemainingTime()));
     co_await RealSeconds(1);
   }
+  // Time that ran out while the popup was up, or was skipped by a clock set on, reads as none.
+  if (Manager()) timeText->SetText(CountdownText(TimeSpan::zero()));
   counting_ = false;
 }
 

@@ -70,6 +70,7 @@ void DailyRewardsController::OnEnterMainMenu(bool isDailyRewardsEnabled) {
   if (!isDailyRewardsEnabled) return;
 
   isMainMenuOpen = true;
+  dayWatch.Reset();
   CalculateStreak(core::TimeTools::GetCurrentLocalTime());
   ShowMainMenuScreen(true);
   if (openedCount >= settings.TryShowClaimableDayAfterMainMenuOpenCount() && IsClaimable()) {
@@ -81,6 +82,14 @@ void DailyRewardsController::OnExitMainMenu() {
   if (!isEnabled) return;
   ShowMainMenuScreen(false);
   isMainMenuOpen = false;
+}
+
+void DailyRewardsController::Update() {
+  // While the calendar is up, the day it shows is the one it was opened on; it moves on after.
+  if (!isMainMenuOpen || OverviewScreen().IsShowing()) return;
+  if (!dayWatch.Turned()) return;
+  CalculateStreak(core::TimeTools::GetCurrentLocalTime());
+  ShowMainMenuScreen(true);
 }
 
 void DailyRewardsController::ShowMainMenuScreen(bool show) {

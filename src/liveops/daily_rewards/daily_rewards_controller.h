@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "core/device/day_watch.h"
 #include "core/managers/singleton_mb.h"
 #include "corvane/analytics_provider.h"
 #include "liveops/daily_rewards/daily_rewards_persistence_controller.h"
@@ -68,6 +69,8 @@ class DailyRewardsController final : public core::SingletonMB<DailyRewardsContro
   using CategoryCounts = std::map<const RewardCategoryModel*, int>;
 
   void OnDestroySpecific() override;
+  /// A day that passes while the menu stays up moves the badge on to it.
+  void Update() override;
 
   DailyRewardsMainMenuScreen& MainMenuScreen() const;
   DailyRewardsOverviewScreen& OverviewScreen() const;
@@ -85,6 +88,7 @@ class DailyRewardsController final : public core::SingletonMB<DailyRewardsContro
   bool isEnabled = false;
   bool isMainMenuOpen = false;
   bool initialized = false;
+  core::DayWatch dayWatch;
   DailyRewardsPersistenceController persistenceController;
 };
 

@@ -121,11 +121,13 @@ void AddSkippedDayPanel(Object& screen, DailyRewardsPanel& panel) {
 }
 
 void AddBadge(GameScene& scene, DailyRewardsPanel& panel) {
-  const auto badge = ui::Badge(scene.leftBadges, "DailyButton", "🎁", Localized("daily.badge"));
+  // On the right, where the promotional slot leaves room under it.
+  const auto badge = ui::Badge(scene.rightBadges, "DailyButton", "🎁", Localized("daily.badge"));
   auto& button = badge.Add<DailyHomeScreenBtn>();
   button.panel = panel;
   button.dot = badge.dot;
-  panel.TimeButton = ui::Chip(badge, "TimeButton", "").Sized({170, 46}).At(ui::kBottom, {0, -30});
+  // Under the badge's caption, where the calendar keeps its days in a row.
+  panel.TimeButton = ui::Chip(badge, "TimeButton", "").Sized({170, 46}).At(ui::kBottom, {0, -50});
   panel.TimeButton->format.size = 28;
 }
 

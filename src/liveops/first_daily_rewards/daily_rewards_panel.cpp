@@ -161,6 +161,12 @@ void DailyHomeScreenBtn::OnStart() {
   };
 }
 
+void DailyHomeScreenBtn::Update() {
+  // A day that passes while the strip is up is looked at once it closes.
+  if (panel->IsShowing() || !dayWatch_.Turned()) return;
+  dot->SetActive(panel->dailyRewards->IsRewardAvailable());
+}
+
 void DailyHomeScreenBtn::RevealDailyPanel() {
   panel->Initialize();
 }

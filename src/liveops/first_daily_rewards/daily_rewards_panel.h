@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/device/day_watch.h"
 #include "engine/scene/component.h"
 
 namespace dorvent::engine::ui {
@@ -77,7 +78,11 @@ class DailyHomeScreenBtn final : public Component {
 
  private:
   void OnStart() override;
+  /// A day that passes while the menu stays up may bring a reward.
+  void Update() override;
   void RevealDailyPanel();
+
+  core::DayWatch dayWatch_;
 };
 
 }  // namespace dorvent::liveops

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/animation_views/animation_sequence_controller.h"
+#include "core/device/time_tools.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "screens/makeover/ui_makeover_v1_5_manager.h"
@@ -29,6 +30,8 @@ Promise PickupEventsMainMenuScreen::Show(bool show) {
 
 void PickupEventsMainMenuScreen::SetTime(int seconds) {
   timerTime = static_cast<float>(seconds);
+  timerSetTo_ = timerTime;
+  timerSetAt_ = core::TimeTools::GetCurrentLocalTime();
   UpdateTimer(seconds);
 }
 
@@ -37,7 +40,9 @@ void PickupEventsMainMenuScreen::UpdateTimer(int seconds) {
 }
 
 void PickupEventsMainMenuScreen::Update() {
-  timerTime -= Time::Delta();
+  const double passed =
+      platform::TotalSeconds(core::TimeTools::GetCurrentLocalTime() - timerSetAt_);
+  timerTime = timerSetTo_ - static_cast<float>(passed);
   UpdateTimer(static_cast<int>(std::ceil(timerTime)));
 }
 

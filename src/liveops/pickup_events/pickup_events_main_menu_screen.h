@@ -4,6 +4,7 @@
 
 #include "engine/async/promise.h"
 #include "engine/scene/component.h"
+#include "platform/date_time.h"
 #include "services/liveops_services.h"
 
 namespace dorvent::engine::ui {
@@ -17,7 +18,8 @@ namespace dorvent::liveops {
 
 class PickupEventsProgressView;
 
-/// The event on the menu: its bar, and the time left, counted down each frame of game time.
+/// The event on the menu: its bar, and the time left, counted down each frame by the wall clock, so
+/// that time spent in the background or skipped by a clock set on counts too.
 class PickupEventsMainMenuScreen final : public Component,
                                          public services::PickupEventsMainMenuScreenService {
  public:
@@ -44,6 +46,10 @@ class PickupEventsMainMenuScreen final : public Component,
 
  private:
   void Update() override;
+
+  /// When `timerTime` was set.
+  DateTime timerSetAt_;
+  float timerSetTo_ = 0;
 };
 
 }  // namespace dorvent::liveops

@@ -2,7 +2,6 @@
 
 #include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
-#include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/scene/time.h"
 #include "engine/ui/tweens.h"
@@ -24,9 +23,6 @@ constexpr float kForkSeconds = 0.5f;
 constexpr Color kForkPressed{1, 235.0f / 255, 4.0f / 255, 1};
 constexpr float kPopUpDelay = 0.5f;
 constexpr float kPopUpSeconds = 0.5f;
-constexpr float kRewardInSeconds = 0.3f;
-constexpr float kRewardShownSeconds = 2;
-constexpr float kRewardCountSeconds = 1;
 constexpr float kBarSeconds = 0.5f;
 
 }  // namespace
@@ -44,21 +40,9 @@ float AvatarUI::Map(float value, float fromSource, float toSource, float fromTar
   return (value - fromSource) / (toSource - fromSource) * (toTarget - fromTarget) + fromTarget;
 }
 
-Object* AvatarUI::BubbleParent() {
-  return _bubbleImageOnScreen ? _bubbleImageOnScreen->object().parent() : nullptr;
-}
-
 void AvatarUI::OnCreate() {
   if (levelUpPopUp) popUpScale = levelUpPopUp->localScale();
-  if (_specialFoodButton) {
-    _specialFoodButton->onClick.Add(this, [this] {
-      Corvane::ShowRewardedVideo(this, [this](bool watched) { OnSpecialFoodRV(watched); });
-    });
-  }
-}
-
-void AvatarUI::Open() {
-  if (holder) holder->SetActive(true);
+  BindSpecialFoodButton();
 }
 
 void AvatarUI::Close() {
@@ -127,10 +111,6 @@ bool AvatarUI::CanEat() const {
   return _avatar && manager && _avatar->IsStarving() && manager->CurrentFoodCount() > 0;
 }
 
-const ui::Sprite& AvatarUI::Draw(const std::vector<ui::Sprite>& sprites) {
-  return DrawSprite(random_, sprites);
-}
-
 void AvatarUI::Update() {
   PlaceBubbleBesidePet(BubbleParent(), _avatar.get());
   if (!_hold || !CanEat() || !_holdToFeedButton || !_holdToFeedButton->interactable) return;
@@ -169,17 +149,6 @@ void AvatarUI::OnHoldFeed(bool onOff) {
 void AvatarUI::ActivateButton() {
   if (!_holdToFeedButtonDisabled) return;
   _holdToFeedButtonDisabled->SetActive(!CanEat());
-}
-
-void AvatarUI::OnSpecialFoodRV(bool success) {
-  if (!success || !_avatar) return;
-  special_food::Grant();
-  FeedSpecialFoodOwed();
-}
-
-void AvatarUI::FeedSpecialFoodOwed() {
-  if (!special_food::IsOwed() || !_avatar || specialFood_.running()) return;
-  specialFood_ = StartRoutine(FeedWithSpecialFood());
 }
 
 Routine AvatarUI::FeedWithSpecialFood() {
@@ -250,24 +219,12 @@ void AvatarUI::UpdateLevelBar() {
   }
 }
 
-void AvatarUI::UpdateLevelBarIcon() {
-  if (_avatar) ShowNextLevel(*_avatar, _toLevelText.get(), _nextLevelEvolutionImage.get());
-}
-
 void AvatarUI::SetBubbleEmoticons() {
   if (Avatar::IsSecondGeneration() || !_avatar || _emoticons.size() < 2) return;
   const ui::Sprite& look = _emoticons[_avatar->IsStarving() ? 0 : 1];
   if (_bubbleImageOnButton) _bubbleImageOnButton->sprite = look;
   if (_bubbleImageOnScreen) _bubbleImageOnScreen->sprite = look;
   PlayTextAnimations();
-}
-
-void AvatarUI::PlayTextAnimations() {
-  PlayCheer(_textAnimationsObject.get());
-}
-
-void AvatarUI::SetSpecialFoodButtonSprite() {
-  if (_specialFoodButtonImage) _specialFoodButtonImage->sprite = Draw(_specialFoodButtonSprites);
 }
 
 void AvatarUI::OnAvatarReadyToLevelUp() {
@@ -296,30 +253,8 @@ Routine AvatarUI::PopUpReward() {
   if (!_avatar) co_return;
   reward_ = _avatar->TakeEvolutionReward();
   const AvatarModel* shown = _avatar->CurrentAvatarModel();
-  if (!_avatarRewardPopUp) {
-    reward_.PayNow();
-    co_return;
-  }
-  Object& popup = _avatarRewardPopUp->object();
-  const Vec3 scale = popup.localScale();
-  popup.SetLocalScale({0, scale.y, scale.z});
-  popup.SetActive(true);
-  TweenScale(popup, Axis::X, 1, kRewardInSeconds);
-  if (ui::Text* amount = _avatarRewardPopUp->RewardAmountTMP()) {
-    amount->SetText(Localized("pets.reward", shown ? shown->EvolveReward() : 0));
-  }
-  co_await Seconds(kRewardShownSeconds);
-  const Tween shrink = TweenScale(popup, Axis::X, 0, kRewardInSeconds);
-  reward_.CountUp({.seconds = kRewardCountSeconds, .ease = Ease::Linear});
-  co_await shrink;
-  popup.SetActive(false);
-}
-
-void AvatarUI::ChangeAvatarImageOnButton() {
-  if (!_avatarOnButton || !_avatar) return;
-  if (const AvatarModel* shown = _avatar->CurrentAvatarModel()) {
-    _avatarOnButton->sprite = shown->Sprite();
-  }
+  co_await PopUpEvolutionReward(_avatarRewardPopUp, reward_,
+                                Localized("pets.reward", shown ? shown->EvolveReward() : 0));
 }
 
 }  // namespace dorvent::pets

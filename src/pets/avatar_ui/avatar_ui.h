@@ -12,44 +12,34 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "pets/avatar_ui/avatar_reward_pop_up.h"
-#include "pets/manager/pet_screen_fields.h"
+#include "pets/manager/pet_screen.h"
 #include "pets/model/avatar.h"
 
 namespace dorvent::pets {
 
 /// The first generation's pet screen on the menu: the pet on its stage, fed by holding a button,
 /// with a bar of its level's progress, the popup that offers an evolution and the one that pays it.
-class AvatarUI final : public AvatarScreen, public PetScreenFields {
+class AvatarUI final : public PetScreen<AvatarScreen> {
  public:
   pets::Avatar* Avatar() const { return _avatar.get(); }
 
   // What the pet asks of its screen.
   void SetBubbleEmoticons() override;
-  void PlayTextAnimations() override;
   void OnLevelUpButton() override;
   void UpdateLevelBar() override;
-  void UpdateLevelBarIcon() override;
   Routine PopUpReward() override;
-  Animator* EvolvingAnimator() override { return _evolvingEffect.get(); }
-  Object* BubbleParent() override;
 
   /// Greys the feed button out while the pet cannot eat.
   void ActivateButton();
   void UpdateFoodText();
   void UpdateLevelBarOnStart();
-  void SetSpecialFoodButtonSprite();
   /// The feed button's press and release.
   void OnHoldFeed(bool onOff);
-  void OnSpecialFoodRV(bool success);
   /// Feeds the special food still owed, a bucket a batch.
-  Routine FeedWithSpecialFood();
+  Routine FeedWithSpecialFood() override;
   void OnAvatarReadyToLevelUp();
   void PopUpLevelUp();
-  /// Shows the pet's stage on the menu's button.
-  void ChangeAvatarImageOnButton();
   static float Map(float value, float fromSource, float toSource, float fromTarget, float toTarget);
-  /// Opens the screen from the menu.
-  void Open();
   /// Back to the menu, with whatever is owed paid.
   void Close();
 
@@ -69,16 +59,9 @@ class AvatarUI final : public AvatarScreen, public PetScreenFields {
   void OnPause(bool paused) override;
 
   bool CanEat() const;
-  const ui::Sprite& Draw(const std::vector<ui::Sprite>& sprites);
-  /// Starts feeding what the special food's videos gave and the pet has not eaten yet.
-  void FeedSpecialFoodOwed();
 
   float _holdWaitTimer = 0;
   bool _hold = false;
-  TaskHandle specialFood_;
-  /// What an evolution pays, until it has been counted in.
-  core::Payout reward_;
-  Random random_;
 };
 
 }  // namespace dorvent::pets

@@ -14,7 +14,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "pets/avatar_ui/avatar_reward_pop_up.h"
-#include "pets/manager/pet_screen_fields.h"
+#include "pets/manager/pet_screen.h"
 #include "pets/model/avatar.h"
 
 namespace dorvent::pets {
@@ -35,8 +35,10 @@ class AccessorySelection : public Component {
 /// The second generation's pet screen on the menu: the selected pet on its stage, fed by holding
 /// a button ever faster or with special food for a video, its level bar and bonus, the popups of a
 /// level-up and of an evolution's reward, the strip of pets with the offer of the next egg, and
-/// the row of accessories.
-class AvatarUI final : public AvatarScreenV2, public PetScreenFields {
+/// the row of accessories. Its files each do one job: the screen (avatar_ui.cpp), the feeding
+/// (avatar_ui_feeding.cpp), the egg sale (avatar_ui_egg_sale.cpp) and the keeping of what it
+/// pays (avatar_ui_saving.cpp).
+class AvatarUI final : public PetScreen<AvatarScreenV2> {
  public:
   /// The id of the tweens of food on its way to the pet.
   static constexpr std::string_view kFlyingFood = "FlyingFood";
@@ -53,13 +55,9 @@ class AvatarUI final : public AvatarScreenV2, public PetScreenFields {
 
   // What the pet asks of its screen.
   void SetBubbleEmoticons() override;
-  void PlayTextAnimations() override;
   void OnLevelUpButton() override;
   void UpdateLevelBar() override;
-  void UpdateLevelBarIcon() override;
   Routine PopUpReward() override;
-  Animator* EvolvingAnimator() override { return _evolvingEffect.get(); }
-  Object* BubbleParent() override;
   void UpdateFillAmount() override;
   void UpdateAvatarUIItem(int selectedAvatarSetIndex) override;
   void SelectAccessories(int accessoryIndex) override;
@@ -70,12 +68,10 @@ class AvatarUI final : public AvatarScreenV2, public PetScreenFields {
   void UpdateFoodText();
   /// The hold button while there is food in stock, the special food's once it has run out.
   void ChangeFoodButtons(bool animated);
-  void SetSpecialFoodButtonSprite();
   /// The feed button's press and release.
   void OnHoldFeed(bool onOff);
-  void OnSpecialFoodRV(bool success);
   /// Feeds the special food still owed, batch by batch.
-  Routine FeedWithSpecialFood();
+  Routine FeedWithSpecialFood() override;
   void OnAvatarReadyToLevelUp();
   Routine PopUpLevelUp(float waitTime);
   void PopUpUnlock(Action callback, const UnlockInfo& unlockInfo);
@@ -84,12 +80,8 @@ class AvatarUI final : public AvatarScreenV2, public PetScreenFields {
   void EggUnlockButton(AvatarUIItem& item);
   /// A strip item was tapped.
   void AvatarUIItemSelect(AvatarUIItem& item);
-  /// Shows the selected pet's stage on the menu's button.
-  void ChangeAvatarImageOnButton();
   /// What the next egg costs with that many pets owned.
   static int EggPrice(int ownedPets);
-  /// Opens the screen from the menu.
-  void Open();
   /// Back to the menu, with whatever is owed paid.
   void Close();
   /// A food item is on its way, or special food is being fed.
@@ -137,11 +129,10 @@ class AvatarUI final : public AvatarScreenV2, public PetScreenFields {
   void FlyFood(Object& item, float shakeSeconds, Action arrived);
   Object& MakeFoodItem(const Handle<Object>& location, bool turned,
                        const std::vector<ui::Sprite>& sprites);
-  const ui::Sprite& Draw(const std::vector<ui::Sprite>& sprites);
   void PayOwed();
-  /// Starts feeding what the special food's videos gave and the pet has not eaten yet.
-  void FeedSpecialFoodOwed();
   void EndSpecialFeeding();
+  /// Offers a pet of the strip that is not owned yet as the next egg, when it can be bought.
+  void OfferEgg(AvatarUIItem& item);
   /// A bought egg becomes the selected pet.
   void TakeEgg(AvatarUIItem& item);
 
@@ -154,13 +145,9 @@ class AvatarUI final : public AvatarScreenV2, public PetScreenFields {
   bool confirming_ = false;
   /// The level-up popup waits to come up.
   TaskHandle popUp_;
-  TaskHandle specialFood_;
   Handle<AvatarUIItem> _videoRewardItem;
   int eggUnlockCost = 0;
   float speedMultiplier = 1;
-  /// What an evolution pays, until it has been counted in.
-  core::Payout reward_;
-  Random random_;
 };
 
 }  // namespace dorvent::pets::avatar_v2

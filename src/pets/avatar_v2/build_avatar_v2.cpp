@@ -83,7 +83,8 @@ void AddFeeding(Object& canvas, AvatarUI& screen) {
                            .At({0, 0});
   special.label->object().SetLocalPosition({60, -40, 0});
   screen._specialFoodButton = special;
-  screen._specialFoodButtonImage = ui::Picture(special, "Treat", "🍰", 92).At({60, 30});
+  // Above the words, with room between.
+  screen._specialFoodButtonImage = ui::Picture(special, "Treat", "🍰", 76).At({60, 48});
   screen._specialFoodObjectLocation = ui::Node(treat, "TreatFrom").Centered({10, 10}).At({0, 120});
   const auto sparkle = ui::Sparkles(canvas, ui::kGold).Centered({500, 500}).At({0, 0});
   sparkle->loops = true;

@@ -75,12 +75,13 @@ ui::ImageWidget FoodImage(Object& root) {
 }
 
 void AddFeeding(Object& canvas, AvatarUI& screen) {
-  const auto glow = ui::Glow(canvas, 560, ui::kGold.WithAlpha(0.6f)).At(ui::kBottom, {-110, 300});
+  // The feed button, and a gap before the special food's.
+  const auto glow = ui::Glow(canvas, 560, ui::kGold.WithAlpha(0.6f)).At(ui::kBottom, {-125, 300});
   screen._glowEffect = glow.Hidden();
 
   const auto feed = ui::TextButton(canvas, "Feed", Localized("pets.feed"), ui::kGreen)
-                        .Sized({540, 190})
-                        .At(ui::kBottom, {-110, 300});
+                        .Sized({510, 190})
+                        .At(ui::kBottom, {-125, 300});
   feed->squashes = true;
   feed->onPress.Add(screen, [&screen] { screen.OnHoldFeed(true); });
   feed->onRelease.Add(screen, [&screen] { screen.OnHoldFeed(false); });

@@ -14,6 +14,9 @@ namespace dorvent::pets {
 namespace {
 
 constexpr float kFlightSeconds = 0.5f;
+constexpr float kRewardInSeconds = 0.3f;
+constexpr float kRewardShownSeconds = 2;
+constexpr float kRewardCountSeconds = 1;
 constexpr float kSpinDegrees = 360;
 constexpr float kPunch = 1.5f;
 constexpr Vec3 kEatShake{10, 10, 10};
@@ -88,6 +91,25 @@ void PlayCheer(Object* texts) {
   for (const auto& animation : texts->GetComponentsInChildren<Animator>()) {
     animation->Play(kCheerState);
   }
+}
+
+Routine PopUpEvolutionReward(Handle<AvatarRewardPopUp> popup, core::Payout& reward,
+                             ui::Words amount) {
+  if (!popup) {
+    reward.PayNow();
+    co_return;
+  }
+  Object& shown = popup->object();
+  const Vec3 scale = shown.localScale();
+  shown.SetLocalScale({0, scale.y, scale.z});
+  shown.SetActive(true);
+  TweenScale(shown, Axis::X, 1, kRewardInSeconds);
+  if (ui::Text* text = popup->RewardAmountTMP()) text->SetText(std::move(amount));
+  co_await Seconds(kRewardShownSeconds);
+  const Tween shrink = TweenScale(shown, Axis::X, 0, kRewardInSeconds);
+  reward.CountUp({.seconds = kRewardCountSeconds, .ease = Ease::Linear});
+  co_await shrink;
+  shown.SetActive(false);
 }
 
 }  // namespace dorvent::pets

@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "core/coins/wallet.h"
 #include "engine/animation/tween.h"
 #include "engine/async/callbacks.h"
+#include "engine/async/routine.h"
 #include "engine/math/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/words.h"
+#include "pets/avatar_ui/avatar_reward_pop_up.h"
 #include "pets/model/avatar.h"
 
 // What both generations' pet screens do alike while they are open.
@@ -32,5 +36,10 @@ void ShowNextLevel(const Avatar& avatar, ui::Text* nextLevel, ui::Image* nextSta
 
 /// Plays the cheer of every animation under the object.
 void PlayCheer(Object* texts);
+
+/// Swings the popup of an evolution's reward in with `amount` on it, and out again a while later
+/// as `reward` is counted in. Without a popup the reward is paid at once.
+Routine PopUpEvolutionReward(Handle<AvatarRewardPopUp> popup, core::Payout& reward,
+                             ui::Words amount);
 
 }  // namespace dorvent::pets

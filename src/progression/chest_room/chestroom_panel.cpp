@@ -1,6 +1,5 @@
 #include "progression/chest_room/chestroom_panel.h"
 
-#include <random>
 #include <utility>
 
 #include <fmt/core.h>
@@ -56,12 +55,6 @@ constexpr float kCountSeconds = 0.4f;
 constexpr Vec2 kClassicKnifeSize{150, 112.5f};
 /// The copy of a key flies above the grid, under the room's root.
 constexpr int kKeyFlightLevelsUp = 3;
-
-/// Each room deals afresh, unlike the seeded draws of a level.
-Random& DealRandom() {
-  static Random random(std::random_device{}());
-  return random;
-}
 
 }  // namespace
 
@@ -178,7 +171,7 @@ void ChestroomPanel::InitializePrizes() {
   }
   const bool knifeWonBefore = Prefs().GetInt(FirstChestroomPref, 0) == 1;
   _orderedPrizes = DealChestroomPrizes(Config(), knifeLeft ? std::optional(id) : std::nullopt,
-                                       knifeWonBefore, DealRandom());
+                                       knifeWonBefore, Rng());
 }
 
 void ChestroomPanel::InitializeKeys() {

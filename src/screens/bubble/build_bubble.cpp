@@ -55,8 +55,9 @@ void BuildRewardBubble(GameScene& scene) {
   Dress(button, bubble);
   button.Add<Animator>(BubbleStates());
 
-  // Between the columns of badges, under the level's progress and above the knife.
-  bubble.bounds = ui::Node(area, "Bounds").Centered({620, 360}).At({0, 280});
+  // Between the columns of badges, under the mission's card, right of the knife and above the
+  // hint to start.
+  bubble.bounds = ui::Node(area, "Bounds").Centered({430, 660}).At({125, -90});
   bubble.lerperGoal = ui::RectOf(*Require<CoinDisplay>(Inactive::Include).icon);
   bubble.coinPrefab = {"BubbleCoins", [](Object& root) {
                          ui::RectOf(root);

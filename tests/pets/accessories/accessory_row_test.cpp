@@ -14,6 +14,7 @@
 #include "pets/avatar_v2/unlock_pop_up.h"
 #include "pets/catalogue/pet_catalogue.h"
 #include "pets/manager/avatar_v1_controller.h"
+#include "pets/pet_rig.h"
 #include "support/engine_test.h"
 
 namespace dorvent::pets::avatar_v2 {
@@ -27,20 +28,13 @@ class AccessoryRow : public test::EngineTest {
     Shared<core::RemoteConfiguration>().S6Config.IsAvatarV2Enabled = true;
     const PetCatalogue& catalogue = Shared<PetCatalogue>();
     accessories = static_cast<int>(catalogue.accessories.size());
-    Object& root = NewObject("Pets");
-    Object& managerObject = root.AddChild("Manager");
-    managerObject.Add<AvatarRequirementsCalculatorSimplified>();
-    manager = managerObject.Add<AvatarV1Controller>();
-    Object& petObject = root.AddChild("Pet");
-    avatar = petObject.Add<Avatar>();
-    manager->_avatar = avatar;
+    const PetRig rig = NewPetRig();
+    Object& petObject = *rig.petObject;
+    manager = rig.manager;
+    avatar = rig.avatar;
     for (int set = 0; set < 2; ++set) {
-      pets::AvatarModelSets& sets = avatar->_avatarModelSets.emplace_back();
-      core::PetSetValues& values = PetState().sets[static_cast<std::size_t>(set)];
-      sets._isUnlocked = &values.isUnlocked;
-      sets._avatarUnlockOrder = &values.unlockOrder;
-      sets._avatarSetLevel = &values.level;
-      values.isUnlocked.Value = true;
+      pets::AvatarModelSets& sets = AddPetSet(*avatar, set);
+      sets._isUnlocked->Value = true;
       Object& model = petObject.AddChild(fmt::format("Stage{}", set)).SetActive(false);
       Object& holder = model.AddChild("Accessories");
       for (int a = 0; a < accessories; ++a) {

@@ -9,6 +9,7 @@
 #include "pets/accessories/avatar_accessory.h"
 #include "pets/manager/avatar_v1_controller.h"
 #include "pets/model/avatar.h"
+#include "pets/pet_rig.h"
 #include "platform/preferences.h"
 #include "support/engine_test.h"
 
@@ -45,21 +46,15 @@ class Wearing : public test::EngineTest {
 
   void SetUp() override {
     Shared<core::RemoteConfiguration>().S6Config.IsAvatarV2Enabled = true;
-    Object& root = NewObject("Pets");
-    Object& managerObject = root.AddChild("Manager");
-    managerObject.Add<AvatarRequirementsCalculatorSimplified>();
-    manager = managerObject.Add<AvatarV1Controller>();
-    Object& petObject = root.AddChild("Pet");
-    avatar = petObject.Add<Avatar>();
-    manager->_avatar = avatar;
+    const PetRig rig = NewPetRig();
+    Object& root = *rig.root;
+    Object& petObject = *rig.petObject;
+    manager = rig.manager;
+    avatar = rig.avatar;
     screen = root.AddChild("Screen").Add<RowScreen>();
     for (int set = 0; set < 3; ++set) {
-      AvatarModelSets& sets = avatar->_avatarModelSets.emplace_back();
-      core::PetSetValues& values = PetState().sets[static_cast<std::size_t>(set)];
-      sets._isUnlocked = &values.isUnlocked;
-      sets._avatarUnlockOrder = &values.unlockOrder;
-      sets._avatarSetLevel = &values.level;
-      values.isUnlocked.Value = true;
+      AvatarModelSets& sets = AddPetSet(*avatar, set);
+      sets._isUnlocked->Value = true;
       for (int stage = 0; stage < 2; ++stage) {
         Object& model = petObject.AddChild(fmt::format("Stage{}{}", set, stage));
         model.SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/scene/shared.h"
 #include "pets/manager/avatar_v1_controller.h"
 #include "pets/model/hunger_time.h"
+#include "pets/pet_rig.h"
 #include "support/engine_test.h"
 
 namespace dorvent::pets {
@@ -45,21 +46,15 @@ class PetModel : public test::EngineTest {
     auto& remote = Shared<core::RemoteConfiguration>();
     remote.S4Config.IsAvatarV1Enabled = !secondGeneration;
     remote.S6Config.IsAvatarV2Enabled = secondGeneration;
-    Object& root = NewObject("Pets");
-    Object& managerObject = root.AddChild("Manager");
-    managerObject.Add<AvatarRequirementsCalculatorSimplified>();
-    manager = managerObject.Add<AvatarV1Controller>();
-    Object& petObject = root.AddChild("Pet");
-    avatar = petObject.Add<Avatar>();
-    manager->_avatar = avatar;
+    const PetRig rig = NewPetRig();
+    Object& root = *rig.root;
+    Object& petObject = *rig.petObject;
+    manager = rig.manager;
+    avatar = rig.avatar;
     screen = root.AddChild("Screen").Add<PressingScreen>();
     screen->pet = avatar;
     for (int set = 0; set < 3; ++set) {
-      AvatarModelSets& sets = avatar->_avatarModelSets.emplace_back();
-      core::PetSetValues& values = PetState().sets[static_cast<std::size_t>(set)];
-      sets._isUnlocked = &values.isUnlocked;
-      sets._avatarUnlockOrder = &values.unlockOrder;
-      sets._avatarSetLevel = &values.level;
+      AvatarModelSets& sets = AddPetSet(*avatar, set);
       for (int stage = 0; stage < 4; ++stage) {
         Object& model = petObject.AddChild(fmt::format("Stage{}{}", set, stage));
         model.SetActive(false);
