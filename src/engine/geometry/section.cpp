@@ -12,11 +12,34 @@ SectionAxes::SectionAxes(Vec3 unitNormal) {
   up = glm::cross(across, normal);
 }
 
+namespace {
+
+/// Marks as used the pairs of edges that run along the same line both ways, as where a plane
+/// touches a hole along a line: they enclose nothing, and they would join loops that only touch.
+/// The edges are sorted by their starts.
+void DropThereAndBack(const std::vector<SectionEdge>& edges, std::vector<bool>& used) {
+  const auto start = [](const SectionEdge& edge) { return PositionKey(edge.from); };
+  for (size_t i = 0; i < edges.size(); ++i) {
+    if (used[i]) continue;
+    auto back = std::ranges::lower_bound(edges, PositionKey(edges[i].to), {}, start);
+    for (; back != edges.end() && back->from == edges[i].to; ++back) {
+      const auto j = static_cast<size_t>(back - edges.begin());
+      if (!used[j] && j != i && back->to == edges[i].from) {
+        used[i] = used[j] = true;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<std::vector<Vec3>> ChainLoops(std::vector<SectionEdge> edges) {
   const auto start = [](const SectionEdge& edge) { return PositionKey(edge.from); };
   std::erase_if(edges, [](const SectionEdge& edge) { return edge.from == edge.to; });
   std::ranges::stable_sort(edges, {}, start);
   std::vector<bool> used(edges.size());
+  DropThereAndBack(edges, used);
 
   const auto unusedFrom = [&](Vec3 point) {
     size_t i = std::ranges::lower_bound(edges, PositionKey(point), {}, start) - edges.begin();

@@ -11,29 +11,19 @@
 namespace dorvent::engine {
 namespace {
 
-/// As fractions of the mesh's diagonal: the thinnest half worth making, the gap kept between the
-/// plane and every vertex, and how far a cut face stands out from one that it overlaps.
+/// As fractions of the mesh's diagonal: the thinnest half worth making, how near the plane a vertex
+/// lies on it, and how far a cut face stands out from one that it overlaps.
 constexpr float kThinnestHalf = 1e-3f;
-constexpr float kVertexGap = 1e-5f;
+constexpr float kOnPlane = 1e-5f;
 constexpr float kLayerLift = 2.5e-4f;
 constexpr int kMaxLayer = 8;
-constexpr int kMaxNudges = 32;
 constexpr std::uint32_t kUnused = 0xffffffff;
-
-/// Moves the plane by a hair until it is clear of every vertex, which leaves no special cases.
-void NudgeClear(std::vector<float>& distances, float gap) {
-  const auto touches = [gap](float distance) { return std::abs(distance) < gap; };
-  for (int i = 0; i < kMaxNudges && std::ranges::any_of(distances, touches); ++i) {
-    for (float& distance : distances) {
-      distance -= 2 * gap;
-    }
-  }
-}
 
 /// One of the two meshes being made.
 class Half final {
  public:
-  explicit Half(const Mesh& source) : source_(source), copies_(source.vertices.size(), kUnused) {
+  Half(const Mesh& source, const std::vector<bool>& onPlane)
+      : source_(source), onPlane_(onPlane), copies_(source.vertices.size(), kUnused) {
     mesh.solids = source.solids;
     mesh.vertices.reserve(source.vertices.size());
     mesh.indices.reserve(source.indices.size());
@@ -44,9 +34,12 @@ class Half final {
     return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
   }
 
-  std::uint32_t Keep(std::uint32_t sourceIndex) {
+  /// The copy of a vertex of the source. One that lies on the plane is a vertex of the cut too.
+  std::uint32_t Keep(std::uint32_t sourceIndex, std::uint16_t solid) {
     std::uint32_t& copy = copies_[sourceIndex];
-    if (copy == kUnused) copy = Add(source_.vertices[sourceIndex]);
+    if (copy != kUnused) return copy;
+    copy = Add(source_.vertices[sourceIndex]);
+    if (onPlane_[sourceIndex]) onCut_.emplace_back(copy, solid);
     return copy;
   }
 
@@ -56,7 +49,10 @@ class Half final {
     return onCut_.back().first;
   }
 
+  /// Leaves out one that a vertex on the plane has flattened.
   void AddTriangle(std::array<std::uint32_t, 3> corners, std::uint16_t solid) {
+    const auto& [a, b, c] = corners;
+    if (a == b || b == c || c == a) return;
     mesh.indices.insert(mesh.indices.end(), corners.begin(), corners.end());
     mesh.submeshes.back().indexCount += 3;
     if (!mesh.solids.empty()) mesh.solidOfTriangle.push_back(solid);
@@ -77,19 +73,21 @@ class Half final {
 
  private:
   const Mesh& source_;
+  const std::vector<bool>& onPlane_;
   std::vector<std::uint32_t> copies_;
   std::vector<std::pair<std::uint32_t, std::uint16_t>> onCut_;
 };
 
 class Slicer final {
  public:
-  Slicer(const Mesh& mesh, Vec3 normal, std::vector<float> distances)
+  Slicer(const Mesh& mesh, Vec3 normal, std::vector<float> distances, float onPlane)
       : mesh_(mesh),
         normal_(normal),
         axes_(normal),
         distances_(std::move(distances)),
-        front_(mesh),
-        back_(mesh),
+        onPlane_(OnPlane(distances_, onPlane)),
+        front_(mesh, onPlane_),
+        back_(mesh, onPlane_),
         sections_(std::max<size_t>(mesh.solids.size(), 1)),
         extents_(sections_.size()) {}
 
@@ -116,7 +114,18 @@ class Slicer final {
     back_.BeginSubmesh();
   }
 
-  bool InFront(std::uint32_t vertex) const { return distances_[vertex] > 0; }
+  /// Vertices on the plane count as behind it. An edge from one of them to the front is cut at that
+  /// vertex itself, so that a plane through a row of vertices cuts along the edges between them,
+  /// leaving no slivers.
+  static std::vector<bool> OnPlane(const std::vector<float>& distances, float onPlane) {
+    std::vector<bool> on(distances.size());
+    for (size_t i = 0; i < distances.size(); ++i) {
+      on[i] = std::abs(distances[i]) < onPlane;
+    }
+    return on;
+  }
+
+  bool InFront(std::uint32_t vertex) const { return distances_[vertex] > 0 && !onPlane_[vertex]; }
 
   void SortTriangle(std::uint32_t firstIndex) {
     const std::uint16_t solid = mesh_.solids.empty() ? 0 : mesh_.solidOfTriangle[firstIndex / 3];
@@ -125,7 +134,7 @@ class Slicer final {
     const auto& [a, b, c] = corners;
     if (InFront(a) == InFront(b) && InFront(a) == InFront(c)) {
       Half& half = InFront(a) ? front_ : back_;
-      half.AddTriangle({half.Keep(a), half.Keep(b), half.Keep(c)}, solid);
+      half.AddTriangle({half.Keep(a, solid), half.Keep(b, solid), half.Keep(c, solid)}, solid);
       return;
     }
     while (InFront(b) != InFront(c)) {
@@ -136,23 +145,31 @@ class Slicer final {
 
   /// `tip` is alone on its side of the plane.
   void Split(std::uint32_t tip, std::uint32_t b, std::uint32_t c, std::uint16_t solid) {
-    const Vertex ab = Crossing(tip, b);
-    const Vertex ac = Crossing(tip, c);
     Half& near = InFront(tip) ? front_ : back_;
     Half& far = InFront(tip) ? back_ : front_;
-    near.AddTriangle({near.Keep(tip), near.AddOnCut(ab, solid), near.AddOnCut(ac, solid)}, solid);
-    const std::uint32_t farAb = far.AddOnCut(ab, solid);
-    far.AddTriangle({farAb, far.Keep(b), far.Keep(c)}, solid);
-    far.AddTriangle({farAb, far.Keep(c), far.AddOnCut(ac, solid)}, solid);
+    const std::uint32_t nearTip = near.Keep(tip, solid);
+    near.AddTriangle({nearTip, Cut(near, tip, b, solid), Cut(near, tip, c, solid)}, solid);
+    const std::uint32_t farAb = Cut(far, tip, b, solid);
+    far.AddTriangle({farAb, far.Keep(b, solid), far.Keep(c, solid)}, solid);
+    far.AddTriangle({farAb, far.Keep(c, solid), Cut(far, tip, c, solid)}, solid);
 
     // Directed as the back half's cap needs it.
-    sections_[solid].push_back(InFront(tip) ? SectionEdge{ab.position, ac.position}
-                                            : SectionEdge{ac.position, ab.position});
+    const Vec3 ab = Crossing(tip, b).position;
+    const Vec3 ac = Crossing(tip, c).position;
+    sections_[solid].push_back(InFront(tip) ? SectionEdge{ab, ac} : SectionEdge{ac, ab});
+  }
+
+  /// The vertex of `half` where the plane cuts the edge.
+  std::uint32_t Cut(Half& half, std::uint32_t first, std::uint32_t second, std::uint16_t solid) {
+    const std::uint32_t behind = InFront(first) ? second : first;
+    if (onPlane_[behind]) return half.Keep(behind, solid);
+    return half.AddOnCut(Crossing(first, second), solid);
   }
 
   /// Always measured from the front, so that both triangles on an edge get the very same position.
   Vertex Crossing(std::uint32_t first, std::uint32_t second) const {
     if (!InFront(first)) std::swap(first, second);
+    if (onPlane_[second]) return mesh_.vertices[second];
     const Vertex& a = mesh_.vertices[first];
     const Vertex& b = mesh_.vertices[second];
     const float t = distances_[first] / (distances_[first] - distances_[second]);
@@ -219,6 +236,7 @@ class Slicer final {
   Vec3 normal_;
   SectionAxes axes_;
   std::vector<float> distances_;
+  std::vector<bool> onPlane_;
   Half front_;
   Half back_;
   std::vector<std::vector<SectionEdge>> sections_;
@@ -243,8 +261,7 @@ std::optional<Halves> Slice(const Mesh& mesh, Vec3 planePoint, Vec3 planeNormal)
       std::ranges::none_of(distances, [=](float distance) { return distance < -thinnest; })) {
     return std::nullopt;
   }
-  NudgeClear(distances, kVertexGap * diagonal);
-  return Slicer(mesh, normal, std::move(distances)).Run(kLayerLift * diagonal);
+  return Slicer(mesh, normal, std::move(distances), kOnPlane * diagonal).Run(kLayerLift * diagonal);
 }
 
 }  // namespace dorvent::engine

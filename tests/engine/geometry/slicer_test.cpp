@@ -86,6 +86,40 @@ TEST(Slicer, CutsAnyClosedMeshIntoClosedHalvesThatCanBeCutAgain) {
   }
 }
 
+TEST(Slicer, APlaneThroughRowsOfVerticesCutsAlongTheirEdgesAndSplitsNoTriangle) {
+  // Turned solids have rows of vertices on the planes through their axis.
+  for (const auto& [name, solids] :
+       {std::pair("sphere", R"({"sphere": 1})"),
+        {"torus", R"({"torus": [1, 0.4], "axis": "z"})"},
+        {"sphere in a sphere", R"({"sphere": 1}, {"sphere": 0.4, "inside": "#ff0000"})"}}) {
+    SCOPED_TRACE(name);
+    const Mesh mesh = MeshOf(solids);
+    const Halves halves = Slice(mesh, {}, kRight).value();
+    ExpectCleanCut(mesh, halves, {}, kRight);
+    std::uint32_t sideIndices = 0;
+    for (const Mesh* half : {&halves.front, &halves.back}) {
+      const std::uint32_t sides = half->submeshes.back().firstIndex;
+      sideIndices += sides;
+      for (std::uint32_t i = 0; i < sides; i += 3) {
+        const auto at = [&](int n) { return half->vertices[half->indices[i + n]].position; };
+        EXPECT_GT(glm::length(glm::cross(at(1) - at(0), at(2) - at(0))), 1e-4f) << "a sliver";
+      }
+    }
+    EXPECT_EQ(sideIndices, mesh.indices.size());
+  }
+}
+
+TEST(Slicer, APlaneAlongTheWallOfAHoleOrTouchingItLeavesCleanHalves) {
+  const Mesh sieve = MeshOf(kShapes[6].second);
+  // The walls of the square hole, either way, and the outermost vertex of a round one.
+  for (const Vec3& point : {Vec3(0.75f, 0, 0), Vec3(1.25f, 0, 0), Vec3(-1.3f, 0, 0)}) {
+    for (const Vec3& normal : {kRight, -kRight}) {
+      SCOPED_TRACE(fmt::format("at {}, facing {}", point.x, normal.x));
+      ExpectCleanCut(sieve, Slice(sieve, point, normal).value(), point, normal);
+    }
+  }
+}
+
 TEST(Slicer, LeavesHolesOpenAndHalvesWhereTheyWere) {
   const Mesh frame = MeshOf(
       R"({"extrude": {"rect": [4, 4]}, "holes": [{"rect": [2, 1]}], "depth": 4, "at": [5, 0, 0]})");
