@@ -140,6 +140,22 @@ TEST_F(BundleOffer, ThePopupNeverCoversARunThatHasBegun) {
   EXPECT_FALSE(IsOpen());
 }
 
+TEST_F(BundleOffer, ThePopupWaitsUntilTheWheelLevelIsOver) {
+  // Hiding the menu's features, the popup took the wheel's taps with them, for good.
+  Launch({.cohort = "classic_wheel", .level = 7, .coins = 1000});
+  Do("click WheelOfFortuneButton; wait 0.5; click WheelOfFortunePay; wait 1");
+  Shared<core::RemoteConfiguration>().IAPPromptOfferConfig.FirstTimeAppearance = 0;
+  Offer().OnExitCommunityEventsPopup();
+  Do("wait 1");
+  EXPECT_FALSE(IsOpen());
+  const float start = Do("state")["knife"]["z"].As<float>();
+  Do("tap 0.5 0.6; wait 2");
+  EXPECT_GT(Do("state")["knife"]["z"].As<float>(), start) << "the knife still flips";
+
+  Do("run; click CollectWheelOfFortune; until menu; wait 1.5");
+  EXPECT_TRUE(IsOpen()) << "back on the menu, the offer comes";
+}
+
 TEST_F(BundleOffer, TheFullPageOnlyFollowsAWinAndItsTrailNeedsNoShop) {
   Launch({.cohort = "classic_bundle_page", .level = 1});
   Do("wait 0.5; tap 0.5 0.5");

@@ -1,5 +1,6 @@
 #include "core/config/bonus_configs.h"
 
+#include "core/config/field_ranges.h"
 #include "corvane/remote_item.h"
 
 namespace dorvent::core {
@@ -14,8 +15,8 @@ void KnivesThrowConfig::VisitFields(corvane::FieldVisitor& field) {
   field("Enabled", Enabled);
   field("UseRV", UseRV);
   field("RewardMultiplier", RewardMultiplier);
-  field("MinKnifeInLevel", MinKnifeInLevel);
-  field("MaxKnifeInLevel", MaxKnifeInLevel);
+  field.Within("MinKnifeInLevel", MinKnifeInLevel, 0, kMostInLevel);
+  field.Within("MaxKnifeInLevel", MaxKnifeInLevel, 0, kMostInLevel + 1);
 }
 
 void FlyingShieldConfig::VisitFields(corvane::FieldVisitor& field) {

@@ -12,5 +12,7 @@ inline constexpr int kMostCoins = 100'000'000;
 inline constexpr int kMostCount = std::numeric_limits<int>::max();
 /// A multiplier of a reward.
 inline constexpr int kMostMultiplier = 1000;
+/// Things that a level builds one by one, each an object of its own (a knife to pick up, its icon).
+inline constexpr int kMostInLevel = 100;
 
 }  // namespace dorvent::core

@@ -38,7 +38,12 @@ int ChestroomController::MissingLevelsForKey() {
 }
 
 void ChestroomController::CollectKey(bool showSideUI, int qty) {
-  const int held = KeysCount();
+  int held = KeysCount();
+  if (held < 0) {
+    // Only a damaged store holds fewer than none, and the side panel has no place for such a key.
+    LogWarning("The chest room's keys were counted as {}, and start again from none", held);
+    held = 0;
+  }
   if (held >= kMostKeys || held + qty > kMostKeys) {
     LogWarning("Trying to add more than 3 keys");
     return;

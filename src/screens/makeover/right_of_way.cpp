@@ -2,6 +2,7 @@
 
 #include "core/features/feature_manager.h"
 #include "engine/scene/component.h"
+#include "services/bonus_services.h"
 #include "services/liveops_services.h"
 #include "services/pet_service.h"
 #include "services/screen_services.h"
@@ -22,6 +23,11 @@ bool IsCommunityPopupDue() {
 bool IsFeaturePopupDue() {
   const auto firstKnife = Find<services::FirstKnifeUnlockService>();
   return IsPetInFront() || (firstKnife && firstKnife->IsNeedToShow()) || IsCommunityPopupDue();
+}
+
+bool IsWheelLevelUnderWay() {
+  const auto wheel = Find<services::WheelOfFortuneService>();
+  return wheel && wheel->IsLevelActive();
 }
 
 }  // namespace dorvent::screens

@@ -12,5 +12,8 @@ bool IsPetInFront();
 bool IsCommunityPopupDue();
 /// Either of those, or the screen of the way to the free knife.
 bool IsFeaturePopupDue();
+/// The player has left the menu for the wheel of fortune's level, which the menu's popups would
+/// cover and, closing, could not give back.
+bool IsWheelLevelUnderWay();
 
 }  // namespace dorvent::screens

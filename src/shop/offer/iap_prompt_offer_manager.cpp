@@ -62,7 +62,9 @@ void IAPPromptOfferManager::Setup() {
   if (!IsNeedToAppear() || _isInitializedBefore) return;
   const bool isPopup = !IsFullPageActive();
   // A quick player is under way before the shop is set up, and the popup would cover the run.
-  if (isPopup && (isGameStarted_ || screens::IsFeaturePopupDue())) return;
+  if (isPopup &&
+      (isGameStarted_ || screens::IsWheelLevelUnderWay() || screens::IsFeaturePopupDue()))
+    return;
   if (IsIAPAvailable()) return;
   _isInitializedBefore = true;
 

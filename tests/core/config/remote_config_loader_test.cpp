@@ -133,6 +133,12 @@ TEST_F(RemoteConfigTest, NumbersThatWouldBreakTheGameAreClampedAndLoggedOnceByNa
        [] { return double(r().ItemCollectionConfig.RewardAmount); }, 100'000'000},
       {"WorldRankConfig", "activationGameCount", "-3",
        [] { return double(r().WorldRankConfig.activationGameCount); }, 0},
+      {"KnivesThrowConfig", "MinKnifeInLevel", "1000000",
+       [] { return double(r().KnivesThrowConfig.MinKnifeInLevel); }, 100},
+      {"KnivesThrowConfig", "MaxKnifeInLevel", "1000000",
+       [] { return double(r().KnivesThrowConfig.MaxKnifeInLevel); }, 101},
+      {"KnivesThrowConfig", "MaxKnifeInLevel", "-4",
+       [] { return double(r().KnivesThrowConfig.MaxKnifeInLevel); }, 0},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("{}.{} = {}", each.record, each.field, each.delivered));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -135,6 +136,18 @@ TEST_F(ChestroomRules, KeysStopAtThreeAndThoseOfAVideoLeaveTheWaitAlone) {
     ChestroomController::ConsumeKey();
   }
   EXPECT_EQ(ChestroomController::KeysCount(), -1);
+}
+
+TEST_F(ChestroomRules, AKeyOnACountBelowNoneIsTheFirstKeyAndTheDamageIsWarnedOf) {
+  Build(1);
+  RunFrames();
+  for (const int damaged : {-1, std::numeric_limits<int>::min()}) {
+    ChestroomController::SetKeysCount(damaged);
+    const test::WarningLog warnings;
+    controller->CollectKey(true, 1);
+    EXPECT_EQ(ChestroomController::KeysCount(), 1) << damaged;
+    EXPECT_THAT(warnings.lines, ElementsAre(testing::HasSubstr("start again from none")));
+  }
 }
 
 TEST_F(ChestroomRules, AWinOpensTheRoomOnlyWithThreeKeysAndLogsTheCount) {
