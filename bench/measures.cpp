@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/boot/boot_frames.h"
 #include "drive/bot.h"
 #include "drive/navigator.h"
 #include "drive/session.h"
@@ -155,12 +156,18 @@ void MeasureLaunchInWindow(const Bare& bare) {
 void MeasureLaunch(const Bare& bare) {
   const platform::TemporaryFolder folder;
   const auto start = Clock::now();
-  Session session({.dataDir = folder.path(), .render = true});
-  while (session.phase() != Phase::Menu) {
-    // A display shows no more than sixty frames a second.
-    const auto nextRefresh = Clock::now() + std::chrono::microseconds(16667);
+  // Drawn as the window draws it: the frames of a short boot back to back and unseen, every other
+  // one paced as a display shows them, no more than sixty a second.
+  Session session({.dataDir = folder.path()});
+  core::BootFrames boot;
+  bool drawn = false;
+  while (!drawn || session.phase() != Phase::Menu) {
+    const auto frameStart = Clock::now();
     session.Step();
-    std::this_thread::sleep_until(nextRefresh);
+    drawn = boot.Drawn(frameStart);
+    if (!drawn) continue;
+    session.Draw();
+    std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
   }
   ReportAgainst("launch to a drawn menu, offscreen in this process", MillisecondsSince(start), "ms",
                 bare.firstFrameMs, 2);

@@ -73,9 +73,11 @@ int WindowHost::Play() {
   Engine& engine = run_.engine();
   auto lastFrame = Clock::now();
   auto due = lastFrame;
+  bool drawn = true;
   while (!engine.quitRequest()) {
-    // Counted from when the last frame was due, so that oversleeping does not add up.
-    due = std::max(due + FrameInterval(engine), lastFrame);
+    // Counted from when the last frame was due, so that oversleeping does not add up. A frame that
+    // was not drawn waited for nothing, and the next follows it at once.
+    due = drawn || engine.paused() ? std::max(due + FrameInterval(engine), lastFrame) : lastFrame;
     std::this_thread::sleep_until(due);
     const auto now = Clock::now();
     const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
@@ -88,6 +90,8 @@ int WindowHost::Play() {
 
     engine.RunFrame(std::min(elapsed.count(), kLongestFrame));
     window_.SetTextInput(static_cast<bool>(ui::TextField::Focused()));
+    drawn = bootFrames_.Drawn(now);
+    if (!drawn) continue;
     renderer_.Draw();
     window_.Present();
     if (launch_) ReportLaunchOnce();

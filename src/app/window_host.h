@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/run.h"
+#include "core/boot/boot_frames.h"
 #include "engine/render/renderer.h"
 #include "platform/window.h"
 
@@ -28,6 +29,7 @@ class WindowHost final {
   Run run_;
   platform::Window window_;
   Renderer renderer_;
+  core::BootFrames bootFrames_;
   std::optional<std::chrono::steady_clock::time_point> launch_;
   bool gameInitialized_ = false;
 };

@@ -1,10 +1,70 @@
 #include "platform/system_network.h"
 
+// Called through pointers, which the macros that check the types of options would hide.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 namespace dorvent::platform {
+
+/// Loaded with the first request rather than with the program: libcurl and the libraries that it
+/// needs took a third of the time from the program's start to its main().
+struct Curl {
+  Curl();
+  ~Curl();
+
+  template <class Function>
+  void Find(Function*& function, const char* name) {
+    if (library) function = reinterpret_cast<Function*>(::dlsym(library, name));
+    if (!function) library = nullptr;
+  }
+
+  void* library = nullptr;
+  bool started = false;
+  decltype(::curl_global_init)* global_init = nullptr;
+  decltype(::curl_global_cleanup)* global_cleanup = nullptr;
+  decltype(::curl_easy_init)* easy_init = nullptr;
+  decltype(::curl_easy_setopt)* easy_setopt = nullptr;
+  decltype(::curl_easy_strerror)* easy_strerror = nullptr;
+  decltype(::curl_easy_cleanup)* easy_cleanup = nullptr;
+  decltype(::curl_multi_init)* multi_init = nullptr;
+  decltype(::curl_multi_add_handle)* multi_add_handle = nullptr;
+  decltype(::curl_multi_perform)* multi_perform = nullptr;
+  decltype(::curl_multi_poll)* multi_poll = nullptr;
+  decltype(::curl_multi_info_read)* multi_info_read = nullptr;
+  decltype(::curl_multi_remove_handle)* multi_remove_handle = nullptr;
+  decltype(::curl_multi_cleanup)* multi_cleanup = nullptr;
+};
+
+Curl::Curl() {
+  void* const opened = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+  library = opened;
+  if (!library) return;
+  Find(global_init, "curl_global_init");
+  Find(global_cleanup, "curl_global_cleanup");
+  Find(easy_init, "curl_easy_init");
+  Find(easy_setopt, "curl_easy_setopt");
+  Find(easy_strerror, "curl_easy_strerror");
+  Find(easy_cleanup, "curl_easy_cleanup");
+  Find(multi_init, "curl_multi_init");
+  Find(multi_add_handle, "curl_multi_add_handle");
+  Find(multi_perform, "curl_multi_perform");
+  Find(multi_poll, "curl_multi_poll");
+  Find(multi_info_read, "curl_multi_info_read");
+  Find(multi_remove_handle, "curl_multi_remove_handle");
+  Find(multi_cleanup, "curl_multi_cleanup");
+  started = library && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  if (!started && opened) ::dlclose(opened);
+}
+
+Curl::~Curl() {
+  if (!started) return;
+  global_cleanup();
+  ::dlclose(library);
+}
+
 namespace {
 
 constexpr long kTimeoutSeconds = 10;
@@ -20,36 +80,57 @@ std::size_t Collect(char* bytes, std::size_t, std::size_t count, void* destinati
   return count;
 }
 
-void Configure(CURL* request, const std::string& url, std::string& text) {
-  curl_easy_setopt(request, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(request, CURLOPT_MAXREDIRS, kMostRedirects);
-  curl_easy_setopt(request, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(request, CURLOPT_TIMEOUT, kTimeoutSeconds);
-  curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(request, CURLOPT_QUICK_EXIT, 1L);  // Quitting does not wait for a name look-up.
-  curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(request, CURLOPT_WRITEDATA, &text);
+/// Null if libcurl cannot be had. Only ever one; it goes when the last network does.
+std::shared_ptr<Curl> LoadCurl() {
+  static std::mutex guard;
+  static std::weak_ptr<Curl> loaded;
+  const std::scoped_lock lock(guard);
+  std::shared_ptr<Curl> curl = loaded.lock();
+  if (!curl) loaded = curl = std::make_shared<Curl>();
+  return curl->started ? curl : nullptr;
 }
 
-HttpReply Fetch(std::stop_token stop, const std::string& url) {
+void Configure(const Curl& curl, CURL* request, const std::string& url, std::string& text) {
+  curl.easy_setopt(request, CURLOPT_URL, url.c_str());
+  curl.easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easy_setopt(request, CURLOPT_MAXREDIRS, kMostRedirects);
+  curl.easy_setopt(request, CURLOPT_FAILONERROR, 1L);
+  curl.easy_setopt(request, CURLOPT_TIMEOUT, kTimeoutSeconds);
+  curl.easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
+  // Quitting does not wait for a name look-up.
+  curl.easy_setopt(request, CURLOPT_QUICK_EXIT, 1L);
+  curl.easy_setopt(request, CURLOPT_WRITEFUNCTION, Collect);
+  curl.easy_setopt(request, CURLOPT_WRITEDATA, &text);
+}
+
+HttpReply Fetch(std::stop_token stop, const std::string& url, std::shared_ptr<Curl>& shared,
+                std::mutex& loading) {
   HttpReply reply{.done = true};
-  CURLM* driver = curl_multi_init();
-  CURL* request = curl_easy_init();
-  Configure(request, url, reply.text);
-  curl_multi_add_handle(driver, request);
+  {
+    const std::scoped_lock lock(loading);
+    if (!shared) shared = LoadCurl();
+  }
+  if (!shared) {
+    reply.error = "libcurl cannot be loaded";
+    return reply;
+  }
+  const Curl& curl = *shared;
+  CURLM* driver = curl.multi_init();
+  CURL* request = curl.easy_init();
+  Configure(curl, request, url, reply.text);
+  curl.multi_add_handle(driver, request);
   int running = 0;
-  while (curl_multi_perform(driver, &running) == CURLM_OK && running && !stop.stop_requested()) {
-    curl_multi_poll(driver, nullptr, 0, kStopCheckMilliseconds, nullptr);
+  while (curl.multi_perform(driver, &running) == CURLM_OK && running && !stop.stop_requested()) {
+    curl.multi_poll(driver, nullptr, 0, kStopCheckMilliseconds, nullptr);
   }
   int unread = 0;
-  const CURLMsg* outcome = curl_multi_info_read(driver, &unread);
+  const CURLMsg* outcome = curl.multi_info_read(driver, &unread);
   const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-  if (result != CURLE_OK) reply.error = curl_easy_strerror(result);
-  curl_multi_remove_handle(driver, request);
-  curl_easy_cleanup(request);
-  curl_multi_cleanup(driver);
+  if (result != CURLE_OK) reply.error = curl.easy_strerror(result);
+  curl.multi_remove_handle(driver, request);
+  curl.easy_cleanup(request);
+  curl.multi_cleanup(driver);
   return reply;
 }
 
@@ -72,18 +153,18 @@ bool HasConnection() {
 
 }  // namespace
 
-SystemNetwork::SystemNetwork() : reachable_(HasConnection()) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+SystemNetwork::SystemNetwork() : reachable_(HasConnection()) {}
 
 SystemNetwork::~SystemNetwork() {
   transfers_.clear();
-  curl_global_cleanup();
 }
 
 std::shared_ptr<const HttpReply> SystemNetwork::Get(const std::string& url) {
   auto reply = std::make_shared<HttpReply>();
-  std::packaged_task<HttpReply(std::stop_token, const std::string&)> fetch(Fetch);
+  std::packaged_task<HttpReply(std::stop_token, const std::string&)> fetch(
+      [this](std::stop_token stop, const std::string& address) {
+        return Fetch(std::move(stop), address, curl_, loading_);
+      });
   std::future<HttpReply> result = fetch.get_future();
   transfers_.emplace_back(reply, std::move(result), std::jthread(std::move(fetch), url));
   return reply;

@@ -2,14 +2,19 @@
 
 #include <future>
 #include <list>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "platform/network.h"
 
 namespace dorvent::platform {
 
-/// The real network, through libcurl. Each request runs on a thread of its own, because even
-/// libcurl's non-blocking calls take several frames to set up TLS.
+/// libcurl's functions.
+struct Curl;
+
+/// The real network, through libcurl, which the first request loads. Each request runs on a thread
+/// of its own, because even libcurl's non-blocking calls take several frames to set up TLS.
 class SystemNetwork final : public Network {
  public:
   SystemNetwork();
@@ -26,6 +31,9 @@ class SystemNetwork final : public Network {
     std::jthread thread;
   };
 
+  /// Declared before the transfers, whose threads use it until they are joined.
+  std::shared_ptr<Curl> curl_;
+  std::mutex loading_;
   std::list<Transfer> transfers_;
   /// Asked for in every frame, so the system is asked only now and then.
   bool reachable_;

@@ -44,6 +44,8 @@ class Session final {
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
   /// Draws the game as it is now.
   Bitmap Screenshot();
+  /// The same, to be seen rather than read: the picture stays in the offscreen window.
+  void Draw();
 
   /// Simulated seconds since the session began.
   double time() const { return static_cast<double>(frames_) / options_.fps; }
@@ -58,7 +60,6 @@ class Session final {
 
   void PrepareSave();
   void Launch();
-  void Draw();
 
   Options options_;
   /// Before the device, whose preferences it must see from the start.
