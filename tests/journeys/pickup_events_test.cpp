@@ -9,13 +9,15 @@
 #include "platform/preferences.h"
 #include "platform/temporary_folder.h"
 #include "shop/knives/shop_data.h"
-#include "support/expected_errors.h"
+#include "support/warning_log.h"
 
 namespace dorvent::test {
 namespace {
 
 using liveops::PickupEventsController;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int kHour = 3600;
@@ -262,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.cohort; });
 
 TEST_F(PickupEventsJourney, WithoutItsSwitchTheClassicLookKeepsTheCountForLater) {
-  const ExpectedError refused("has no reward screen without the PickupEventsFix switch");
+  test::WarningLog warnings;
   platform::TemporaryFolder folder;
   // The count was reached in an earlier session.
   Launch({.cohort =
@@ -270,7 +272,8 @@ TEST_F(PickupEventsJourney, WithoutItsSwitchTheClassicLookKeepsTheCountForLater)
           .prefs = {{"Ostrel_PickupEvents_isFirstEventScheduled", 1},
                     {"Ostrel_PickupEvents_isFirstTimeVisitingEvent", 0},
                     {"Ostrel_PickupEvents_collectibleCount", kFirstRequired}}});
-  // Logged, and nothing else: no card, no widget, the event as it was, and the game plays on.
+  // A warning, and nothing else: no card, no widget, the event as it was, and the game plays on.
+  EXPECT_THAT(warnings.lines, Contains(HasSubstr("no reward screen without the PickupEventsFix")));
   EXPECT_FALSE(SeesButton("ContinueCard1"));
   EXPECT_EQ(WidgetSeconds(), -1);
   EXPECT_THAT(Analytics(), IsEmpty());

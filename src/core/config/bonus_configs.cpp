@@ -22,9 +22,9 @@ void KnivesThrowConfig::VisitFields(corvane::FieldVisitor& field) {
 void FlyingShieldConfig::VisitFields(corvane::FieldVisitor& field) {
   field("multiLevelShield", multiLevelShield);
   field("horizontalMovementDuration", horizontalMovementDuration);
-  field("rejectAppearDelay", rejectAppearDelay);
-  field("popupAppearDuration", popupAppearDuration);
-  field("ShieldScaleDuration", ShieldScaleDuration);
+  field.Within("rejectAppearDelay", rejectAppearDelay, 0.0f, kLongestAnimation);
+  field.Within("popupAppearDuration", popupAppearDuration, 0.0f, kLongestAnimation);
+  field.Within("ShieldScaleDuration", ShieldScaleDuration, 0.0f, kLongestAnimation);
   field("initialLevel", initialLevel);
   field("levelInterval", levelInterval);
 }
@@ -32,9 +32,9 @@ void FlyingShieldConfig::VisitFields(corvane::FieldVisitor& field) {
 void PiggybankConfig::VisitFields(corvane::FieldVisitor& field) {
   field("MaxLevels", MaxLevels);
   field("MultiplierInterval", MultiplierInterval);
-  field("MultiplierValues", MultiplierValues);
-  field("AnimationDuration", AnimationDuration);
-  field("AnimationDelay", AnimationDelay);
+  field.Within("MultiplierValues", MultiplierValues, 1, kMostMultiplier);
+  field.Within("AnimationDuration", AnimationDuration, 0.0f, kLongestAnimation);
+  field.Within("AnimationDelay", AnimationDelay, 0.0f, kLongestAnimation);
 }
 
 void TapTapMinigameConfig::VisitFields(corvane::FieldVisitor& field) {

@@ -8,6 +8,9 @@ namespace dorvent::core {
 
 /// A price or a reward in coins: a good many of them added up still fit in an int.
 inline constexpr int kMostCoins = 100'000'000;
+/// An animation or a pause that a screen plays before the player can go on, in seconds: much
+/// longer, and the screen looks as if the game hung.
+inline constexpr float kLongestAnimation = 5.0f;
 /// A count that only has to be no less than 0.
 inline constexpr int kMostCount = std::numeric_limits<int>::max();
 /// A multiplier of a reward.

@@ -213,10 +213,13 @@ Promise PickupEventsController::TryCompleteEvent() {
   }
   const Handle<PickupEventsChooseRewardScreen> screen = CurrentChooseRewardScreen();
   if (!screen) {
-    return Promise::Rejected(fmt::format(
+    // The cohort's switches contradict each other: the game is sound, and the event keeps its
+    // count for a cohort that gives it the screen.
+    LogWarning(
         "[{}] The classic look has no reward screen without the PickupEventsFix switch; the "
         "event waits for the next visit",
-        kClassName));
+        kClassName);
+    return Promise::Resolved();
   }
   const ConcreteCardModel card = CurrentCard();
   if (!card.rewardModel) {
