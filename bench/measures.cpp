@@ -191,7 +191,8 @@ void MeasureLoosePieces(const Bare& bare) {
   // Simulated without drawing, which would take processors from it, then drawn.
   for (const bool render : {false, true}) {
     Session session({.render = render});
-    drive::LeaveScreens(session);
+    // In play, where pieces are cut: the menu's interface is gone then.
+    drive::StartLevel(session);
     CutMany(kLoosePieces / 2);
     session.Step();
     session.stats().Take();
