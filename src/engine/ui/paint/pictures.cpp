@@ -108,7 +108,8 @@ void DrawGlyph(Sketch& sketch, const GlyphQuad& quad, const Area& area, Color co
                QuadShading shading) {
   const Area texels{{quad.texelTopLeft.x, quad.texelBottomRight.y},
                     {quad.texelBottomRight.x, quad.texelTopLeft.y}};
-  sketch.AddQuad({Paint::Kind::Glyphs}, area, texels, color, shading);
+  sketch.AddQuad({quad.isPicture ? Paint::Kind::GlyphPictures : Paint::Kind::Glyphs}, area, texels,
+                 color, shading);
 }
 
 }  // namespace dorvent::engine::ui
