@@ -8,8 +8,6 @@
 namespace dorvent::engine {
 namespace {
 
-constexpr int kFirstHeight = 256;
-constexpr int kFirstPictureHeight = 128;
 /// Shelf heights are multiples of this, so that glyphs of about one height share a shelf.
 constexpr int kShelfStep = 16;
 constexpr float kPicturePixelsPerEm = 109;
@@ -70,13 +68,16 @@ std::optional<IVec2> GlyphSheet::Place(IVec2 size, int maxHeight) {
   if (shelf == shelves_.end()) {
     const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
     if (top + height > maxHeight) return std::nullopt;
-    int grown = height_;
-    while (grown < top + height) {
-      grown *= 2;
-    }
-    if (grown != height_) {
-      height_ = grown;
-      texels_.resize(static_cast<std::size_t>(width_) * height_ * bytesPerTexel_);
+    // Grown by doubling, so that texel coordinates divide by it exactly: a new shelf is rare, and
+    // uploads the whole sheet again.
+    if (top + height > height_) {
+      height_ = std::max(height_, kShelfStep);
+      while (height_ < top + height) {
+        height_ *= 2;
+      }
+      const std::size_t size = static_cast<std::size_t>(width_) * height_ * bytesPerTexel_;
+      texels_.reserve(size);  // No more: a vector would double.
+      texels_.resize(size);
     }
     shelf = shelves_.insert(shelves_.end(), Shelf{.top = top, .height = height});
   }
@@ -100,16 +101,7 @@ void GlyphSheet::Put(const GlyphImage& image, IVec2 texel) {
   }
 }
 
-void GlyphSheet::Clear(int height) {
-  shelves_.clear();
-  height_ = height;
-  texels_.assign(static_cast<std::size_t>(width_) * height_ * bytesPerTexel_, 0);
-}
-
-GlyphAtlas::GlyphAtlas(int maxHeight) : maxHeight_(maxHeight) {
-  fields_.Clear(std::min(kFirstHeight, maxHeight));
-  pictures_.Clear(std::min(kFirstPictureHeight, maxHeight));
-}
+GlyphAtlas::GlyphAtlas(int maxHeight) : maxHeight_(maxHeight) {}
 
 std::vector<GlyphQuad> GlyphAtlas::Quads(Fonts& fonts, const TextLayout& layout,
                                          float pixelsPerUnit) {

@@ -34,7 +34,8 @@ struct GlyphQuad {
   char32_t codePoint = 0;
 };
 
-/// Texels in rows of a fixed width, top row first, that grow downward as shelves are added.
+/// Texels in rows of a fixed width, top row first, that grow downward as shelves are added. Empty
+/// at first.
 class GlyphSheet final {
  public:
   GlyphSheet(int width, int bytesPerTexel) : width_(width), bytesPerTexel_(bytesPerTexel) {}
@@ -68,8 +69,6 @@ class GlyphSheet final {
   std::optional<IVec2> Place(IVec2 size, int maxHeight);
   /// Copies the image to `texel`: all four bytes of each pixel, or only its alpha.
   void Put(const GlyphImage& image, IVec2 texel);
-  /// Empty and clear, at that height.
-  void Clear(int height);
 
   int width_;
   int bytesPerTexel_;
