@@ -177,5 +177,25 @@ TEST_F(UiPainter, APictureOfModelsIsFreedOnceItIsNeitherShownNorToBeKept) {
   EXPECT_THAT(At(0, 0), ColorNear(kPureBlue, 0.02f));
 }
 
+TEST_F(UiPainter, ABitmapLongUnseenIsUploadedAgainWhenItShows) {
+  const auto screen = ui::ScreenCanvas("Screen");
+  ui::Backdrop(screen).Colored(kPureBlue).Gradient(kPureBlue);
+  auto red = std::make_shared<Bitmap>(Bitmap{.width = 2, .height = 2, .mipmapped = false});
+  red->pixels.assign(4, kPureRed.Packed());
+  const auto square = ui::Picture(screen, "Square", std::shared_ptr<const Bitmap>(red), 300);
+  Draw();
+  EXPECT_THAT(At(0, 0), ColorNear(kPureRed, 0.02f));
+
+  // Long enough for its texture to be freed, which shows only as it is drawn again.
+  square.object().SetActive(false);
+  for (int frame = 0; frame < 200; ++frame) {
+    Draw();
+  }
+  EXPECT_THAT(At(0, 0), ColorNear(kPureBlue, 0.02f));
+  square.object().SetActive(true);
+  Draw();
+  EXPECT_THAT(At(0, 0), ColorNear(kPureRed, 0.02f));
+}
+
 }  // namespace
 }  // namespace dorvent
