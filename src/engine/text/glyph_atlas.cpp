@@ -1,13 +1,13 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/text/font_face.h"
 
 namespace dorvent::engine {
 namespace {
 
-constexpr int kFirstHeight = 256;
 /// Shelf heights are multiples of this, so that glyphs of about one height share a shelf.
 constexpr int kShelfStep = 16;
 constexpr float kPicturePixelsPerEm = 109;
@@ -49,22 +49,7 @@ void AppendStretched(const GlyphQuad& quad, float length, std::vector<GlyphQuad>
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int maxHeight) : maxHeight_(maxHeight) {
-  bitmap_.width = kWidth;
-  bitmap_.height = std::min(kFirstHeight, maxHeight);
-  bitmap_.pixels.resize(bitmap_.width * bitmap_.height);
-  bitmap_.mipmapped = false;
-}
-
-std::vector<GlyphQuad> GlyphAtlas::Quads(Fonts& fonts, const TextLayout& layout,
-                                         float pixelsPerUnit) {
-  const int generation = generation_;
-  std::vector<GlyphQuad> quads = CollectQuads(fonts, layout, pixelsPerUnit);
-  if (generation != generation_) quads = CollectQuads(fonts, layout, pixelsPerUnit);
-  return quads;
-}
-
-GlyphAtlas::Rows GlyphAtlas::RowsChangedSince(std::uint32_t revision) const {
+GlyphSheet::Rows GlyphSheet::RowsChangedSince(std::uint32_t revision) const {
   Rows rows;
   for (const Shelf& shelf : shelves_) {
     if (shelf.revision <= revision) continue;
@@ -72,6 +57,58 @@ GlyphAtlas::Rows GlyphAtlas::RowsChangedSince(std::uint32_t revision) const {
     rows.count = shelf.top + shelf.height - rows.first;
   }
   return rows;
+}
+
+std::optional<IVec2> GlyphSheet::Place(IVec2 size, int maxHeight) {
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  const auto fits = [&](const Shelf& shelf) {
+    return shelf.height == height && shelf.used + size.x <= width_;
+  };
+  auto shelf = std::ranges::find_if(shelves_, fits);
+  if (shelf == shelves_.end()) {
+    const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+    if (top + height > maxHeight) return std::nullopt;
+    // Grown by doubling, so that texel coordinates divide by it exactly: a new shelf is rare, and
+    // uploads the whole sheet again.
+    if (top + height > height_) {
+      height_ = std::max(height_, kShelfStep);
+      while (height_ < top + height) {
+        height_ *= 2;
+      }
+      const std::size_t size = static_cast<std::size_t>(width_) * height_ * bytesPerTexel_;
+      texels_.reserve(size);  // No more: a vector would double.
+      texels_.resize(size);
+    }
+    shelf = shelves_.insert(shelves_.end(), Shelf{.top = top, .height = height});
+  }
+  const IVec2 texel(shelf->used, shelf->top);
+  shelf->used += size.x;
+  shelf->revision = ++revision_;
+  return texel;
+}
+
+void GlyphSheet::Put(const GlyphImage& image, IVec2 texel) {
+  for (int y = 0; y < image.size.y; ++y) {
+    const std::uint32_t* from = &image.pixels[y * image.size.x];
+    std::uint8_t* to = &texels_[((texel.y + y) * width_ + texel.x) * bytesPerTexel_];
+    if (bytesPerTexel_ == 4) {
+      std::memcpy(to, from, image.size.x * sizeof(std::uint32_t));
+      continue;
+    }
+    for (int x = 0; x < image.size.x; ++x) {
+      to[x] = static_cast<std::uint8_t>(from[x] >> 24);
+    }
+  }
+}
+
+GlyphAtlas::GlyphAtlas(int maxHeight) : maxHeight_(maxHeight) {}
+
+std::vector<GlyphQuad> GlyphAtlas::Quads(Fonts& fonts, const TextLayout& layout,
+                                         float pixelsPerUnit) {
+  const int generation = generation_;
+  std::vector<GlyphQuad> quads = CollectQuads(fonts, layout, pixelsPerUnit);
+  if (generation != generation_) quads = CollectQuads(fonts, layout, pixelsPerUnit);
+  return quads;
 }
 
 std::vector<GlyphQuad> GlyphAtlas::CollectQuads(Fonts& fonts, const TextLayout& layout,
@@ -87,7 +124,7 @@ std::vector<GlyphQuad> GlyphAtlas::CollectQuads(Fonts& fonts, const TextLayout& 
   for (const PlacedGlyph& glyph : layout.glyphs) {
     const bool isPicture = fonts.Face(glyph.id.font).colored();
     const int halvings = isPicture ? HalvingsFor(layout.size * pixelsPerUnit) : 0;
-    quads.push_back(place(Glyph(fonts, glyph.id, halvings), glyph.origin, glyph.color));
+    quads.push_back(place(Glyph(fonts, glyph.id, halvings, isPicture), glyph.origin, glyph.color));
     quads.back().isPicture = isPicture;
     quads.back().character = glyph.character;
     quads.back().codePoint = glyph.codePoint;
@@ -98,53 +135,42 @@ std::vector<GlyphQuad> GlyphAtlas::CollectQuads(Fonts& fonts, const TextLayout& 
   return quads;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Glyph(Fonts& fonts, GlyphId id, int halvings) {
+GlyphAtlas::Entry GlyphAtlas::Glyph(Fonts& fonts, GlyphId id, int halvings, bool isPicture) {
   const std::pair key(id, halvings);
   if (const auto found = entries_.find(key); found != entries_.end()) return found->second;
-  const Entry entry = Store(fonts.Face(id.font).Render(id.index, halvings));
+  const Entry entry =
+      Store(fonts.Face(id.font).Render(id.index, halvings), isPicture ? pictures_ : fields_);
   entries_.emplace(key, entry);
   return entry;
 }
 
 GlyphAtlas::Entry GlyphAtlas::Rule() {
-  if (!rule_) rule_ = Store(DistanceField(RulePiece(), 0));
+  if (!rule_) rule_ = Store(DistanceField(RulePiece(), 0), fields_);
   return *rule_;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Store(const GlyphImage& image) {
-  Shelf& shelf = ShelfFor(image.size);
-  const IVec2 texel(shelf.used, shelf.top);
-  shelf.used += image.size.x;
-  shelf.revision = ++bitmap_.revision;
-  for (int y = 0; y < image.size.y; ++y) {
-    std::copy_n(&image.pixels[y * image.size.x], image.size.x,
-                &bitmap_.pixels[(texel.y + y) * kWidth + texel.x]);
+GlyphAtlas::Entry GlyphAtlas::Store(const GlyphImage& image, GlyphSheet& sheet) {
+  std::optional<IVec2> texel = sheet.Place(image.size, maxHeight_);
+  if (!texel) {
+    StartAgain();
+    texel = sheet.Place(image.size, maxHeight_);
   }
+  sheet.Put(image, *texel);
   // A quad ends at the centres of its outermost texels, so that it never samples a neighbour.
   const Vec2 bottomLeft(0.5f, 0.5f - image.size.y);
   const Vec2 topRight(image.size.x - 0.5f, -0.5f);
-  return {texel, image.size, image.topLeft + bottomLeft / image.pixelsPerEm,
+  return {*texel, image.size, image.topLeft + bottomLeft / image.pixelsPerEm,
           image.topLeft + topRight / image.pixelsPerEm};
 }
 
-GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(IVec2 size) {
-  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (Shelf& shelf : shelves_) {
-    if (shelf.height == height && shelf.used + size.x <= kWidth) return shelf;
-  }
-  int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-  if (top + height > maxHeight_) {
-    shelves_.clear();
-    entries_.clear();
-    rule_.reset();
-    ++generation_;
-    top = 0;
-  }
-  while (bitmap_.height < top + height) {
-    bitmap_.height *= 2;
-  }
-  bitmap_.pixels.resize(kWidth * bitmap_.height);
-  return shelves_.emplace_back(Shelf{.top = top, .height = height});
+void GlyphAtlas::StartAgain() {
+  // Both sheets, since quads of either may be drawn together with the new ones. Their texels stay
+  // until they are drawn over, so that a copy kept by changed rows stays true.
+  fields_.shelves_.clear();
+  pictures_.shelves_.clear();
+  entries_.clear();
+  rule_.reset();
+  ++generation_;
 }
 
 }  // namespace dorvent::engine

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/geometry/bitmap.h"
+#include "engine/math/math.h"
 #include "engine/text/text_layout.h"
 
 namespace dorvent::engine {
@@ -20,42 +20,85 @@ inline constexpr float kGlyphFieldReach = 0.22f;
 struct GlyphQuad {
   Vec2 min;  ///< Bottom left, in the layout's units.
   Vec2 max;
-  /// In texels, so that they stay valid when the atlas grows: divide by the bitmap's size.
+  /// In texels of the sheet that holds it, so that they stay valid when the sheet grows: divide by
+  /// its size.
   Vec2 texelTopLeft;
   Vec2 texelBottomRight;
   std::optional<Color> color;  ///< From a tag.
-  /// An emoji: its texels are its colours, with straight alpha. Otherwise they are white, and
-  /// (alpha - 0.5) * 2 * kGlyphFieldReach is the distance inside the edge in ems, so that an
-  /// outline of w ems ends where alpha is 0.5 - w / (2 * kGlyphFieldReach).
+  /// An emoji, in the atlas's pictures: its texels are its colours, with straight alpha. Otherwise
+  /// it is in the fields, whose texels are white, and (alpha - 0.5) * 2 * kGlyphFieldReach is the
+  /// distance inside the edge in ems, so that an outline of w ems ends where alpha is
+  /// 0.5 - w / (2 * kGlyphFieldReach).
   bool isPicture = false;
   int character = 0;  ///< As in PlacedGlyph.
   char32_t codePoint = 0;
 };
 
-/// The pictures of all glyphs drawn so far, in one bitmap meant for linear filtering without
-/// mipmaps. Draw a text's shadows, then its outlines, then its faces, or outlines cover their
-/// neighbours.
-class GlyphAtlas final {
+/// Texels in rows of a fixed width, top row first, that grow downward as shelves are added. Empty
+/// at first.
+class GlyphSheet final {
  public:
-  static constexpr int kWidth = 2048;
+  GlyphSheet(int width, int bytesPerTexel) : width_(width), bytesPerTexel_(bytesPerTexel) {}
 
-  /// The bitmap grows downward to `maxHeight`, and then starts again empty.
-  explicit GlyphAtlas(int maxHeight = 4096);
-
-  /// Rasterises what is missing. `pixelsPerUnit` picks the resolution of emoji.
-  std::vector<GlyphQuad> Quads(Fonts& fonts, const TextLayout& layout, float pixelsPerUnit = 1);
-
-  /// Its height can change with every call of Quads.
-  const Bitmap& bitmap() const { return bitmap_; }
-  /// Changes when the atlas starts again, which makes all earlier quads stale.
-  int generation() const { return generation_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int bytesPerTexel() const { return bytesPerTexel_; }
+  /// Rows of width() * bytesPerTexel() bytes.
+  const std::vector<std::uint8_t>& texels() const { return texels_; }
+  /// Grows with every change.
+  std::uint32_t revision() const { return revision_; }
 
   struct Rows {
     int first = 0;
     int count = 0;
   };
-  /// The rows that differ from when bitmap().revision was `revision`.
+  /// The rows that differ from when revision() was `revision`.
   Rows RowsChangedSince(std::uint32_t revision) const;
+
+ private:
+  friend class GlyphAtlas;
+
+  struct Shelf {
+    int top = 0;
+    int height = 0;
+    int used = 0;
+    std::uint32_t revision = 0;
+  };
+
+  /// Where an image of that size goes, or nothing if the sheet would grow beyond `maxHeight`.
+  std::optional<IVec2> Place(IVec2 size, int maxHeight);
+  /// Copies the image to `texel`: all four bytes of each pixel, or only its alpha.
+  void Put(const GlyphImage& image, IVec2 texel);
+
+  int width_;
+  int bytesPerTexel_;
+  int height_ = 0;
+  std::vector<std::uint8_t> texels_;
+  std::uint32_t revision_ = 0;
+  std::vector<Shelf> shelves_;
+};
+
+/// The pictures of all glyphs drawn so far, meant for linear filtering without mipmaps: distance
+/// fields in one sheet of one byte a texel, the alpha of white, and emoji in another of four.
+/// Draw a text's shadows, then its outlines, then its faces, or outlines cover their neighbours.
+class GlyphAtlas final {
+ public:
+  static constexpr int kFieldWidth = 2048;
+  static constexpr int kPictureWidth = 1024;
+
+  /// Each sheet grows downward to `maxHeight`; when one would grow beyond it, both start again
+  /// empty.
+  explicit GlyphAtlas(int maxHeight = 4096);
+
+  /// Rasterises what is missing. `pixelsPerUnit` picks the resolution of emoji.
+  std::vector<GlyphQuad> Quads(Fonts& fonts, const TextLayout& layout, float pixelsPerUnit = 1);
+
+  /// Their heights can change with every call of Quads.
+  const GlyphSheet& fields() const { return fields_; }
+  /// Of the quads that are pictures.
+  const GlyphSheet& pictures() const { return pictures_; }
+  /// Changes when the atlas starts again, which makes all earlier quads stale.
+  int generation() const { return generation_; }
 
  private:
   struct Entry {
@@ -64,23 +107,17 @@ class GlyphAtlas final {
     Vec2 min;  ///< In ems from the glyph's origin.
     Vec2 max;
   };
-  struct Shelf {
-    int top = 0;
-    int height = 0;
-    int used = 0;
-    std::uint32_t revision = 0;
-  };
 
   std::vector<GlyphQuad> CollectQuads(Fonts& fonts, const TextLayout& layout, float pixelsPerUnit);
-  Entry Glyph(Fonts& fonts, GlyphId id, int halvings);
+  Entry Glyph(Fonts& fonts, GlyphId id, int halvings, bool isPicture);
   Entry Rule();
-  Entry Store(const GlyphImage& image);
-  Shelf& ShelfFor(IVec2 size);
+  Entry Store(const GlyphImage& image, GlyphSheet& sheet);
+  void StartAgain();
 
   int maxHeight_;
   int generation_ = 0;
-  Bitmap bitmap_;
-  std::vector<Shelf> shelves_;
+  GlyphSheet fields_{kFieldWidth, 1};
+  GlyphSheet pictures_{kPictureWidth, 4};
   std::map<std::pair<GlyphId, int>, Entry> entries_;
   std::optional<Entry> rule_;
 };

@@ -36,7 +36,9 @@ void DrawNextAhead(DrawContext& context) {
   const PicturesAhead::Waiting next = std::move(waiting.front());
   waiting.pop_front();
   const float pixels = next.points * Canvas::ScaleFactor();
-  if (const RenderTexturePtr texture = RenderedPicture(next.sprite, pixels)) {
+  // Kept, once drawn, for as long as it could be drawn ahead, though it is not shown.
+  auto keepWhile = next.now ? next.now : [] { return true; };
+  if (const RenderTexturePtr texture = RenderedPicture(next.sprite, pixels, std::move(keepWhile))) {
     context.TextureOf(texture);
   }
 }
@@ -117,6 +119,7 @@ void Canvas::Flush(DrawContext& context) {
   context.device.Resource<Painter>().Flush(context);
   // After the frame, which has drawn whatever pictures it shows already.
   DrawNextAhead(context);
+  DropUnshownPictures();
 }
 
 void Canvas::CopyLookTo(Object& copy) const {

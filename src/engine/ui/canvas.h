@@ -63,8 +63,9 @@ class Canvas final : public Element, public Drawable {
 /// Has a picture of models made and drawn in a coming frame, as it will be drawn on a screen canvas
 /// with `points` on its shorter side, so that a screen with many of them opens without one long
 /// frame. The canvas that is drawn last in a frame draws one waiting picture after it, in the
-/// order asked, while `now` (if given) says that frames may take longer. A request for a picture
-/// and size that is still waiting is dropped. Other sprites are cheap to draw, and are left alone.
+/// order asked, while `now` (if given) says that frames may take longer. The picture is kept while
+/// `now` holds, or for the run without it. A request for a picture and size that is still waiting
+/// is dropped. Other sprites are cheap to draw, and are left alone.
 void DrawAhead(Sprite sprite, float points, std::function<bool()> now = {});
 
 }  // namespace dorvent::engine::ui

@@ -1,5 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "engine/text/fonts.h"
@@ -19,7 +21,13 @@ class GlyphAtlasTest : public testing::Test {
     const Vec2 share = (point - quad.min) / (quad.max - quad.min);
     const IVec2 texel =
         glm::mix(quad.texelTopLeft, quad.texelBottomRight, Vec2(share.x, 1 - share.y));
-    return Color::Unpack(atlas.bitmap().pixels.at(texel.y * GlyphAtlas::kWidth + texel.x));
+    const GlyphSheet& sheet = quad.isPicture ? atlas.pictures() : atlas.fields();
+    const std::size_t at = (texel.y * sheet.width() + texel.x) * sheet.bytesPerTexel();
+    const auto byte = [&](std::size_t offset) {
+      return static_cast<float>(sheet.texels().at(at + offset)) / 255;
+    };
+    if (sheet.bytesPerTexel() == 1) return kWhite.WithAlpha(byte(0));
+    return {byte(0), byte(1), byte(2), byte(3)};
   }
 
   float EmsInside(const GlyphQuad& quad, Vec2 point) const {
@@ -57,20 +65,48 @@ TEST_F(GlyphAtlasTest, AnEmojiKeepsItsColourAndPlaceAtEveryResolution) {
 }
 
 TEST_F(GlyphAtlasTest, UploadingTheChangedRowsKeepsACopyTrueEvenWhenTheAtlasStartsAgain) {
-  std::vector<std::uint32_t> copy = atlas.bitmap().pixels;
-  for (const char* text : {"ABC", "...", "🎁", "BAD", "設定", "🍉", "ABC"}) {
-    const std::uint32_t revision = atlas.bitmap().revision;
+  struct Copy {
+    const GlyphSheet& sheet;
+    std::vector<std::uint8_t> texels;
+  };
+  std::array<Copy, 2> copies{
+      {{atlas.fields(), atlas.fields().texels()}, {atlas.pictures(), atlas.pictures().texels()}}};
+  for (const char* text : {"ABC", "...", "🎁", "BAD", "設定", "🍉", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                           "abcdefghijklmnopqrstuvwxyz", "🔴🟢🔵", "言語音楽", "ABC"}) {
+    std::vector<std::uint32_t> revisions;
+    for (const Copy& copy : copies) {
+      revisions.push_back(copy.sheet.revision());
+    }
     Quads(text);
-    const GlyphAtlas::Rows rows = atlas.RowsChangedSince(revision);
-    const int first = rows.first * GlyphAtlas::kWidth;
-    std::copy_n(&atlas.bitmap().pixels[first], rows.count * GlyphAtlas::kWidth, &copy[first]);
-    EXPECT_TRUE(copy == atlas.bitmap().pixels) << text;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+      Copy& copy = copies[i];
+      const GlyphSheet::Rows rows = copy.sheet.RowsChangedSince(revisions[i]);
+      const std::size_t row = copy.sheet.width() * copy.sheet.bytesPerTexel();
+      copy.texels.resize(copy.sheet.texels().size());
+      std::copy_n(&copy.sheet.texels()[rows.first * row], rows.count * row,
+                  &copy.texels[rows.first * row]);
+      EXPECT_TRUE(copy.texels == copy.sheet.texels()) << text << " in sheet " << i;
 
-    const std::uint32_t drawn = atlas.bitmap().revision;
-    Quads(text);
-    EXPECT_EQ(atlas.RowsChangedSince(drawn).count, 0) << text;
+      const std::uint32_t drawn = copy.sheet.revision();
+      Quads(text);
+      EXPECT_EQ(copy.sheet.RowsChangedSince(drawn).count, 0) << text << " in sheet " << i;
+    }
   }
   EXPECT_GT(atlas.generation(), 0);
+}
+
+TEST_F(GlyphAtlasTest, EmojiAndFieldsKeepToTheirOwnSheets) {
+  const std::vector<GlyphQuad> quads = Quads("●🔴");
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_FALSE(quads[0].isPicture);
+  EXPECT_TRUE(quads[1].isPicture);
+  // Each starts its own sheet, so that neither lies over the other.
+  EXPECT_EQ(quads[0].texelTopLeft, quads[1].texelTopLeft);
+  const Color middle = Sample(quads[0], (quads[0].min + quads[0].max) / 2.0f);
+  EXPECT_EQ(Vec3(middle.r, middle.g, middle.b), Vec3(1));
+  EXPECT_GT(middle.a, 0.9f);
+  const Color red = Sample(quads[1], (quads[1].min + quads[1].max) / 2.0f);
+  EXPECT_GT(red.r, red.b + 0.5f);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/spawn_model.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/kit.h"
+#include "engine/ui/paint/pictures.h"
 #include "support/gl_test.h"
 
 namespace dorvent {
@@ -136,6 +138,63 @@ TEST_F(UiPainter, APictureAskedForAgainWhileItWaitsWaitsOnce) {
   EXPECT_GT(drawCalls(), plain) << "The apple";
   EXPECT_GT(drawCalls(), plain) << "The orange, next, and not behind copies of the apple";
   EXPECT_EQ(drawCalls(), plain) << "Nothing is left";
+}
+
+TEST_F(UiPainter, APictureOfModelsIsFreedOnceItIsNeitherShownNorToBeKept) {
+  const auto screen = ui::ScreenCanvas("Screen");
+  ui::Backdrop(screen).Colored(kPureBlue).Gradient(kPureBlue);
+  const ui::ModelPicture apple{"targets/apple"};
+  bool ahead = true;
+  ui::DrawAhead(apple, 300, [&] { return ahead; });
+  const auto drawCalls = [&] {
+    Draw();
+    return renderer->stats().drawCalls;
+  };
+  const auto showFor = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      RunFrames();
+      Draw();
+    }
+  };
+  const int drawingAhead = drawCalls();
+  const int plain = drawCalls();
+  EXPECT_GT(drawingAhead, plain);
+  const std::weak_ptr<RenderTexture> drawn = ui::RenderedPicture(apple, 300 / 4.0f);
+  showFor(60);
+  EXPECT_FALSE(drawn.expired()) << "Kept while it may be drawn ahead, though it is not shown";
+
+  ahead = false;
+  const auto icon = ui::Picture(screen, "Icon", apple, 300).At({-300, 600});
+  showFor(60);
+  EXPECT_FALSE(drawn.expired()) << "Kept while it is shown";
+  EXPECT_EQ(drawCalls(), plain + 1) << "Shown from what was drawn";
+
+  icon.object().SetActive(false);
+  showFor(60);
+  EXPECT_TRUE(drawn.expired()) << "Gone with its screen";
+  icon.object().SetActive(true);
+  EXPECT_GT(drawCalls(), plain + 1) << "Drawn again as it shows";
+  EXPECT_THAT(At(0, 0), ColorNear(kPureBlue, 0.02f));
+}
+
+TEST_F(UiPainter, ABitmapLongUnseenIsUploadedAgainWhenItShows) {
+  const auto screen = ui::ScreenCanvas("Screen");
+  ui::Backdrop(screen).Colored(kPureBlue).Gradient(kPureBlue);
+  auto red = std::make_shared<Bitmap>(Bitmap{.width = 2, .height = 2, .mipmapped = false});
+  red->pixels.assign(4, kPureRed.Packed());
+  const auto square = ui::Picture(screen, "Square", std::shared_ptr<const Bitmap>(red), 300);
+  Draw();
+  EXPECT_THAT(At(0, 0), ColorNear(kPureRed, 0.02f));
+
+  // Long enough for its texture to be freed, which shows only as it is drawn again.
+  square.object().SetActive(false);
+  for (int frame = 0; frame < 200; ++frame) {
+    Draw();
+  }
+  EXPECT_THAT(At(0, 0), ColorNear(kPureBlue, 0.02f));
+  square.object().SetActive(true);
+  Draw();
+  EXPECT_THAT(At(0, 0), ColorNear(kPureRed, 0.02f));
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 namespace dorvent::engine::gl {
 namespace {
 
+/// A bitmap that has not been drawn for this long, about two seconds, is uploaded again when it
+/// is: most are drawn in every frame or never again, such as those of models that were seen only
+/// in pictures.
+constexpr int kIdleFramesKept = 120;
+
 void Switch(GLenum capability, bool on) {
   (on ? glEnable : glDisable)(capability);
 }
@@ -48,7 +53,7 @@ void Device::Draw(const Buffers& buffers, Submesh range, int instances) {
 }
 
 DrawStats Device::EndFrame() {
-  textures_.DropDead();
+  textures_.DropDead(kIdleFramesKept);
   return std::exchange(stats_, {});
 }
 

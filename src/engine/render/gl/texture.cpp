@@ -23,6 +23,10 @@ void SetLevel(int level, const Bitmap& bitmap) {
                GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
+GLenum FormatOf(int bytesPerTexel) {
+  return bytesPerTexel == 1 ? GL_RED : GL_RGBA;
+}
+
 void SetSampling(GLint wrap) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -69,6 +73,34 @@ void Texture::UploadRows(const Bitmap& bitmap, int first, int count) {
   Bind(kEditingUnit);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
                   &bitmap.pixels[static_cast<std::size_t>(first) * bitmap.width]);
+}
+
+void Texture::UploadTexels(IVec2 size, int bytesPerTexel, const std::uint8_t* texels) {
+  Bind(kEditingUnit);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const GLenum format = FormatOf(bytesPerTexel);
+  glTexImage2D(GL_TEXTURE_2D, 0, bytesPerTexel == 1 ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format,
+               GL_UNSIGNED_BYTE, texels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  SetSampling(GL_CLAMP_TO_EDGE);
+  if (bytesPerTexel == 1) {
+    // A quarter of the memory of white texels that differ only in alpha, and read the same.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
+}
+
+void Texture::UploadTexelRows(IVec2 size, int bytesPerTexel, const std::uint8_t* texels, int first,
+                              int count) {
+  if (count <= 0) return;
+  Bind(kEditingUnit);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, count, FormatOf(bytesPerTexel),
+                  GL_UNSIGNED_BYTE,
+                  &texels[static_cast<std::size_t>(first) * size.x * bytesPerTexel]);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void Texture::Allocate(IVec2 size, Format format) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/geometry/bitmap.h"
 #include "engine/math/math.h"
 
@@ -23,6 +25,12 @@ class Texture final {
   void Upload(const Bitmap& bitmap, Alpha alpha);
   /// Replaces some rows of what was uploaded from a bitmap of the same size, keeping their alpha.
   void UploadRows(const Bitmap& bitmap, int first, int count);
+  /// Rows of texels, top row first, without mipmaps: of one byte each, read as white with that
+  /// alpha, or of four, read as they are.
+  void UploadTexels(IVec2 size, int bytesPerTexel, const std::uint8_t* texels);
+  /// Replaces some rows of what UploadTexels gave, from texels of the same size and kind.
+  void UploadTexelRows(IVec2 size, int bytesPerTexel, const std::uint8_t* texels, int first,
+                       int count);
   /// Makes room for something to be drawn into it.
   void Allocate(IVec2 size, Format format);
   void Bind(int unit) const;

@@ -11,6 +11,9 @@ namespace {
 /// Moving this many triangles on the CPU costs about as much as one more draw call.
 constexpr std::size_t kTrianglesWorthACall = 2500;
 constexpr std::uint32_t kUnused = ~0u;
+/// Meshes that have not been drawn for this long, about two seconds, are mirrored again when they
+/// are, as are the bitmaps of the GL device.
+constexpr int kIdleFramesKept = 120;
 
 bool IsMirrored(const MeshItem& item) {
   return glm::determinant(glm::mat3(item.matrix)) < 0;
@@ -71,6 +74,10 @@ void MeshBatcher::Draw(std::span<const MeshItem* const> items, Vec4 eye) {
     users.clear();
   }
   DrawMerged();
+}
+
+void MeshBatcher::DropDead() {
+  mirrors_.DropDead(kIdleFramesKept);
 }
 
 MeshBatcher::Mirror& MeshBatcher::MirrorOf(const MeshPtr& mesh) {

@@ -22,7 +22,8 @@ class MeshBatcher final {
   /// With the program and state that are set, in whatever order is cheapest. `eye` is the point
   /// that they are seen from or, with a w of 0, the direction toward it.
   void Draw(std::span<const MeshItem* const> items, Vec4 eye);
-  void DropDead() { mirrors_.DropDead(); }
+  /// Frees the buffers of meshes that are dead, or have not been drawn for a while.
+  void DropDead();
 
  private:
   struct Instance {

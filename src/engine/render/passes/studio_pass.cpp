@@ -36,7 +36,11 @@ Bitmap StudioPass::Render(const RenderTexture& texture) {
     setup.upsideDown = true;  // Bitmaps have their top row first.
     Draw(*list, setup);
   }
-  return Halved(large.ReadPixels());
+  Bitmap picture = Halved(large.ReadPixels());
+  // Pictures are drawn now and then, often a few at once, and at four times their size this
+  // would hold several megabytes between them.
+  large_.reset();
+  return picture;
 }
 
 }  // namespace dorvent::engine

@@ -28,7 +28,8 @@ class StudioPass final {
 
   gl::Device& device_;
   gl::MirrorCache<RenderTexture, Picture> pictures_;
-  std::optional<gl::Target> large_;  ///< Where pictures are drawn before they are averaged.
+  /// Where a picture is drawn before it is averaged, only while it is.
+  std::optional<gl::Target> large_;
 };
 
 }  // namespace dorvent::engine

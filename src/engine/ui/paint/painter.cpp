@@ -4,7 +4,6 @@
 
 #include "engine/render/render_texture.h"
 #include "engine/scene/shared.h"
-#include "engine/text/glyph_atlas.h"
 
 namespace dorvent::engine::ui {
 namespace {
@@ -96,9 +95,12 @@ void Painter::Flush(DrawContext& context) {
 void Painter::Use(Paint::Kind kind) {
   if (kind == Paint::Kind::Flat) {
     flat_.Use();
-  } else if (kind == Paint::Kind::Glyphs) {
+  } else if (kind == Paint::Kind::Glyphs || kind == Paint::Kind::GlyphPictures) {
+    const SheetTexture& sheet = kind == Paint::Kind::Glyphs ? glyphFields_ : glyphPictures_;
+    const int width =
+        kind == Paint::Kind::Glyphs ? GlyphAtlas::kFieldWidth : GlyphAtlas::kPictureWidth;
     glyphs_.Use();
-    glyphs_.Set("textureScale", 1.0f / Vec2(GlyphAtlas::kWidth, uploadedHeight_));
+    glyphs_.Set("textureScale", 1.0f / Vec2(width, sheet.height));
   } else {
     picture_.Use();
     picture_.Set("textureScale", Vec2(1));
@@ -107,23 +109,28 @@ void Painter::Use(Paint::Kind kind) {
 
 const gl::Texture* Painter::TextureFor(DrawContext& context, const Paint& paint) {
   if (paint.kind == Paint::Kind::Flat) return nullptr;
-  if (paint.kind == Paint::Kind::Glyphs) return &GlyphTexture();
+  if (paint.kind == Paint::Kind::Glyphs) {
+    return &Refreshed(glyphFields_, Shared<GlyphAtlas>().fields());
+  }
+  if (paint.kind == Paint::Kind::GlyphPictures) {
+    return &Refreshed(glyphPictures_, Shared<GlyphAtlas>().pictures());
+  }
   const Sprite::Source& source = paint.picture.source();
   if (const auto* drawn = std::get_if<RenderTexturePtr>(&source)) return &context.TextureOf(*drawn);
   return &context.device.TextureOf(std::get<std::shared_ptr<const Bitmap>>(source));
 }
 
-const gl::Texture& Painter::GlyphTexture() {
-  const GlyphAtlas& atlas = Shared<GlyphAtlas>();
-  const Bitmap& bitmap = atlas.bitmap();
-  if (std::exchange(uploadedHeight_, bitmap.height) != bitmap.height) {
-    glyphTexture_.Upload(bitmap, gl::Alpha::Keep);
-  } else if (uploadedRevision_ != bitmap.revision) {
-    const GlyphAtlas::Rows rows = atlas.RowsChangedSince(uploadedRevision_);
-    glyphTexture_.UploadRows(bitmap, rows.first, rows.count);
+const gl::Texture& Painter::Refreshed(SheetTexture& uploaded, const GlyphSheet& sheet) {
+  const IVec2 size(sheet.width(), sheet.height());
+  if (std::exchange(uploaded.height, sheet.height()) != sheet.height()) {
+    uploaded.texture.UploadTexels(size, sheet.bytesPerTexel(), sheet.texels().data());
+  } else if (uploaded.revision != sheet.revision()) {
+    const GlyphSheet::Rows rows = sheet.RowsChangedSince(uploaded.revision);
+    uploaded.texture.UploadTexelRows(size, sheet.bytesPerTexel(), sheet.texels().data(), rows.first,
+                                     rows.count);
   }
-  uploadedRevision_ = bitmap.revision;
-  return glyphTexture_;
+  uploaded.revision = sheet.revision();
+  return uploaded.texture;
 }
 
 }  // namespace dorvent::engine::ui

@@ -4,6 +4,7 @@
 
 #include "engine/render/drawable.h"
 #include "engine/render/gl/program.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/ui/paint/sketch.h"
 
 namespace dorvent::engine::ui {
@@ -21,15 +22,21 @@ class Painter final {
  private:
   void Use(Paint::Kind kind);
   const gl::Texture* TextureFor(DrawContext& context, const Paint& paint);
-  const gl::Texture& GlyphTexture();
+
+  /// A texture kept up to date with one of the glyph atlas's sheets.
+  struct SheetTexture {
+    gl::Texture texture;
+    int height = 0;
+    std::uint32_t revision = 0;
+  };
+  static const gl::Texture& Refreshed(SheetTexture& uploaded, const GlyphSheet& sheet);
 
   gl::Program flat_;
   gl::Program glyphs_;
   gl::Program picture_;
   gl::Buffers buffers_;
-  gl::Texture glyphTexture_;
-  int uploadedHeight_ = 0;
-  std::uint32_t uploadedRevision_ = 0;
+  SheetTexture glyphFields_;
+  SheetTexture glyphPictures_;
 
   std::optional<Sketch> sketch_;
   bool depthTest_ = false;

@@ -1,10 +1,12 @@
 #include "engine/ui/paint/pictures.h"
 
+#include <functional>
 #include <map>
 
 #include "engine/geometry/model.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/shared.h"
+#include "engine/scene/time.h"
 #include "engine/text/fonts.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/paint/icons.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int kSmallestModelPicture = 128;
 constexpr int kLargestModelPicture = 512;
+/// A picture of models that has not been shown for this many frames has gone with its screen.
+constexpr std::int64_t kFramesShown = 30;
 
 class PictureCache final {
  public:
@@ -29,25 +33,41 @@ class PictureCache final {
     return entry->second;
   }
 
-  RenderTexturePtr Of(const ModelPicture& picture, float pixels) {
+  RenderTexturePtr Of(const ModelPicture& picture, float pixels, std::function<bool()> keepWhile) {
     int side = kSmallestModelPicture;
     while (side < kLargestModelPicture && side < pixels) {
       side *= 2;
     }
     const Vec3 angles = picture.rotation;
     const ModelPtr model = LoadModel(picture.model, {.colors = picture.colors});
-    auto& texture = models_[{model, angles.x, angles.y, angles.z, side}];
-    if (!texture) {
-      texture = std::make_shared<RenderTexture>(IVec2(side));
-      texture->CaptureFitted(*model, glm::inverse(Euler(angles)), 0.96f);
+    Drawn& drawn = models_[{model, angles.x, angles.y, angles.z, side}];
+    if (!drawn.texture) {
+      drawn.texture = std::make_shared<RenderTexture>(IVec2(side));
+      drawn.texture->CaptureFitted(*model, glm::inverse(Euler(angles)), 0.96f);
     }
-    return texture;
+    drawn.lastFrame = Time::Frame();
+    if (keepWhile) drawn.keepWhile = std::move(keepWhile);
+    return drawn.texture;
+  }
+
+  void DropUnshown() {
+    for (auto entry = models_.begin(); entry != models_.end();) {
+      Drawn& drawn = entry->second;
+      if (drawn.keepWhile && !drawn.keepWhile()) drawn.keepWhile = nullptr;
+      const bool shown = Time::Frame() - drawn.lastFrame <= kFramesShown;
+      entry = shown || drawn.keepWhile ? std::next(entry) : models_.erase(entry);
+    }
   }
 
  private:
   std::map<Icon, std::shared_ptr<const Bitmap>> icons_;
   std::map<std::string, TextLayout> emoji_;
-  std::map<std::tuple<ModelPtr, float, float, float, int>, RenderTexturePtr> models_;
+  struct Drawn {
+    RenderTexturePtr texture;
+    std::int64_t lastFrame = 0;
+    std::function<bool()> keepWhile;  ///< Kept while it holds, though not shown.
+  };
+  std::map<std::tuple<ModelPtr, float, float, float, int>, Drawn> models_;
 };
 
 Area Fitted(const Area& area, Vec2 shape, SpriteFit fit) {
@@ -95,20 +115,26 @@ void DrawSprite(Sketch& sketch, const Sprite& sprite, const Area& area, Color co
   }
 }
 
-RenderTexturePtr RenderedPicture(const Sprite& sprite, float pixels) {
+RenderTexturePtr RenderedPicture(const Sprite& sprite, float pixels,
+                                 std::function<bool()> keepWhile) {
   const Sprite::Source& source = sprite.source();
   if (const auto* model = std::get_if<ModelPicture>(&source)) {
-    return Shared<PictureCache>().Of(*model, pixels);
+    return Shared<PictureCache>().Of(*model, pixels, std::move(keepWhile));
   }
   if (const auto* texture = std::get_if<RenderTexturePtr>(&source)) return *texture;
   return nullptr;
+}
+
+void DropUnshownPictures() {
+  Shared<PictureCache>().DropUnshown();
 }
 
 void DrawGlyph(Sketch& sketch, const GlyphQuad& quad, const Area& area, Color color,
                QuadShading shading) {
   const Area texels{{quad.texelTopLeft.x, quad.texelBottomRight.y},
                     {quad.texelBottomRight.x, quad.texelTopLeft.y}};
-  sketch.AddQuad({Paint::Kind::Glyphs}, area, texels, color, shading);
+  sketch.AddQuad({quad.isPicture ? Paint::Kind::GlyphPictures : Paint::Kind::Glyphs}, area, texels,
+                 color, shading);
 }
 
 }  // namespace dorvent::engine::ui

@@ -10,10 +10,11 @@
 
 namespace dorvent::engine::ui {
 
-/// What a batch of triangles is shaded with. Each kind has a shader of its own, so that a
-/// screen-filling shape does not pay for a texture lookup.
+/// What a batch of triangles is shaded with. Each kind but the glyphs' two has a shader of its own,
+/// so that a screen-filling shape does not pay for a texture lookup.
 struct Paint {
-  enum class Kind { Flat, Glyphs, Picture };
+  /// Glyphs are the glyph atlas's distance fields, GlyphPictures its emoji.
+  enum class Kind { Flat, Glyphs, GlyphPictures, Picture };
 
   Kind kind = Kind::Flat;
   Sprite picture;
