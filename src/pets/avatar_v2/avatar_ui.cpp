@@ -1,6 +1,7 @@
 #include "pets/avatar_v2/avatar_ui.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/config/remote_configuration.h"
 #include "core/localization/localized.h"
@@ -272,7 +273,8 @@ Routine AvatarUI::FeedWithSpecialFood() {
     // The batch's size follows the bucket, which a level-up during the batch changes; the items
     // on their way count as fed.
     while (_avatar &&
-           special_food::Eaten() + flying_ < _avatar->CurrentFoodBucketSize() * multiplier) {
+           special_food::Eaten() + flying_ <
+               static_cast<std::int64_t>(_avatar->CurrentFoodBucketSize()) * multiplier) {
       if (_avatar->IsAvatarMaxedLevel()) break;
       if (!MayStartFeeding()) co_await Until([this] { return flying_ <= 0; });
       if (!MayStartFeeding()) {
