@@ -129,7 +129,9 @@ void AvatarV1Controller::OnStart() {
   if (!_isTutorialIntroduced.Value && IsActive() && HasGrown()) {
     // Only a pet that has been met is fed, and so grows: the flag was lost to damage, and the
     // introduction would wait for a first bucket that the pet has long since eaten.
-    LogWarning("The pet has grown, though the save has it never introduced: it is not again");
+    LogWarning(
+        "The pet has grown, though the save says it was never introduced: it is taken as "
+        "introduced");
     SetTutorialIntroduced(true);
     SetTutorialStart(false);
   }
