@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "core/localization/localized.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/scene/time.h"
@@ -102,7 +104,8 @@ Routine AvatarUI::FeedWithSpecialFood() {
     // The batch's size follows the bucket, which a level-up during the batch changes; the items
     // on their way count as fed.
     while (_avatar &&
-           special_food::Eaten() + flying_ < _avatar->CurrentFoodBucketSize() * multiplier) {
+           special_food::Eaten() + flying_ <
+               static_cast<std::int64_t>(_avatar->CurrentFoodBucketSize()) * multiplier) {
       if (_avatar->IsAvatarMaxedLevel()) break;
       if (!MayStartFeeding()) co_await Until([this] { return flying_ <= 0; });
       if (!MayStartFeeding()) {

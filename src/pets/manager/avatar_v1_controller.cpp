@@ -115,7 +115,26 @@ void AvatarV1Controller::OnCreate() {
   if (on > 1) LogWarning("{} pet variants are switched on, where one is meant to run", on);
 }
 
+bool AvatarV1Controller::HasGrown() {
+  const core::PetValues& pet = PetState();
+  if (IsFirstGeneration()) return pet.currentLevel.Value > 1;
+  for (std::size_t set = 0; set < pet.sets.size(); ++set) {
+    // The first pet is owned from the start.
+    if (pet.sets[set].level.Value > 1 || (set > 0 && pet.sets[set].isUnlocked.Value)) return true;
+  }
+  return false;
+}
+
 void AvatarV1Controller::OnStart() {
+  if (!_isTutorialIntroduced.Value && IsActive() && HasGrown()) {
+    // Only a pet that has been met is fed, and so grows: the flag was lost to damage, and the
+    // introduction would wait for a first bucket that the pet has long since eaten.
+    LogWarning(
+        "The pet has grown, though the save says it was never introduced: it is taken as "
+        "introduced");
+    SetTutorialIntroduced(true);
+    SetTutorialStart(false);
+  }
   const bool hidden = !IsActive() || (IsSecondGeneration() &&
                                       PlayerLevel().Value + 1 < V2Config().StartingInitialLevel);
   const auto hideChrome = [this] {
@@ -164,6 +183,7 @@ void AvatarV1Controller::OnStart() {
       currentFoodCount.SetMyValue(kFullStock);
     }
   }
+  if (_avatar) _avatar->BoundSavedFood();
   Events().OnTargetCut.OnITargetableRaise.Add(this, &AvatarV1Controller::OnCut);
   // The menu is up once every screen has started: the pet that the last level's egg brought
   // meets the player now.

@@ -27,6 +27,8 @@ class AvatarV1Controller final : public core::SingletonMB<AvatarV1Controller>,
   int CurrentFoodCount() const override { return currentFoodCount.Value; }
   int CurrentFoodBucketSize() const override;
   bool IsTutorialIntroduced() const override { return _isTutorialIntroduced.Value; }
+  /// The saved pet has been fed past its first level, or a second pet has hatched.
+  static bool HasGrown();
   void SetTutorialIntroduced(bool introduced) { _isTutorialIntroduced.SetMyValue(introduced); }
   bool IsTutorialStart() const override { return _isTutorialStart.Value; }
   void SetTutorialStart(bool start) override;

@@ -222,6 +222,42 @@ void Avatar::Calculate() {
   values().currentFoodBucketSize.SetMyValue(manager->GetBucketSize(level));
 }
 
+void Avatar::BoundSavedFood() {
+  AvatarV1Controller* manager = Manager();
+  if (!manager) return;
+  core::PetValues& pet = values();
+  const int bucket = pet.currentFoodBucketSize.Value;
+  const int toEvolve = pet.currentFoodToEvolve.Value;
+  const auto outside = [](int value) {
+    return value < 1 || value > AvatarRequirementsCalculatorSimplified::kMostFoodToEvolve;
+  };
+  if (outside(bucket) || outside(toEvolve)) {
+    Calculate();
+    LogWarning(
+        "The pet's level asked for {} food in buckets of {}, and asks for {} in buckets of {} "
+        "again",
+        toEvolve, bucket, pet.currentFoodToEvolve.Value, pet.currentFoodBucketSize.Value);
+  }
+  const bool firstLevelOfFirstPet = _selectedAvatarSetIndex == 0 && GetCurrentLevel() == 1;
+  const int needed =
+      firstLevelOfFirstPet ? pet.currentFoodToEvolve.Value : pet.currentFoodBucketSize.Value;
+  if (const int eaten = pet.currentEatenFood.Value; eaten < 0 || eaten > needed) {
+    pet.currentEatenFood.SetMyValue(std::clamp(eaten, 0, needed));
+    LogWarning("The pet had eaten {} of its {} food, and has eaten {}", eaten, needed,
+               pet.currentEatenFood.Value);
+  }
+  const int most = manager->MaxFeedToEvolve();
+  if (const int buckets = pet.currentFeedCounter.Value; buckets < 0 || buckets > most) {
+    pet.currentFeedCounter.SetMyValue(std::clamp(buckets, 0, most));
+    LogWarning("The pet had filled {} of its {} buckets, and has filled {}", buckets, most,
+               pet.currentFeedCounter.Value);
+  }
+  if (const int stock = pet.currentFoodCount.Value; stock < 0) {
+    pet.currentFoodCount.SetMyValue(0);
+    LogWarning("The pet's food in stock was {}, and starts again from none", stock);
+  }
+}
+
 Color Avatar::EmissionOf(AvatarModel& stage) const {
   for (const Handle<MeshRenderer>& renderer : stage.MeshRenderer()) {
     if (renderer && !renderer->materials.empty()) return renderer->materials.front()->emission;

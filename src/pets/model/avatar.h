@@ -88,6 +88,10 @@ class Avatar final : public Component {
   Routine Evolve(int setIndex, int modelIndex);
   /// The food that the current level asks for, and its bucket.
   void Calculate();
+  /// Takes the saved food progress back into its range where damage left it outside, with a
+  /// warning: a bucket that no food fills, or food eaten that no feeding can reach, would stop the
+  /// pet for good.
+  void BoundSavedFood();
   void ChangeModel(int avatarModelSetIndex, int avatarModelIndex);
   void CanLevelUpOnStart();
   void LoadSetIndex();

@@ -12,10 +12,16 @@ int AvatarRequirementsCalculatorSimplified::CalculateFoodToEvolve(int avatarLeve
     return _tutorialFoodToEvolve;
   }
   const int counter = savedAverageCounter.Value;
-  const int average = counter == 0 ? 0 : savedAverageSum.Value / counter;
+  // A count below one is damage, and would divide by nothing or overflow.
+  const int average = counter < 1 ? 0 : savedAverageSum.Value / counter;
   float food = _multiplier * static_cast<float>(average);
   food = std::max(food, static_cast<float>(savedPreviousLevelAverage.Value));
   food = std::max(food, static_cast<float>(_minFoodAmount)) + static_cast<float>(_offsetToAddFood);
+  if (food > static_cast<float>(kMostFoodToEvolve)) {
+    LogWarning("The pet's saved averages asked for {} food, and it asks for {}", food,
+               kMostFoodToEvolve);
+    food = static_cast<float>(kMostFoodToEvolve);
+  }
   const int result = static_cast<int>(food);
   savedPreviousLevelAverage.SetMyValue(result);
   return result;
@@ -28,8 +34,9 @@ int AvatarRequirementsCalculatorSimplified::CalculateBucketSize(int avatarLevel)
 }
 
 void AvatarRequirementsCalculatorSimplified::OnLevelEnd() {
-  savedAverageCounter.SetMyValue(savedAverageCounter.Value + 1);
-  savedAverageSum.SetMyValue(savedAverageSum.Value + ObjectsInGame());
+  // A damaged count stops at the end of the range rather than wrap round to one below none.
+  savedAverageCounter.Add(1);
+  savedAverageSum.Add(ObjectsInGame());
 }
 
 int AvatarRequirementsCalculatorSimplified::ObjectsInGame() {

@@ -9,6 +9,9 @@ namespace dorvent::pets {
 /// and never less than the level before.
 class AvatarRequirementsCalculatorSimplified final : public Component {
  public:
+  /// Far more than the targets of any level: only damaged averages ask for more.
+  static constexpr int kMostFoodToEvolve = 100'000;
+
   /// Also remembers the answer as the previous requirement.
   int CalculateFoodToEvolve(int avatarLevel);
   int CalculateBucketSize(int avatarLevel) const;

@@ -1,13 +1,17 @@
 #include "pets/model/avatar.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "core/config/remote_configuration.h"
 #include "engine/scene/shared.h"
 #include "pets/manager/avatar_v1_controller.h"
 #include "pets/model/hunger_time.h"
+#include "pets/model/special_food.h"
 #include "pets/pet_rig.h"
 #include "support/engine_test.h"
+#include "support/warning_log.h"
 
 namespace dorvent::pets {
 namespace {
@@ -245,6 +249,133 @@ TEST_F(PetModel, TheFoodOfALevelGrowsWithTheLevelsPlayedAndNeverFallsBelowTheLas
 
   PetState().savedAverageSum.Value = 20;  // Fewer targets: still 5 more than before.
   EXPECT_EQ(calculator.CalculateFoodToEvolve(4), 111);
+}
+
+constexpr int kGreatest = std::numeric_limits<int>::max();
+constexpr int kLeast = std::numeric_limits<int>::min();
+
+TEST_F(PetModel, DamagedFoodProgressIsTakenBackIntoItsRangeWithAWarningAndAGoodOneIsKept) {
+  PetState().isTutorialIntroduced.Value = true;
+  PetState().currentLevel.Value = 2;
+  Build();
+  struct Case {
+    core::IntValue core::PetValues::* field;
+    int damaged;
+    int kept;
+  };
+  // A pet at level 2 with 55 food to its level, in buckets of 11: 2 buckets and 4 items fed,
+  // 3 in stock.
+  const Case cases[] = {
+      {&core::PetValues::currentEatenFood, 4, 4},
+      {&core::PetValues::currentEatenFood, 11, 11},
+      {&core::PetValues::currentEatenFood, kLeast, 0},
+      {&core::PetValues::currentEatenFood, 1'000'000, 11},
+      {&core::PetValues::currentFeedCounter, 5, 5},
+      {&core::PetValues::currentFeedCounter, -7, 0},
+      {&core::PetValues::currentFeedCounter, kGreatest, 5},
+      {&core::PetValues::currentFoodBucketSize, kGreatest, 11},
+      {&core::PetValues::currentFoodBucketSize, 0, 11},
+      {&core::PetValues::currentFoodToEvolve, -7, 55},
+      {&core::PetValues::currentFoodCount, kLeast, 0},
+      {&core::PetValues::currentFoodCount, 900, 900},
+  };
+  for (const Case& c : cases) {
+    core::PetValues& pet = PetState();
+    pet.savedPreviousLevelAverage.Value = 0;
+    pet.currentFoodToEvolve.Value = 55;
+    pet.currentFoodBucketSize.Value = 11;
+    pet.currentEatenFood.Value = 4;
+    pet.currentFeedCounter.Value = 2;
+    pet.currentFoodCount.Value = 3;
+    (pet.*c.field).Value = c.damaged;
+    const test::WarningLog warnings;
+    avatar->BoundSavedFood();
+    const std::string& name = (pet.*c.field).Name;
+    EXPECT_EQ((pet.*c.field).Value, c.kept) << name << " " << c.damaged;
+    EXPECT_EQ(warnings.lines.size(), c.damaged == c.kept ? 0U : 1U) << name << " " << c.damaged;
+    EXPECT_EQ(pet.currentFoodBucketSize.Value, 11) << name << " " << c.damaged;
+  }
+}
+
+TEST_F(PetModel, AnAverageThatOnlyDamageLeavesAsksForAtMostTheMostFood) {
+  AvatarRequirementsCalculatorSimplified calculator;
+  PetState().savedAverageSum.Value = kGreatest;
+  PetState().savedAverageCounter.Value = 1;
+  const test::WarningLog warnings;
+  EXPECT_EQ(calculator.CalculateFoodToEvolve(2),
+            AvatarRequirementsCalculatorSimplified::kMostFoodToEvolve);
+  EXPECT_EQ(warnings.lines.size(), 1U);
+  PetState().savedAverageSum.Value = kLeast;
+  PetState().savedAverageCounter.Value = -1;
+  PetState().savedPreviousLevelAverage.Value = 0;
+  EXPECT_EQ(calculator.CalculateFoodToEvolve(2), 55) << "a count below one counts no levels";
+  PetState().savedAverageCounter.Value = kGreatest;
+  calculator.OnLevelEnd();
+  EXPECT_EQ(PetState().savedAverageCounter.Value, kGreatest) << "it does not wrap round";
+}
+
+TEST_F(PetModel, SpecialFoodOwedOutsideItsRangeIsTakenBackIntoItWithAWarning) {
+  Build(true);
+  struct Case {
+    int owed;
+    int eaten;
+    int keptOwed;
+    int keptEaten;
+    int warnings;
+  };
+  // As many batches as no video could leave would keep the screen feeding for good.
+  const Case cases[] = {{3, 7, 3, 7, 0},
+                        {100, 0, 100, 0, 0},
+                        {kGreatest, 0, 100, 0, 1},
+                        {-7, kLeast, 0, 0, 2},
+                        {0, 0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    PetState().specialFoodOwed.Value = c.owed;
+    PetState().specialFoodEaten.Value = c.eaten;
+    const test::WarningLog warnings;
+    EXPECT_EQ(special_food::IsOwed(), c.keptOwed > 0) << c.owed;
+    EXPECT_EQ(special_food::Eaten(), c.keptEaten) << c.eaten;
+    EXPECT_EQ(PetState().specialFoodOwed.Value, c.keptOwed) << c.owed;
+    EXPECT_EQ(static_cast<int>(warnings.lines.size()), c.warnings) << c.owed << " " << c.eaten;
+  }
+  PetState().specialFoodOwed.Value = -7;
+  special_food::Grant();
+  EXPECT_EQ(PetState().specialFoodOwed.Value, 1) << "a video watched is a batch owed";
+}
+
+TEST_F(PetModel, APetThatHasGrownIsTakenAsIntroducedWhereTheSaveLostTheFlag) {
+  struct Case {
+    bool secondGeneration;
+    int firstLevel;  ///< Of the first generation's pet.
+    int firstSetLevel;
+    bool secondPetOwned;
+    bool grown;
+  };
+  const Case cases[] = {{false, 1, 1, false, false}, {false, 3, 1, false, true},
+                        {true, 1, 1, false, false},  {true, 1, 2, false, true},
+                        {true, 1, 1, true, true},    {true, 4, 1, false, false}};
+  auto& remote = Shared<core::RemoteConfiguration>();
+  for (const Case& c : cases) {
+    remote.S4Config.IsAvatarV1Enabled = !c.secondGeneration;
+    remote.S6Config.IsAvatarV2Enabled = c.secondGeneration;
+    PetState().currentLevel.Value = c.firstLevel;
+    PetState().sets[0].level.Value = c.firstSetLevel;
+    PetState().sets[1].isUnlocked.Value = c.secondPetOwned;
+    EXPECT_EQ(AvatarV1Controller::HasGrown(), c.grown)
+        << c.secondGeneration << " " << c.firstLevel << " " << c.firstSetLevel;
+  }
+
+  // The introduction would wait for a first bucket that a grown pet never eats again, with the
+  // way out of its screen hidden.
+  PetState().isTutorialIntroduced.Value = false;
+  PetState().isTutorialStart.Value = true;
+  PetState().sets[1].isUnlocked.Value = false;
+  PetState().sets[0].level.Value = 2;
+  const test::WarningLog warnings;
+  Build(true);
+  EXPECT_TRUE(manager->IsTutorialIntroduced());
+  EXPECT_FALSE(manager->IsTutorialStart());
+  EXPECT_THAT(warnings.lines, testing::Contains(testing::HasSubstr("has grown")));
 }
 
 }  // namespace
