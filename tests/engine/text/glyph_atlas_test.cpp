@@ -83,8 +83,9 @@ TEST_F(GlyphAtlasTest, UploadingTheChangedRowsKeepsACopyTrueEvenWhenTheAtlasStar
       const GlyphSheet::Rows rows = copy.sheet.RowsChangedSince(revisions[i]);
       const std::size_t row = copy.sheet.width() * copy.sheet.bytesPerTexel();
       copy.texels.resize(copy.sheet.texels().size());
-      std::copy_n(&copy.sheet.texels()[rows.first * row], rows.count * row,
-                  &copy.texels[rows.first * row]);
+      // A sheet that holds nothing yet has no texel to point at.
+      std::copy_n(copy.sheet.texels().data() + rows.first * row, rows.count * row,
+                  copy.texels.data() + rows.first * row);
       EXPECT_TRUE(copy.texels == copy.sheet.texels()) << text << " in sheet " << i;
 
       const std::uint32_t drawn = copy.sheet.revision();
