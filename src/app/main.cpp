@@ -29,8 +29,10 @@ int main(int argc, char** argv) {
     // SDL would fall back to a window that nobody can see, which is only right if it was asked for.
     // Kept open until the window is, which then need not open it a second time.
     std::unique_ptr<platform::SdlSubsystem> display;
-    if (!std::getenv("SDL_VIDEODRIVER") && !(display = platform::OpenDisplay())) {
-      throw platform::WindowError("there is no display; dorvent-drive plays without one");
+    if (!std::getenv("SDL_VIDEODRIVER")) {
+      display = platform::OpenDisplay();
+      if (!display)
+        throw platform::WindowError("there is no display; dorvent-drive plays without one");
     }
     options.device = std::make_shared<platform::Device>(platform::Device::Kind::Real, dataFolder,
                                                         core::DataCenter::WhyStoreCannotBeLoaded);

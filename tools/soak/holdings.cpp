@@ -82,8 +82,11 @@ std::optional<std::int64_t> AchievementStep(std::string_view text) {
   std::int64_t value = 0;
   const auto dash = text.find('-');
   if (dash == text.npos) return std::nullopt;
-  const auto tierRead = std::from_chars(text.data(), text.data() + dash, tier);
-  const auto valueRead = std::from_chars(text.data() + dash + 1, text.data() + text.size(), value);
+  const std::string_view tierText = text.substr(0, dash);
+  const std::string_view valueText = text.substr(dash + 1);
+  const auto tierRead = std::from_chars(tierText.data(), tierText.data() + tierText.size(), tier);
+  const auto valueRead =
+      std::from_chars(valueText.data(), valueText.data() + valueText.size(), value);
   if (tierRead.ec != std::errc() || valueRead.ec != std::errc()) return std::nullopt;
   constexpr std::int64_t kTier = 1'000'000'000'000;
   return tier * kTier + std::clamp<std::int64_t>(value, 0, kTier - 1);

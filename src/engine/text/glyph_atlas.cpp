@@ -81,7 +81,7 @@ std::optional<IVec2> GlyphSheet::Place(IVec2 size, int maxHeight) {
     }
     shelf = shelves_.insert(shelves_.end(), Shelf{.top = top, .height = height});
   }
-  const IVec2 texel(shelf->used, shelf->top);
+  IVec2 texel(shelf->used, shelf->top);
   shelf->used += size.x;
   shelf->revision = ++revision_;
   return texel;
