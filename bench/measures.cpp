@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -58,6 +59,15 @@ void ReportAgainst(std::string_view what, float value, std::string_view unit, fl
 void ReportSpread(std::string_view what, const Json& spread, float median, float p99) {
   Report(fmt::format("{}, median", what), spread["median"].As<float>(), median, "ms");
   Report(fmt::format("{}, p99", what), spread["p99"].As<float>(), p99, "ms");
+}
+
+/// As the kernel counts it since the process started, which the bare renderer's figure is too.
+float LargestResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stof(line.substr(6)) / 1024;
+  }
+  return 0;
 }
 
 /// Halves a new target, and returns the milliseconds that the cut took.
@@ -185,6 +195,8 @@ void MeasureDrawing(const Bare& bare) {
   Report("a drawn frame at level 2, p99", stats["render_ms"]["p99"].As<float>(), 25, "ms");
   Report("draw calls in play, at most", stats["draw_calls"].As<float>(), 100, "");
   ReportAgainst("memory while drawing", stats["rss_mb"].As<float>(), "MB", bare.memoryMb, 1.25f);
+  fmt::print("{:<56}{:>9.2f} MB\n", "  largest resident set of the run",
+             LargestResidentMegabytes());
 }
 
 void MeasureLoosePieces(const Bare& bare) {

@@ -18,7 +18,8 @@ add_compile_options(
   -ffp-contract=off  # The same seed and taps give the same game on every processor.
   -gline-tables-only -fdebug-compilation-dir=.)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
-add_link_options(-fuse-ld=lld-19)
+# Libraries that nothing calls, such as Bullet's soft bodies, would be loaded with every program.
+add_link_options(-fuse-ld=lld-19 LINKER:--as-needed)
 
 if(DORVENT_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1")

@@ -2,12 +2,57 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
 #include <theora/theoradec.h>
 
 namespace dorvent::platform {
 namespace {
 
 constexpr ogg_uint32_t kLargestSide = 4096;
+
+/// Loaded with the first video rather than with the program: the decoder and the libraries that
+/// it needs (a drawing library among them) held a megabyte of memory in every game, though most
+/// games show no video.
+struct Theora {
+  Theora() {
+    library = ::dlopen("libtheoradec.so.1", RTLD_NOW | RTLD_LOCAL);
+    Find(info_init, "th_info_init");
+    Find(info_clear, "th_info_clear");
+    Find(comment_init, "th_comment_init");
+    Find(comment_clear, "th_comment_clear");
+    Find(setup_free, "th_setup_free");
+    Find(decode_headerin, "th_decode_headerin");
+    Find(decode_alloc, "th_decode_alloc");
+    Find(decode_free, "th_decode_free");
+    Find(decode_packetin, "th_decode_packetin");
+    Find(decode_ycbcr_out, "th_decode_ycbcr_out");
+  }
+
+  template <class Function>
+  void Find(Function*& function, const char* name) {
+    if (library) function = reinterpret_cast<Function*>(::dlsym(library, name));
+    if (!function) library = nullptr;
+  }
+
+  void* library = nullptr;
+  decltype(::th_info_init)* info_init = nullptr;
+  decltype(::th_info_clear)* info_clear = nullptr;
+  decltype(::th_comment_init)* comment_init = nullptr;
+  decltype(::th_comment_clear)* comment_clear = nullptr;
+  decltype(::th_setup_free)* setup_free = nullptr;
+  decltype(::th_decode_headerin)* decode_headerin = nullptr;
+  decltype(::th_decode_alloc)* decode_alloc = nullptr;
+  decltype(::th_decode_free)* decode_free = nullptr;
+  decltype(::th_decode_packetin)* decode_packetin = nullptr;
+  decltype(::th_decode_ycbcr_out)* decode_ycbcr_out = nullptr;
+};
+
+/// Throws VideoError if the decoder cannot be loaded. Kept for the rest of the run once loaded.
+const Theora& LoadTheora() {
+  static const Theora theora;
+  if (!theora.library) throw VideoError("videos cannot be decoded: libtheoradec.so.1 is missing");
+  return theora;
+}
 
 /// BT.601 with studio levels, in 8-bit fixed point.
 std::uint32_t ToPixel(int y, int cb, int cr) {
@@ -24,18 +69,18 @@ std::uint32_t ToPixel(int y, int cb, int cr) {
 }  // namespace
 
 struct VideoDecoder::State {
-  State() {
+  State() : theora(LoadTheora()) {
     ogg_sync_init(&file);
     ogg_stream_init(&stream, 0);
-    th_info_init(&info);
-    th_comment_init(&comment);
+    theora.info_init(&info);
+    theora.comment_init(&comment);
   }
 
   ~State() {
-    th_decode_free(decoder);
-    th_setup_free(setup);
-    th_comment_clear(&comment);
-    th_info_clear(&info);
+    if (decoder) theora.decode_free(decoder);
+    theora.setup_free(setup);
+    theora.comment_clear(&comment);
+    theora.info_clear(&info);
     ogg_stream_clear(&stream);
     ogg_sync_clear(&file);
   }
@@ -60,7 +105,7 @@ struct VideoDecoder::State {
 
   bool ReadHeader() {
     ogg_packet packet;
-    return NextPacket(packet) && th_decode_headerin(&info, &comment, &setup, &packet) > 0;
+    return NextPacket(packet) && theora.decode_headerin(&info, &comment, &setup, &packet) > 0;
   }
 
   /// Every stream of the file begins with one page, before any other pages.
@@ -73,6 +118,7 @@ struct VideoDecoder::State {
     return false;
   }
 
+  const Theora& theora;
   ogg_sync_state file;
   ogg_stream_state stream;
   th_info info;
@@ -90,7 +136,7 @@ VideoDecoder::VideoDecoder(std::string_view bytes) : state_(std::make_unique<Sta
     throw VideoError("not a Theora video");
   }
   if (std::max(state_->info.frame_width, state_->info.frame_height) <= kLargestSide) {
-    state_->decoder = th_decode_alloc(&state_->info, state_->setup);
+    state_->decoder = state_->theora.decode_alloc(&state_->info, state_->setup);
   }
   if (!state_->decoder) throw VideoError("the video's format is not supported");
 }
@@ -111,12 +157,13 @@ double VideoDecoder::framesPerSecond() const {
 
 bool VideoDecoder::Advance() {
   ogg_packet packet;
-  return state_->NextPacket(packet) && th_decode_packetin(state_->decoder, &packet, nullptr) >= 0;
+  return state_->NextPacket(packet) &&
+         state_->theora.decode_packetin(state_->decoder, &packet, nullptr) >= 0;
 }
 
 void VideoDecoder::CopyFrame(std::span<std::uint32_t> pixels) const {
   th_ycbcr_buffer planes;
-  th_decode_ycbcr_out(state_->decoder, planes);
+  state_->theora.decode_ycbcr_out(state_->decoder, planes);
   const int shiftX = planes[1].width < planes[0].width ? 1 : 0;
   const int shiftY = planes[1].height < planes[0].height ? 1 : 0;
   const auto left = static_cast<int>(state_->info.pic_x);

@@ -26,35 +26,32 @@ in vec4 color;
 out vec4 result;
 void main() { result = color; })";
 
-// In the next two, lookup.z and lookup.w are the edge and the sharpness of a QuadShading.
-constexpr std::string_view kGlyphShader = R"(
+// Glyphs and pictures, each of which would otherwise be a program of its own, and a software
+// renderer keeps most of a megabyte for every program. lookup.z and lookup.w are the edge and the
+// sharpness of a QuadShading. Pictures are premultiplied; the emoji among the glyphs have straight
+// alpha.
+constexpr std::string_view kTexturedShader = R"(
 uniform sampler2D picture;
+uniform bool premultiplied;
 in vec4 lookup;
 in vec4 color;
 out vec4 result;
 void main() {
   vec4 texel = texture(picture, lookup.xy);
-  float field = clamp((texel.a - lookup.z) * lookup.w + 0.5, 0.0, 1.0);
-  vec3 tint = lookup.z < -1.5 ? vec3(1.0) : texel.rgb;
-  result = color * vec4(tint, 1.0) * (lookup.z < -0.5 ? texel.a : field);
-})";
-
-constexpr std::string_view kPictureShader = R"(
-uniform sampler2D picture;
-in vec4 lookup;
-in vec4 color;
-out vec4 result;
-void main() {
-  vec4 texel = texture(picture, lookup.xy);
-  result = color * (lookup.z < -1.5 ? texel.aaaa : texel);
+  if (premultiplied) {
+    result = color * (lookup.z < -1.5 ? texel.aaaa : texel);
+  } else {
+    float field = clamp((texel.a - lookup.z) * lookup.w + 0.5, 0.0, 1.0);
+    vec3 tint = lookup.z < -1.5 ? vec3(1.0) : texel.rgb;
+    result = color * vec4(tint, 1.0) * (lookup.z < -0.5 ? texel.a : field);
+  }
 })";
 
 }  // namespace
 
 Painter::Painter(gl::Device&)
     : flat_(kVertexShader, kFlatShader),
-      glyphs_(kVertexShader, kGlyphShader),
-      picture_(kVertexShader, kPictureShader),
+      textured_(kVertexShader, kTexturedShader),
       buffers_({sizeof(SketchVertex),
                 {{0, 4, offsetof(SketchVertex, position)},
                  {1, 4, offsetof(SketchVertex, texture)},
@@ -99,11 +96,13 @@ void Painter::Use(Paint::Kind kind) {
     const SheetTexture& sheet = kind == Paint::Kind::Glyphs ? glyphFields_ : glyphPictures_;
     const int width =
         kind == Paint::Kind::Glyphs ? GlyphAtlas::kFieldWidth : GlyphAtlas::kPictureWidth;
-    glyphs_.Use();
-    glyphs_.Set("textureScale", 1.0f / Vec2(width, sheet.height));
+    textured_.Use();
+    textured_.Set("premultiplied", 0);
+    textured_.Set("textureScale", 1.0f / Vec2(width, sheet.height));
   } else {
-    picture_.Use();
-    picture_.Set("textureScale", Vec2(1));
+    textured_.Use();
+    textured_.Set("premultiplied", 1);
+    textured_.Set("textureScale", Vec2(1));
   }
 }
 

@@ -32,8 +32,7 @@ class Painter final {
   static const gl::Texture& Refreshed(SheetTexture& uploaded, const GlyphSheet& sheet);
 
   gl::Program flat_;
-  gl::Program glyphs_;
-  gl::Program picture_;
+  gl::Program textured_;  ///< Glyphs and pictures.
   gl::Buffers buffers_;
   SheetTexture glyphFields_;
   SheetTexture glyphPictures_;
