@@ -1,8 +1,5 @@
-#include <algorithm>
-#include <cmath>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "core/config/remote_configuration.h"
 #include "core/levels/restart_scriptable_object.h"
@@ -16,6 +13,7 @@ namespace dorvent::test {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 
 /// Without a shield bought yet, the offer comes from the level numbered 4 on.
 constexpr int kOfferLevel = 4;
@@ -110,57 +108,17 @@ TEST_P(ShieldInEachLook, TheShieldTakesOneDeathAndTheRunGoesOn) {
   EXPECT_NE(Phase(), "playing");
 }
 
-/// Something seen on the screen, in pixels.
-struct Seen {
-  std::string what;
-  Vec2 min;
-  Vec2 max;
-};
-
-std::vector<Seen> SeenNow(const Json& shown) {
-  const Vec2 screen(drive::Options().size);
-  std::vector<Seen> seen;
-  for (const char* list : {"buttons", "texts"}) {
-    for (const Json& item : shown[list].items()) {
-      const std::vector<Json>& rect = item["rect"].items();
-      const Vec2 at = Vec2(rect[0].As<float>(), rect[1].As<float>()) * screen;
-      const Vec2 size = Vec2(rect[2].As<float>(), rect[3].As<float>()) * screen;
-      const char* field = std::string_view(list) == "buttons" ? "name" : "text";
-      seen.push_back({item[field].As<std::string>(), at, at + size});
-    }
-  }
-  return seen;
-}
-
-/// How far apart a round bubble and a box are; below zero, they overlap.
-float Gap(const Seen& bubble, const Seen& other, bool round) {
-  const Vec2 centre = (bubble.min + bubble.max) / 2.0f;
-  const float radius = (bubble.max.x - bubble.min.x) / 2;
-  if (round) {
-    const float otherRadius = (other.max.x - other.min.x) / 2;
-    return glm::distance(centre, (other.min + other.max) / 2.0f) - radius - otherRadius;
-  }
-  return glm::length(glm::max(glm::max(other.min - centre, centre - other.max), Vec2(0))) - radius;
-}
-
 TEST_P(ShieldInEachLook, ItsBubbleDriftsClearOfTheCoinBubbleAndOfEverythingElseOnTheMenu) {
   Launch({.cohort = GetParam(), .level = OfferLevel()});
-  const std::vector<std::string> bubbles = {"ShieldBubble", "WatchBubble"};
   std::map<std::string, int> samples;
   // From its entry flight to well after it has begun to wander and wobble.
   for (int step = 0; step < 200; ++step) {
-    const std::vector<Seen> seen = SeenNow(Do("wait 0.2; ui"));
-    for (const Seen& bubble : seen) {
-      if (std::ranges::find(bubbles, bubble.what) == bubbles.end()) continue;
-      ++samples[bubble.what];
-      for (const Seen& other : seen) {
-        const bool inside = glm::all(glm::greaterThanEqual(other.min, bubble.min)) &&
-                            glm::all(glm::lessThanEqual(other.max, bubble.max));
-        if (&other == &bubble || inside) continue;
-        const bool round = std::ranges::find(bubbles, other.what) != bubbles.end();
-        ASSERT_GE(Gap(bubble, other, round), 0)
-            << bubble.what << " over " << other.what << " after " << (step + 1) * 0.2 << " s";
-      }
+    Do("wait 0.2");
+    for (const char* bubble : {"ShieldBubble", "WatchBubble"}) {
+      const auto overlaps = OverlapsOf(bubble);
+      if (!overlaps) continue;
+      ++samples[bubble];
+      ASSERT_THAT(*overlaps, IsEmpty()) << bubble << " after " << (step + 1) * 0.2 << " s";
     }
   }
   EXPECT_GT(samples["ShieldBubble"], 150);

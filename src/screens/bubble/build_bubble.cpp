@@ -57,7 +57,7 @@ void BuildRewardBubble(GameScene& scene) {
 
   // Between the columns of badges, under the mission's card and the flying shield's band, right of
   // the knife and above the hint to start.
-  bubble.bounds = ui::Node(area, "Bounds").Centered({430, 600}).At({125, -120});
+  bubble.bounds = ui::Node(area, "Bounds").Centered({430, 570}).At({125, -105});
   bubble.lerperGoal = ui::RectOf(*Require<CoinDisplay>(Inactive::Include).icon);
   bubble.coinPrefab = {"BubbleCoins", [](Object& root) {
                          ui::RectOf(root);
