@@ -61,7 +61,7 @@ void BuildPopup(FlyingShieldController& controller) {
   ui::Glow(panel, 620, kShieldBlue.WithAlpha(0.5f)).At({0, 120});
   ui::Picture(panel, "Shield", "🛡", 380).At({0, 120}).Pulsing(0.05f);
   ui::Sparkles(panel, kWhite).At({0, 120});
-  ui::Paragraph(panel, "Text", Localized("shield.text"), 50).Sized({740, 140}).At({0, -170});
+  ui::Paragraph(panel, "Text", Localized("shield.text"), 50).Sized({800, 140}).At({0, -170});
   controller.accept = ui::VideoButton(panel, "GetShield", Localized("shield.take"))
                           .At(ui::kBottom, {0, 70})
                           .OnClick(controller, &FlyingShieldController::Accept)

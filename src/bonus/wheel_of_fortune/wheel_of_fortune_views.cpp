@@ -31,10 +31,6 @@ PayPanelView BuildPayView(Object& uiCanvas, bool madeOver, PayPanel& panel) {
                        .Sized({600, 160})
                        .At(ui::kBottom, {0, 130})
                        .OnClick(panel, &PayPanel::Pay);
-  if (madeOver) {
-    ui::CoinIcon(pay, 84).At({-210, 6});
-    pay.label->object().GetComponent<ui::Rect>()->SetSize({400, 110});
-  }
   view.PayButton = pay.object();
   view.PriceText = pay.label;
   view.RewardedVideoButton = ui::VideoButton(box, "WheelOfFortuneVideo", Localized("wheel.video"))
