@@ -72,11 +72,11 @@ WinPanelView BuildWinView(Object& uiCanvas, bool madeOver, WinPanel& panel) {
 
   ui::TextButton(box, "CollectWheelOfFortune", Localized("common.claim"), ui::kGreen)
       .Sized({560, 150})
-      .At(ui::kBottom, {0, 250})
+      .At(ui::kBottom, {0, 290})
       .OnClick(panel, &WinPanel::Claim);
   view.RetryButton = ui::VideoButton(box, "WheelOfFortuneRetry", Localized("wheel.retry"))
                          .Sized({560, 150})
-                         .At(ui::kBottom, {0, 80})
+                         .At(ui::kBottom, {0, 120})
                          .OnClick(panel, &WinPanel::ShowRewardedVideo)
                          .object();
   canvas.object().SetActive(false);
