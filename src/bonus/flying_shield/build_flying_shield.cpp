@@ -63,7 +63,8 @@ void BuildPopup(FlyingShieldController& controller) {
   ui::Sparkles(panel, kWhite).At({0, 120});
   ui::Paragraph(panel, "Text", Localized("shield.text"), 50).Sized({800, 140}).At({0, -170});
   controller.accept = ui::VideoButton(panel, "GetShield", Localized("shield.take"))
-                          .At(ui::kBottom, {0, 70})
+                          .Sized({560, 150})
+                          .At(ui::kBottom, {0, 110})
                           .OnClick(controller, &FlyingShieldController::Accept)
                           .object();
   controller.reject = ui::LinkButton(popup, "NoThanks", Localized("common.no_thanks"))
