@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 
 #include "core/config/remote_configuration.h"
@@ -12,6 +13,7 @@ namespace dorvent::test {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 
 /// Without a shield bought yet, the offer comes from the level numbered 4 on.
 constexpr int kOfferLevel = 4;
@@ -104,6 +106,24 @@ TEST_P(ShieldInEachLook, TheShieldTakesOneDeathAndTheRunGoesOn) {
   EXPECT_EQ(ShieldOnKnife(), nullptr);
   Do("die; wait 3");
   EXPECT_NE(Phase(), "playing");
+}
+
+TEST_P(ShieldInEachLook, ItsBubbleDriftsClearOfTheCoinBubbleAndOfEverythingElseOnTheMenu) {
+  Launch({.cohort = GetParam(), .level = OfferLevel()});
+  std::map<std::string, int> samples;
+  // From its entry flight to well after it has begun to wander and wobble.
+  for (int step = 0; step < 200; ++step) {
+    Do("wait 0.2");
+    for (const char* bubble : {"ShieldBubble", "WatchBubble"}) {
+      const auto overlaps = OverlapsOf(bubble);
+      if (!overlaps) continue;
+      ++samples[bubble];
+      ASSERT_THAT(*overlaps, IsEmpty()) << bubble << " after " << (step + 1) * 0.2 << " s";
+    }
+  }
+  EXPECT_GT(samples["ShieldBubble"], 150);
+  // The classic look has the coin bubble on its menu as well.
+  if (GetParam() == "classic_shield") EXPECT_GT(samples["WatchBubble"], 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ShieldInEachLook, testing::Values("shield", "classic_shield"));

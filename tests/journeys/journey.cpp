@@ -1,5 +1,6 @@
 #include "journeys/journey.h"
 
+#include <array>
 #include <sstream>
 #include <utility>
 
@@ -81,6 +82,49 @@ void Journey::TapBlindly(double interval, double seconds) {
   bool first = true;
   TapWhen([&](double sinceTap) { return std::exchange(first, false) || sinceTap >= interval; },
           seconds);
+}
+
+namespace {
+
+/// A rectangle of `ui` as left, top, right and bottom.
+std::array<float, 4> Edges(const Json& rect) {
+  const auto at = [&rect](int i) { return rect.items()[i].As<float>(); };
+  return {at(0), at(1), at(0) + at(2), at(1) + at(3)};
+}
+
+bool Overlap(const Json& a, const Json& b) {
+  const auto [al, at, ar, ab] = Edges(a);
+  const auto [bl, bt, br, bb] = Edges(b);
+  return al < br && bl < ar && at < bb && bt < ab;
+}
+
+bool Inside(const Json& inner, const Json& outer) {
+  const auto [il, it, ir, ib] = Edges(inner);
+  const auto [ol, ot, orr, ob] = Edges(outer);
+  return il >= ol && it >= ot && ir <= orr && ib <= ob;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> Journey::OverlapsOf(std::string_view name) {
+  const Json sight = Do("ui");
+  const Json* shown = nullptr;
+  for (const Json& button : sight["buttons"].items()) {
+    if (button["name"].As<std::string>() == name) shown = &button["rect"];
+  }
+  if (!shown) return std::nullopt;
+  std::vector<std::string> overlaps;
+  for (const char* list : {"texts", "buttons"}) {
+    for (const Json& other : sight[list].items()) {
+      const Json& rect = other["rect"];
+      const bool itself =
+          list == std::string_view("buttons") && other["name"].As<std::string>() == name;
+      if (!itself && !Inside(rect, *shown) && Overlap(*shown, rect)) {
+        overlaps.push_back(other.Dump());
+      }
+    }
+  }
+  return overlaps;
 }
 
 std::vector<std::string> Journey::TakeEvents(const std::vector<std::string>& kinds) {

@@ -40,6 +40,9 @@ class Journey : public testing::Test {
   void TapWhen(const std::function<bool(double sinceTap)>& wantsTap, double seconds);
   /// Taps at once, and then at a steady rhythm.
   void TapBlindly(double interval, double seconds);
+  /// The texts and buttons that the button of that name overlaps now, as the driver's `ui` sees
+  /// them, apart from what lies inside it; nothing when it is not seen.
+  std::optional<std::vector<std::string>> OverlapsOf(std::string_view name);
   /// The events of these kinds since they were last asked for, each as "kind:name".
   std::vector<std::string> TakeEvents(const std::vector<std::string>& kinds);
   /// Fails the test unless the main camera sees that point of the world, in front of it.

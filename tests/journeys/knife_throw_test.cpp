@@ -9,6 +9,7 @@
 #include "core/values/game_values.h"
 #include "drive/bot/knife_bot.h"
 #include "engine/scene/find.h"
+#include "engine/ui/modifiers.h"
 #include "gameplay/finish/spin_wheel_endgame_knife_controll.h"
 #include "gameplay/knife/knife_mover.h"
 #include "journeys/journey.h"
@@ -30,6 +31,15 @@ constexpr float kWellClear = 45;
 constexpr double kVideoSeconds = 3;
 /// How far ahead spare knives are in a good view, along the course.
 constexpr Vec2 kSightOfSpares{6, 9};
+
+/// How opaque the object is drawn, with the fades of everything above it.
+float DrawnAlpha(const Object& object) {
+  float alpha = 1;
+  for (const Object* at = &object; at; at = at->parent()) {
+    if (const auto group = at->GetComponent<ui::Group>()) alpha *= group->alpha;
+  }
+  return alpha;
+}
 
 float Degrees(Vec2 direction) {
   return glm::degrees(std::atan2(direction.x, direction.y));
@@ -174,6 +184,20 @@ TEST_P(KnifeThrow, TheSpareKnivesAreCountedAndTimedThrowsFreeTheCharacterForFift
   EXPECT_FALSE(End().readyToThrow()) << "no knife follows the last rope";
   Shoot("freed");
   ExpectWonOnce("won");
+}
+
+TEST_P(KnifeThrow, TheCounterBelongsToTheRunAndKeepsOffTheStartScreensBadges) {
+  Launch({.cohort = GetParam(), .level = 1});
+  const auto counter = bonus::KnifeCounter::Instance();
+  ASSERT_TRUE(counter);
+  ASSERT_EQ(counter->icons(), 1) << "the knife in hand";
+  EXPECT_EQ(DrawnAlpha(counter->object()), 0);
+  Do("tap 0.5 0.7; wait 1");
+  ASSERT_EQ(Phase(), "playing");
+  EXPECT_EQ(DrawnAlpha(counter->object()), 1);
+  // The next start screen is without it again.
+  Do("run; play 1");
+  EXPECT_EQ(DrawnAlpha(bonus::KnifeCounter::Instance()->object()), 0);
 }
 
 TEST_P(KnifeThrow, TheLastKnifeCutsTheLastRopeAfterAnExtraThrowAndTheLevelIsWonOnce) {

@@ -1,4 +1,3 @@
-#include <array>
 #include <string>
 
 #include "journeys/journey.h"
@@ -68,41 +67,13 @@ TEST_F(Offers, TheBubbleDriftsOverNothingElseOnTheMenu) {
   Launch({.cohort = "classic_mission",
           .level = 5,
           .prefs = {{"RandomRewardBubbleIsActive", 1}, {"RandomRewardBubbleLastAppearLevel", 2}}});
-  // A rect of `ui` as left, top, right and bottom.
-  const auto edges = [](const Json& rect) {
-    const auto at = [&rect](int i) { return rect.items()[i].As<float>(); };
-    return std::array{at(0), at(1), at(0) + at(2), at(1) + at(3)};
-  };
-  const auto overlap = [&edges](const Json& a, const Json& b) {
-    const auto [al, at, ar, ab] = edges(a);
-    const auto [bl, bt, br, bb] = edges(b);
-    return al < br && bl < ar && at < bb && bt < ab;
-  };
-  const auto inside = [&edges](const Json& inner, const Json& outer) {
-    const auto [il, it, ir, ib] = edges(inner);
-    const auto [ol, ot, orr, ob] = edges(outer);
-    return il >= ol && it >= ot && ir <= orr && ib <= ob;
-  };
   bool seen = false;
   for (int step = 0; step < 60; ++step) {
     Do("wait 0.5");
-    const Json sight = Do("ui");
-    const Json* bubble = nullptr;
-    for (const Json& button : sight["buttons"].items()) {
-      if (button["name"].As<std::string>() == "WatchBubble") bubble = &button["rect"];
-    }
-    if (!bubble) continue;
+    const auto overlaps = OverlapsOf("WatchBubble");
+    if (!overlaps) continue;
     seen = true;
-    for (const char* list : {"texts", "buttons"}) {
-      for (const Json& other : sight[list].items()) {
-        const Json& rect = other["rect"];
-        if (inside(rect, *bubble) ||
-            (list == std::string("buttons") && other["name"].As<std::string>() == "WatchBubble")) {
-          continue;
-        }
-        EXPECT_FALSE(overlap(*bubble, rect)) << "over " << other.Dump() << " at step " << step;
-      }
-    }
+    EXPECT_THAT(*overlaps, IsEmpty()) << "at step " << step;
   }
   EXPECT_TRUE(seen);
 }

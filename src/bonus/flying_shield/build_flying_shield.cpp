@@ -12,13 +12,18 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/kit.h"
 #include "gameplay/checkpoints/check_point_restart.h"
 
 namespace dorvent::bonus {
 namespace {
 
-constexpr float kBubbleSize = 290;
+constexpr float kBubbleSize = 250;
+/// The band it drifts in, from the middle of the screen: under the level's title and progress,
+/// above the coin bubble's area, between the columns of badges and clear of the knife.
+const Vec2 kBandSize{640, 320};
+const Vec2 kBandCentre{0, 370};
 constexpr float kPaidRestartDelay = 0.5f;
 const Color kShieldBlue = Color::Hex(0x4fc3ff);
 
@@ -34,8 +39,8 @@ Object& BuildBubble(Object& border, FlyingShieldController& controller) {
   const auto bubble = ui::Node(border, "Bubble").Centered(Vec2(kBubbleSize)).Hidden();
   const auto shell = ui::Node(bubble, "Shell").Stretched();
   ui::Glow(shell, kBubbleSize * 1.6f, kShieldBlue.WithAlpha(0.8f));
-  ui::Box(shell, "Skin", kShieldBlue.WithAlpha(0.5f), kBubbleSize / 2).Stretched();
-  ui::Frame(shell, "Edge", kWhite, 10, kBubbleSize / 2).Stretched();
+  ui::Box(shell, "Skin", kShieldBlue.WithAlpha(0.5f), ui::kRound).Stretched();
+  ui::Frame(shell, "Edge", kWhite, 10, ui::kRound).Stretched();
   ui::Picture(shell, "Shield", "🛡", kBubbleSize * 0.62f).Bobbing(6);
   ui::Box(shell, "Shine", kWhite.WithAlpha(0.7f), 30).Sized({70, 40}).At({-72, 82}).Rotated(35);
   shell.Add<Animator>(PopAnimations());
@@ -56,9 +61,10 @@ void BuildPopup(FlyingShieldController& controller) {
   ui::Glow(panel, 620, kShieldBlue.WithAlpha(0.5f)).At({0, 120});
   ui::Picture(panel, "Shield", "🛡", 380).At({0, 120}).Pulsing(0.05f);
   ui::Sparkles(panel, kWhite).At({0, 120});
-  ui::Paragraph(panel, "Text", Localized("shield.text"), 50).Sized({740, 140}).At({0, -170});
+  ui::Paragraph(panel, "Text", Localized("shield.text"), 50).Sized({800, 140}).At({0, -170});
   controller.accept = ui::VideoButton(panel, "GetShield", Localized("shield.take"))
-                          .At(ui::kBottom, {0, 70})
+                          .Sized({560, 150})
+                          .At(ui::kBottom, {0, 110})
                           .OnClick(controller, &FlyingShieldController::Accept)
                           .object();
   controller.reject = ui::LinkButton(popup, "NoThanks", Localized("common.no_thanks"))
@@ -117,13 +123,17 @@ void BuildFlyingShield(GameScene& scene) {
   controller.shieldModel = ShieldModel();
   controller.startBlockReviver = ReviveBlock();
 
-  const auto border = ui::Node(canvas, "Border").Stretched({60, 520, 60, 620});
+  // The limits keep the bubble's centre inside the border, so the border leaves room for the
+  // wobble within the band.
+  const Vec2 borderSize =
+      kBandSize - Vec2(kBubbleSize * (FlyingShieldBubbleMover::kWobblePeak - 1));
+  const auto border = ui::Node(canvas, "Border").Centered(borderSize).At(kBandCentre);
   mover.border = border.rect();
   ui::Sparkles(border, kShieldBlue.WithAlpha(0.6f)).Named("Sparkles");
   mover.bubble = BuildBubble(border, controller).GetComponent<ui::Rect>();
-  const float half = border.rect().size().x / 2 + kBubbleSize;
-  mover.startPoint = {-half, 120};
-  mover.endPoint = {0, 120};
+  // In from the right, where no badges are in its way.
+  mover.startPoint = {ui::Canvas::kReferenceSize.x / 2 + kBubbleSize, 0};
+  mover.endPoint = {0, 0};
   BuildPopup(controller);
 
   if (FlyingShieldController::StartsLevelOnAccept()) {

@@ -84,7 +84,7 @@ Routine FlyingShieldBubbleMover::Wobble() {
     Object& target = bubble->object();
     Sequence(this)
         .Append(TweenScale(target, 0.8f, 0.25f))
-        .Append(TweenScale(target, 1.2f, 0.25f))
+        .Append(TweenScale(target, kWobblePeak, 0.25f))
         .Append(TweenScale(target, 1, 1))
         .SetEase(Ease::OutBounce);
   }

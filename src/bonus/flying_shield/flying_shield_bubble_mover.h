@@ -16,6 +16,9 @@ class FlyingShieldController;
 /// border and wobbles now and then, until it is popped.
 class FlyingShieldBubbleMover final : public Component {
  public:
+  /// The scale the bubble swells to when it wobbles.
+  static constexpr float kWobblePeak = 1.2f;
+
   void MoveBubble();
   void BubblePop();
   void AnimatePop();

@@ -19,6 +19,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/spawn_model.h"
 #include "engine/ui/kit.h"
+#include "engine/ui/modifiers.h"
 #include "gameplay/checkpoints/build_checkpoint.h"
 #include "gameplay/course/rotate_coin.h"
 #include "gameplay/finish/build_finish.h"
@@ -38,6 +39,7 @@ constexpr std::array<const char*, 3> kCharacters{"course/throw_clown", "course/t
 constexpr float kTargetTurn = 70;
 /// In front of the board's face, so that the blade meets a rope before the board.
 constexpr float kRopeDepth = -1;
+constexpr float kCounterFadeSeconds = 0.3f;
 /// Wider than it looks, so that a knife that grazes it cuts it.
 const Vec3 kRopeReach(1.1f, 1, 0.5f);
 /// From the hub: the characters' hands, and the pegs on the rim that the ropes are tied to.
@@ -144,8 +146,14 @@ Template KnifePickup() {
 
 void BuildCounter(Object& hud) {
   const auto canvas = ui::ScreenCanvas(hud, "KnifeCounterCanvas", gameplay::order::kHud);
+  // Part of the run's display: the start screen's badges stand where it does.
+  const auto shown = ui::Node(canvas, "Shown").Stretched().Faded(0);
+  Object& holder = shown.object();
+  core::Listen(holder, Events().OnLevelStart).OnRaiseEmpty.Add(holder, [&holder] {
+    ui::TweenFade(*holder.GetComponent<ui::Group>(), 1, kCounterFadeSeconds);
+  });
   // A knife fills only the middle of its square picture, so that the pictures overlap.
-  const auto row = ui::Row(canvas, "KnifeCounter", -KnifeCounter::kIconSize.x / 2)
+  const auto row = ui::Row(shown, "KnifeCounter", -KnifeCounter::kIconSize.x / 2)
                        .Padded({10, 5, 10, 5})
                        .FittingContent()
                        .Pivot(ui::kTopLeft)

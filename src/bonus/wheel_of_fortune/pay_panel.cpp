@@ -1,5 +1,7 @@
 #include "bonus/wheel_of_fortune/pay_panel.h"
 
+#include <fmt/core.h>
+
 #include "bonus/wheel_of_fortune/wheel_of_fortune_config.h"
 #include "bonus/wheel_of_fortune/wheel_of_fortune_manager.h"
 #include "core/coins/wallet.h"
@@ -10,6 +12,7 @@
 #include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/ui/text.h"
+#include "engine/ui/words.h"
 #include "screens/adverts/rv_button.h"
 #include "services/pet_service.h"
 #include "services/screen_services.h"
@@ -38,7 +41,8 @@ void PayPanel::Show(const WheelOfFortuneConfig& shownWith) {
     if (paidBefore) {
       look.PriceText->SetText(Localized("wheel.play_paid"));
     } else if (core::IsUIMakeoverActive()) {
-      look.PriceText->SetText(Localized("wheel.pay", fee));
+      // The coin goes with the text, which is longer in some languages.
+      look.PriceText->SetText(fmt::format("{} {}", ui::kCoin, LocalizedString("wheel.pay", fee)));
     } else {
       look.PriceText->SetText(ui::WithCoin(LocalizedString("wheel.pay_classic", fee)));
     }

@@ -31,10 +31,6 @@ PayPanelView BuildPayView(Object& uiCanvas, bool madeOver, PayPanel& panel) {
                        .Sized({600, 160})
                        .At(ui::kBottom, {0, 130})
                        .OnClick(panel, &PayPanel::Pay);
-  if (madeOver) {
-    ui::CoinIcon(pay, 84).At({-210, 6});
-    pay.label->object().GetComponent<ui::Rect>()->SetSize({400, 110});
-  }
   view.PayButton = pay.object();
   view.PriceText = pay.label;
   view.RewardedVideoButton = ui::VideoButton(box, "WheelOfFortuneVideo", Localized("wheel.video"))
@@ -76,11 +72,11 @@ WinPanelView BuildWinView(Object& uiCanvas, bool madeOver, WinPanel& panel) {
 
   ui::TextButton(box, "CollectWheelOfFortune", Localized("common.claim"), ui::kGreen)
       .Sized({560, 150})
-      .At(ui::kBottom, {0, 250})
+      .At(ui::kBottom, {0, 290})
       .OnClick(panel, &WinPanel::Claim);
   view.RetryButton = ui::VideoButton(box, "WheelOfFortuneRetry", Localized("wheel.retry"))
                          .Sized({560, 150})
-                         .At(ui::kBottom, {0, 80})
+                         .At(ui::kBottom, {0, 120})
                          .OnClick(panel, &WinPanel::ShowRewardedVideo)
                          .object();
   canvas.object().SetActive(false);

@@ -33,7 +33,7 @@ constexpr float kClassicWidgetY = -730;
 /// Under the level's bar of the run.
 constexpr float kGameplayBarY = -300;
 /// Under the card, clear of the picker's title and its way out.
-constexpr float kRewardBarY = -1190;
+constexpr float kRewardBarY = -1215;
 constexpr float kFlyingIconSize = 150;
 constexpr int kGameplayOrder = gameplay::order::kHud + 1;
 constexpr int kRewardOrder = gameplay::order::kPopup + 1;
@@ -139,6 +139,7 @@ PickupEventsChooseRewardScreen& AddChooseRewardScreen(bool madeOver,
       ui::Node(canvas, "EventProgress").Pivot({0.5f, 1}).Sized(kBarSize + Vec2(0, 120));
   ui::Widget(top).At(ui::kTop, {0, kRewardBarY});
   ui::Chip(top, "Complete", Localized("pickup_events.complete"), madeOver ? ui::kViolet : ui::kBlue)
+      .Sized({300, 64})
       .At(ui::kTop, {0, -20})
       .Scaled(1.4f);
   PickupEventsProgressView& view = AddProgressView(top, "EventBar", madeOver, settings);
@@ -150,6 +151,8 @@ PickupEventsChooseRewardScreen& AddChooseRewardScreen(bool madeOver,
   picker.dim = false;
   picker.theme = theme;
   screen.chooseRewardView = BuildChooseRewardView(canvas, picker);
+  // In front of the cards' glow, which would wash out the event's progress.
+  top.object().SetAsLastSibling();
   screen.blocker = ui::Box(canvas, "Blocker", kClear).Stretched().Blocking().Hidden();
   canvas.object().SetActive(false);
   return screen;

@@ -55,9 +55,9 @@ void BuildRewardBubble(GameScene& scene) {
   Dress(button, bubble);
   button.Add<Animator>(BubbleStates());
 
-  // Between the columns of badges, under the mission's card, right of the knife and above the
-  // hint to start.
-  bubble.bounds = ui::Node(area, "Bounds").Centered({430, 660}).At({125, -90});
+  // Between the columns of badges, under the mission's card and the flying shield's band, right of
+  // the knife and above the hint to start.
+  bubble.bounds = ui::Node(area, "Bounds").Centered({430, 570}).At({125, -105});
   bubble.lerperGoal = ui::RectOf(*Require<CoinDisplay>(Inactive::Include).icon);
   bubble.coinPrefab = {"BubbleCoins", [](Object& root) {
                          ui::RectOf(root);
