@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/window_host.h"
 #include "core/save/data_center.h"
+#include "platform/graphics_driver.h"
 
 int main(int argc, char** argv) {
   using namespace dorvent;
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   if (const auto status = commandLine.Parse(argc, argv)) return *status;
 
   try {
+    platform::GraphicsDriverAhead driver;
     // SDL would fall back to a window that nobody can see, which is only right if it was asked for.
     // Kept open until the window is, which then need not open it a second time.
     std::unique_ptr<platform::SdlSubsystem> display;
@@ -36,7 +38,9 @@ int main(int argc, char** argv) {
     }
     options.device = std::make_shared<platform::Device>(platform::Device::Kind::Real, dataFolder,
                                                         core::DataCenter::WhyStoreCannotBeLoaded);
-    return app::WindowHost(options, reportLaunch).Play();
+    app::WindowHost host(options, reportLaunch);
+    driver.Release();
+    return host.Play();
   } catch (const std::exception& failure) {
     fmt::print(stderr, "dorvent: {}\n", failure.what());
     return EXIT_FAILURE;

@@ -1,7 +1,11 @@
 #include "platform/window.h"
 
+#include <memory>
+
 #include <SDL.h>
 #include <gmock/gmock.h>
+
+#include "platform/graphics_driver.h"
 
 namespace dorvent::platform {
 namespace {
@@ -72,6 +76,22 @@ TEST_F(WindowTest, ReportsOnePauseAndComesBackWithAFreshContext) {
               ElementsAre(Is(Kind::Pause), Is(Kind::ContextLost), Is(Kind::Resume)));
   EXPECT_NE(window.graphicsName(), "");
   EXPECT_EQ(window.pixelSize(), glm::ivec2(200, 400));
+}
+
+TEST(GraphicsDriverAheadTest, AWindowOpenedWhileItLoadsHasAContextAndItEndsEitherWay) {
+  for (const bool released : {true, false}) {
+    auto driver = std::make_unique<GraphicsDriverAhead>();
+    {
+      const Window window({.size = {64, 64}, .offscreen = true});
+      EXPECT_FALSE(window.graphicsName().empty());
+      if (released) driver->Release();
+    }
+    driver.reset();
+  }
+  // And one that never saw a window.
+  {
+    const GraphicsDriverAhead idle;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/async/workers.h"
 #include "engine/ui/palette.h"
 
 namespace dorvent::engine::ui {
@@ -11,6 +12,8 @@ namespace {
 
 /// The distance outside a shape, on a sheet that runs from -1 to 1 with +Y up.
 using Figure = std::function<float(Vec2)>;
+
+constexpr int kBandRows = 8;
 
 struct Layer {
   Figure figure;
@@ -129,13 +132,18 @@ Bitmap DrawIcon(Icon icon) {
   const float texel = 2.0f / side;
   const std::vector<Layer> layers = LayersOf(icon);
   Bitmap bitmap{side, side};
-  for (int row = 0; row < side; ++row) {
-    for (int column = 0; column < side; ++column) {
-      const Vec2 point((column + 0.5f) * texel - 1, 1 - (row + 0.5f) * texel);
-      const Color color = icon == Icon::Glow ? Glow(point) : Shade(layers, point, texel);
-      bitmap.pixels.push_back(color.Packed());
+  bitmap.pixels.resize(static_cast<std::size_t>(side) * side);
+  // Painted when a screen first shows it, so in bands of rows, several at once.
+  const int bands = (side + kBandRows - 1) / kBandRows;
+  ForEachAtOnce(bands, [&](int band) {
+    for (int row = band * kBandRows; row < std::min(side, (band + 1) * kBandRows); ++row) {
+      for (int column = 0; column < side; ++column) {
+        const Vec2 point((column + 0.5f) * texel - 1, 1 - (row + 0.5f) * texel);
+        const Color color = icon == Icon::Glow ? Glow(point) : Shade(layers, point, texel);
+        bitmap.pixels[static_cast<std::size_t>(row) * side + column] = color.Packed();
+      }
     }
-  }
+  });
   return bitmap;
 }
 
