@@ -1,7 +1,8 @@
 #include "platform/graphics_driver.h"
 
 #include <SDL_egl.h>
-#include <dlfcn.h>
+
+#include "platform/loaded_library.h"
 
 namespace dorvent::platform {
 
@@ -23,22 +24,19 @@ void GraphicsDriverAhead::Release() {
 void GraphicsDriverAhead::Load() {
   // A display of no window system loads the same driver as a window's context, and needs no
   // connection to anything that the window opens meanwhile.
-  void* library = ::dlopen("libEGL.so.1", RTLD_LAZY | RTLD_LOCAL);
-  if (!library) return;
-  const auto getProcAddress =
-      reinterpret_cast<PFNEGLGETPROCADDRESSPROC>(::dlsym(library, "eglGetProcAddress"));
-  const auto getPlatformDisplay = getProcAddress
-                                      ? reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-                                            getProcAddress("eglGetPlatformDisplayEXT"))
-                                      : nullptr;
-  const auto initialize =
-      getProcAddress ? reinterpret_cast<PFNEGLINITIALIZEPROC>(getProcAddress("eglInitialize"))
-                     : nullptr;
-  const auto terminate = getProcAddress
-                             ? reinterpret_cast<PFNEGLTERMINATEPROC>(getProcAddress("eglTerminate"))
-                             : nullptr;
+  LoadedLibrary egl("libEGL.so.1");
+  PFNEGLGETPROCADDRESSPROC getProcAddress = nullptr;
+  PFNEGLINITIALIZEPROC initialize = nullptr;
+  PFNEGLTERMINATEPROC terminate = nullptr;
+  egl.Find(getProcAddress, "eglGetProcAddress");
+  egl.Find(initialize, "eglInitialize");
+  egl.Find(terminate, "eglTerminate");
+  if (!egl.usable()) return;
+  // An extension, found only through the library's own look-up.
+  const auto getPlatformDisplay =
+      reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(getProcAddress("eglGetPlatformDisplayEXT"));
   EGLDisplay display = EGL_NO_DISPLAY;
-  if (getPlatformDisplay && initialize && terminate) {
+  if (getPlatformDisplay) {
     display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display != EGL_NO_DISPLAY && !initialize(display, nullptr, nullptr)) {
       display = EGL_NO_DISPLAY;
@@ -49,7 +47,6 @@ void GraphicsDriverAhead::Load() {
   released_.wait(lock, [this] { return release_; });
   lock.unlock();
   if (display != EGL_NO_DISPLAY) terminate(display);
-  ::dlclose(library);
 }
 
 }  // namespace dorvent::platform

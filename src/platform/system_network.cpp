@@ -3,9 +3,10 @@
 // Called through pointers, which the macros that check the types of options would hide.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+
+#include "platform/loaded_library.h"
 
 namespace dorvent::platform {
 
@@ -15,13 +16,7 @@ struct Curl {
   Curl();
   ~Curl();
 
-  template <class Function>
-  void Find(Function*& function, const char* name) {
-    if (library) function = reinterpret_cast<Function*>(::dlsym(library, name));
-    if (!function) library = nullptr;
-  }
-
-  void* library = nullptr;
+  LoadedLibrary library{"libcurl.so.4"};
   bool started = false;
   decltype(::curl_global_init)* global_init = nullptr;
   decltype(::curl_global_cleanup)* global_cleanup = nullptr;
@@ -39,30 +34,24 @@ struct Curl {
 };
 
 Curl::Curl() {
-  void* const opened = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-  library = opened;
-  if (!library) return;
-  Find(global_init, "curl_global_init");
-  Find(global_cleanup, "curl_global_cleanup");
-  Find(easy_init, "curl_easy_init");
-  Find(easy_setopt, "curl_easy_setopt");
-  Find(easy_strerror, "curl_easy_strerror");
-  Find(easy_cleanup, "curl_easy_cleanup");
-  Find(multi_init, "curl_multi_init");
-  Find(multi_add_handle, "curl_multi_add_handle");
-  Find(multi_perform, "curl_multi_perform");
-  Find(multi_poll, "curl_multi_poll");
-  Find(multi_info_read, "curl_multi_info_read");
-  Find(multi_remove_handle, "curl_multi_remove_handle");
-  Find(multi_cleanup, "curl_multi_cleanup");
-  started = library && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  if (!started && opened) ::dlclose(opened);
+  library.Find(global_init, "curl_global_init");
+  library.Find(global_cleanup, "curl_global_cleanup");
+  library.Find(easy_init, "curl_easy_init");
+  library.Find(easy_setopt, "curl_easy_setopt");
+  library.Find(easy_strerror, "curl_easy_strerror");
+  library.Find(easy_cleanup, "curl_easy_cleanup");
+  library.Find(multi_init, "curl_multi_init");
+  library.Find(multi_add_handle, "curl_multi_add_handle");
+  library.Find(multi_perform, "curl_multi_perform");
+  library.Find(multi_poll, "curl_multi_poll");
+  library.Find(multi_info_read, "curl_multi_info_read");
+  library.Find(multi_remove_handle, "curl_multi_remove_handle");
+  library.Find(multi_cleanup, "curl_multi_cleanup");
+  started = library.usable() && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 }
 
 Curl::~Curl() {
-  if (!started) return;
-  global_cleanup();
-  ::dlclose(library);
+  if (started) global_cleanup();
 }
 
 namespace {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include <dlfcn.h>
 #include <theora/theoradec.h>
+
+#include "platform/loaded_library.h"
 
 namespace dorvent::platform {
 namespace {
@@ -15,26 +16,19 @@ constexpr ogg_uint32_t kLargestSide = 4096;
 /// games show no video.
 struct Theora {
   Theora() {
-    library = ::dlopen("libtheoradec.so.1", RTLD_NOW | RTLD_LOCAL);
-    Find(info_init, "th_info_init");
-    Find(info_clear, "th_info_clear");
-    Find(comment_init, "th_comment_init");
-    Find(comment_clear, "th_comment_clear");
-    Find(setup_free, "th_setup_free");
-    Find(decode_headerin, "th_decode_headerin");
-    Find(decode_alloc, "th_decode_alloc");
-    Find(decode_free, "th_decode_free");
-    Find(decode_packetin, "th_decode_packetin");
-    Find(decode_ycbcr_out, "th_decode_ycbcr_out");
+    library.Find(info_init, "th_info_init");
+    library.Find(info_clear, "th_info_clear");
+    library.Find(comment_init, "th_comment_init");
+    library.Find(comment_clear, "th_comment_clear");
+    library.Find(setup_free, "th_setup_free");
+    library.Find(decode_headerin, "th_decode_headerin");
+    library.Find(decode_alloc, "th_decode_alloc");
+    library.Find(decode_free, "th_decode_free");
+    library.Find(decode_packetin, "th_decode_packetin");
+    library.Find(decode_ycbcr_out, "th_decode_ycbcr_out");
   }
 
-  template <class Function>
-  void Find(Function*& function, const char* name) {
-    if (library) function = reinterpret_cast<Function*>(::dlsym(library, name));
-    if (!function) library = nullptr;
-  }
-
-  void* library = nullptr;
+  LoadedLibrary library{"libtheoradec.so.1"};
   decltype(::th_info_init)* info_init = nullptr;
   decltype(::th_info_clear)* info_clear = nullptr;
   decltype(::th_comment_init)* comment_init = nullptr;
@@ -50,7 +44,8 @@ struct Theora {
 /// Throws VideoError if the decoder cannot be loaded. Kept for the rest of the run once loaded.
 const Theora& LoadTheora() {
   static const Theora theora;
-  if (!theora.library) throw VideoError("videos cannot be decoded: libtheoradec.so.1 is missing");
+  if (!theora.library.usable())
+    throw VideoError("videos cannot be decoded: libtheoradec.so.1 is missing");
   return theora;
 }
 
