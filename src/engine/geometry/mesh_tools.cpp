@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ranges>
 
 #include "engine/geometry/section.h"
 
@@ -10,6 +11,9 @@ namespace dorvent::engine {
 namespace {
 
 constexpr int kHullDirections = 96;
+constexpr std::size_t kMostHullPoints = 64;
+/// Of the points' extent: points this near a face's plane lie on it.
+constexpr float kHullTolerance = 1e-4f;
 
 void AppendVertices(Mesh& combined, const PlacedMesh& piece) {
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(piece.transform)));
@@ -27,6 +31,45 @@ Vec3 SpiralDirection(int index, int count) {
   const float y = 1 - (2 * index + 1.0f) / count;
   const float radius = std::sqrt(1 - y * y);
   return {radius * std::cos(kGoldenAngle * index), y, radius * std::sin(kGoldenAngle * index)};
+}
+
+/// The corners of the convex outline of those of the points that lie on a plane with that normal,
+/// anticlockwise about it. Points within the outline, or on its sides, are left out.
+std::vector<std::uint32_t> OutlineOnPlane(std::span<const Vec3> points,
+                                          std::vector<std::uint32_t> on, Vec3 normal,
+                                          float tolerance) {
+  const Vec3 across = Normalized(glm::cross(normal, std::abs(normal.x) < 0.9f ? kRight : kUp));
+  const Vec3 up = glm::cross(normal, across);
+  const auto flat = [&](std::uint32_t i) {
+    return Vec2(glm::dot(points[i], across), glm::dot(points[i], up));
+  };
+  std::ranges::sort(on, [&](std::uint32_t i, std::uint32_t j) {
+    const Vec2 p = flat(i);
+    const Vec2 q = flat(j);
+    return p.x < q.x || (p.x == q.x && p.y < q.y);
+  });
+  // How far the last point lies to the left of the line from the one before it to the next.
+  const auto leftOf = [&](std::uint32_t from, std::uint32_t last, std::uint32_t next) {
+    const Vec2 line = flat(next) - flat(from);
+    const Vec2 out = flat(last) - flat(from);
+    return (line.x * out.y - line.y * out.x) / std::max(glm::length(line), 1e-12f);
+  };
+
+  // The lower side from left to right, then the upper side back, each turning left throughout.
+  std::vector<std::uint32_t> outline;
+  for (int side = 0; side < 2; ++side) {
+    const std::size_t start = outline.size();
+    for (const std::uint32_t next : on) {
+      while (outline.size() >= start + 2 &&
+             leftOf(outline[outline.size() - 2], outline.back(), next) >= -tolerance) {
+        outline.pop_back();
+      }
+      outline.push_back(next);
+    }
+    outline.pop_back();
+    std::ranges::reverse(on);
+  }
+  return outline;
 }
 
 }  // namespace
@@ -126,6 +169,85 @@ std::vector<Vec3> HullPoints(const Mesh& mesh, int maxPoints) {
     }
   }
   return points;
+}
+
+Mesh HullMesh(std::span<const Vec3> points) {
+  Bounds around;
+  for (const Vec3& point : points) {
+    around.Include(point);
+  }
+  const float tolerance = kHullTolerance * glm::length(around.size());
+  const std::size_t count = points.size();
+  if (count > kMostHullPoints) return {};
+
+  // Every plane through three of the points with all of them on its inner side bears a face.
+  // Few points make this the quickest way.
+  std::vector<std::uint64_t> faces;  // Which points each lies on, a bit for each.
+  std::vector<std::uint32_t> corners(count, ~0u);
+  std::vector<std::uint32_t> face;
+  std::vector<std::uint32_t> loop;
+  Mesh hull;
+  hull.vertices.reserve(count);
+  hull.indices.reserve(6 * count);
+  for (std::size_t a = 0; a < count; ++a) {
+    for (std::size_t b = a + 1; b < count; ++b) {
+      for (std::size_t c = b + 1; c < count; ++c) {
+        const std::uint64_t three = 1ull << a | 1ull << b | 1ull << c;
+        if (std::ranges::any_of(faces, [&](std::uint64_t on) { return (on & three) == three; })) {
+          continue;
+        }
+        // Heights along this normal are scaled by its length.
+        const Vec3 normal = glm::cross(points[b] - points[a], points[c] - points[a]);
+        const float scale = glm::length(normal);
+        if (scale <= tolerance * tolerance) continue;
+        const float near = tolerance * scale;
+        const float offset = glm::dot(normal, points[a]);
+        bool above = false;
+        bool below = false;
+        std::uint64_t on = 0;
+        for (std::size_t i = 0; i < count && !(above && below); ++i) {
+          const float height = glm::dot(normal, points[i]) - offset;
+          above = above || height > near;
+          below = below || height < -near;
+          if (std::abs(height) <= near) on |= 1ull << i;
+        }
+        if (above && below) continue;
+        faces.push_back(on);
+
+        // Most faces are triangles; the others need their outline.
+        const Vec3 outward = (above ? -normal : normal) / scale;
+        face.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+          if (on >> i & 1) face.push_back(static_cast<std::uint32_t>(i));
+        }
+        if (face.size() == 3) {
+          if (above) std::swap(face[1], face[2]);
+        } else {
+          face = OutlineOnPlane(points, std::move(face), outward, tolerance);
+        }
+        loop.clear();
+        for (const std::uint32_t i : face) {
+          if (corners[i] == ~0u) {
+            corners[i] = static_cast<std::uint32_t>(hull.vertices.size());
+            hull.vertices.push_back({.position = points[i]});
+            hull.bounds.Include(points[i]);
+          }
+          loop.push_back(corners[i]);
+        }
+        for (std::size_t i = 1; i + 1 < loop.size(); ++i) {
+          hull.indices.insert(hull.indices.end(), {loop[0], loop[i], loop[i + 1]});
+        }
+      }
+    }
+  }
+  if (hull.indices.size() < 12 || Volume(hull) <= 0) return {};
+
+  const Vec3 middle = hull.bounds.center();
+  for (Vertex& vertex : hull.vertices) {
+    vertex.normal = Normalized(vertex.position - middle);
+  }
+  hull.submeshes = {{0, static_cast<std::uint32_t>(hull.indices.size())}};
+  return hull;
 }
 
 }  // namespace dorvent::engine

@@ -25,4 +25,8 @@ bool IsClosed(const Mesh& mesh);
 /// At most `maxPoints` (4 or more) of the mesh's outermost positions, for a convex collider.
 std::vector<Vec3> HullPoints(const Mesh& mesh, int maxPoints = 14);
 
+/// The closed convex solid around the points, in one submesh, its normals pointing away from its
+/// middle. Empty if the points hold no volume, or are more than 64.
+Mesh HullMesh(std::span<const Vec3> points);
+
 }  // namespace dorvent::engine

@@ -32,6 +32,8 @@ void DrawList::AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materia
   const bool casts =
       near && options.castsShadow && (seen || frustum.TouchesSwept(bounds, shadowReach));
 
+  const bool standsIn = !seen && options.shadowStandIn;
+  bool standInCasts = false;
   for (std::size_t i = 0; i < mesh->submeshes.size(); ++i) {
     const MaterialPtr& shared = materials[std::min(i, materials.size() - 1)];
     if (!shared || mesh->submeshes[i].indexCount == 0) continue;
@@ -41,9 +43,17 @@ void DrawList::AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materia
     const bool opaque = material.blend == Blend::Opaque;
     if (!opaque && material.color.a <= 0) continue;
     if (!seen && !(casts && opaque)) continue;
+    if (standsIn) {
+      standInCasts = true;
+      continue;
+    }
     const bool receives = near && material.lit;
     meshes.push_back({mesh, i, matrix, std::move(material), options.order, depth, radius, seen,
                       casts && opaque, receives});
+  }
+  if (standInCasts) {
+    meshes.push_back(
+        {options.shadowStandIn, 0, matrix, {}, options.order, depth, radius, false, true, false});
   }
 }
 

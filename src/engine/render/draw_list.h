@@ -45,6 +45,9 @@ struct DrawList {
     Color tint;
     int order = 0;
     bool castsShadow = true;
+    /// Casts the shadow in place of the mesh while that is out of sight: a simpler solid within it,
+    /// whose shadow only differs at its edges, and so only where it falls into sight.
+    MeshPtr shadowStandIn;
   };
 
   DrawList(const Viewpoint& viewpoint, float aspect);

@@ -29,13 +29,14 @@ Bounds MeshRenderer::bounds() const {
 }
 
 void MeshRenderer::AddTo(DrawList& list) const {
-  list.AddMesh(mesh, materials, object().drawnMatrix(), {tint, order, castsShadows});
+  list.AddMesh(mesh, materials, object().drawnMatrix(), {tint, order, castsShadows, shadowStandIn});
 }
 
 void MeshRenderer::CopyLookTo(Object& copy) const {
   auto& twin = copy.Add<MeshRenderer>(mesh, materials);
   twin.tint = tint;
   twin.castsShadows = castsShadows;
+  twin.shadowStandIn = shadowStandIn;
   twin.order = order;
   twin.SetEnabled(enabled());
   for (std::size_t i = 0; i < materials.size(); ++i) {

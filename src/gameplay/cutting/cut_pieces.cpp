@@ -38,6 +38,7 @@ RigidBody& MakePiece(Object& parent, const MeshRenderer& whole, const SliceCache
   renderer.materials.resize(whole.mesh->submeshes.size(), whole.materials.back());
   renderer.materials.push_back(cap);
   renderer.tint = whole.tint;
+  renderer.shadowStandIn = half.shadowStandIn;
 
   Collider& collider = boxed ? static_cast<Collider&>(piece.Add<BoxCollider>(half.mesh->bounds))
                              : piece.Add<HullCollider>(half.hull);

@@ -11,7 +11,14 @@ constexpr std::size_t kMaxEntries = 96;
 constexpr float kSamePlane = 0.02f;
 
 SliceCache::Half MakeHalf(MeshPtr mesh, float side) {
-  return {mesh, HullPoints(*mesh), side};
+  SliceCache::Half half{mesh, HullPoints(*mesh), side};
+  // Off screen, the renderer's work for a half is nearly all in its shadow, which can only fall
+  // into sight at its edges: a half of an orange has 206 triangles, its hull 24.
+  Mesh hull = HullMesh(half.hull);
+  if (!hull.indices.empty() && hull.indices.size() < mesh->indices.size()) {
+    half.shadowStandIn = std::make_shared<Mesh>(std::move(hull));
+  }
+  return half;
 }
 
 }  // namespace

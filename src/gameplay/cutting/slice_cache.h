@@ -16,6 +16,9 @@ class SliceCache final {
     MeshPtr mesh;
     std::vector<Vec3> hull;
     float side = 0;  ///< 1 where the plane's normal points, -1 behind it.
+    /// The hull as a mesh, which casts the half's shadow while it is out of sight. Null where it
+    /// would be no simpler.
+    MeshPtr shadowStandIn;
   };
 
   /// The plane is in the mesh's space. If it misses, the one piece is the whole mesh.

@@ -182,5 +182,30 @@ TEST(MeshTools, HullPointsAreFewAndSpanTheMesh) {
   }
 }
 
+TEST(MeshTools, HullMeshIsTheClosedOutwardSolidAroundThePoints) {
+  // Inside, in the middle of a face and of an edge: none is a corner of the hull.
+  std::vector<Vec3> points{{0.2f, 0.1f, 0.3f}, {0.5f, 0.5f, 1}, {0.5f, 0, 0}};
+  for (int corner = 0; corner < 8; ++corner) {
+    points.emplace_back(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
+  }
+  const Mesh cube = HullMesh(points);
+  EXPECT_EQ(cube.vertices.size(), 8u);
+  EXPECT_EQ(cube.indices.size(), 36u);
+  EXPECT_TRUE(IsClosed(cube));
+  EXPECT_NEAR(Volume(cube), 1, 1e-5f);
+  ASSERT_EQ(cube.submeshes.size(), 1u);
+  EXPECT_EQ(cube.submeshes[0].indexCount, 36u);
+  EXPECT_EQ(cube.bounds.size(), Vec3(1));
+
+  const Mesh sphere = HullMesh(HullPoints(MeshOf(R"({"sphere": 1})"), 14));
+  EXPECT_TRUE(IsClosed(sphere));
+  EXPECT_GT(Volume(sphere), 2.0f);  // Of the ball's 4.19.
+  EXPECT_LE(Volume(sphere), 4.19f);
+
+  const std::vector<Vec3> flat{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0.5f, 0, 0.5f}};
+  EXPECT_TRUE(HullMesh(flat).indices.empty());
+  EXPECT_TRUE(HullMesh(std::span(points).last(3)).indices.empty());
+}
+
 }  // namespace
 }  // namespace dorvent::engine

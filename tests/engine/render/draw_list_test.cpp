@@ -57,6 +57,32 @@ TEST_F(DrawListTest, ACasterOffScreenStaysOnlyIfItsShadowCanComeDownOnSomethingS
   }
 }
 
+TEST_F(DrawListTest, AStandInCastsTheShadowOnlyWhileItsMeshIsOutOfSight) {
+  const auto standIn = std::make_shared<Mesh>(*cube);
+  const struct {
+    Vec3 position;
+    bool seen;
+  } cases[] = {{{0, 0, 5}, true}, {{0, 10, 5}, false}};
+  for (const auto& [position, seen] : cases) {
+    SCOPED_TRACE(fmt::format("seen: {}", seen));
+    DrawList list = ListUnderSun();
+    list.AddMesh(cube, materials, glm::translate(Mat4(1), position),
+                 {.tint = kWhite, .shadowStandIn = standIn});
+    ASSERT_EQ(list.meshes.size(), 1u);
+    const MeshItem& item = list.meshes[0];
+    EXPECT_EQ(item.seen, seen);
+    EXPECT_TRUE(item.castsShadow);
+    EXPECT_EQ(item.mesh, seen ? cube : standIn);
+    EXPECT_EQ(item.receivesShadow, seen);
+  }
+
+  // A fading mesh casts no shadow, so neither does its stand-in.
+  DrawList list = ListUnderSun();
+  list.AddMesh(cube, materials, glm::translate(Mat4(1), Vec3(0, 10, 5)),
+               {.tint = kWhite.WithAlpha(0.5f), .shadowStandIn = standIn});
+  EXPECT_TRUE(list.meshes.empty());
+}
+
 TEST_F(DrawListTest, WithNothingSeenToReceiveThemNoCasterOffScreenStays) {
   DrawList list = ListUnderSun();
   AddCube(list, {0, 10, 5});

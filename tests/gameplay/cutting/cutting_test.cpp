@@ -29,8 +29,15 @@ TEST_F(CuttingTest, EveryKindIsCutDownTheMiddleIntoHalvesThatPartAndLaterGo) {
     EXPECT_FALSE(target.object().GetComponent<MeshRenderer>()->enabled());
     for (const int side : {1, -1}) {
       const Object& half = pieces.object().child(side > 0 ? before : before + 1);
-      const Bounds bounds = half.GetComponent<MeshRenderer>()->mesh->bounds;
+      const MeshRenderer& renderer = *half.GetComponent<MeshRenderer>();
+      const Bounds bounds = renderer.mesh->bounds;
       EXPECT_NEAR(side > 0 ? bounds.min.x : bounds.max.x, 0, 0.03f);
+      // Its shadow out of sight comes from its hull: fewer triangles, within the half.
+      ASSERT_TRUE(renderer.shadowStandIn);
+      EXPECT_LT(renderer.shadowStandIn->indices.size(), renderer.mesh->indices.size());
+      const Bounds& hull = renderer.shadowStandIn->bounds;
+      const Vec3 beyond = glm::max(bounds.min - hull.min, hull.max - bounds.max);
+      EXPECT_LE(std::max({beyond.x, beyond.y, beyond.z}), 1e-5f);
       EXPECT_GT(half.GetComponent<RigidBody>()->velocity().x * side, 1.5f);
     }
   }
