@@ -99,6 +99,7 @@ void MeshPass::Draw(std::span<const MeshItem* const> items, const DrawList& list
               fog.enabled && material.fogged ? DepthRamp(list, fog.start, fog.end) : Vec4(0));
   SetLight(program, material, setup.lighting);
   if (first.receivesShadow) SetShadows(program, list, setup.shadows);
+  program.Set("textured", material.texture ? 1 : 0);
   if (material.texture) {
     device_.TextureOf(material.texture).Bind(0);
     program.Set("textureOffset", material.textureOffset);
@@ -111,9 +112,6 @@ void MeshPass::Draw(std::span<const MeshItem* const> items, const DrawList& list
 
 gl::Program& MeshPass::ProgramFor(const MeshItem& item, const PassSetup& setup) {
   std::string defines;
-  if (item.material.texture) defines += "#define TEXTURED\n";
-  // Every variant takes time to compile, so textured meshes make do with the glossy one.
-  if (item.material.texture || Gloss(item.material) > 0) defines += "#define GLOSSY\n";
   if (item.receivesShadow) defines += "#define SHADOWED\n";
   if (item.receivesShadow && setup.shadows.soft) defines += "#define SOFT\n";
   if (const auto found = programs_.find(defines); found != programs_.end()) return found->second;

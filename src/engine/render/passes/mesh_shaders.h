@@ -7,8 +7,9 @@
 namespace dorvent::engine {
 
 // Pixels are what a weak device runs out of, so light is worked out at the vertices, once in shade
-// and once in sun, and a pixel only chooses between the two. TEXTURED, GLOSSY, SHADOWED and SOFT
-// are defined only for the meshes that need them.
+// and once in sun, and a pixel only chooses between the two. SHADOWED and SOFT are defined only for
+// the meshes that need them; a texture and a highlight are chosen by uniforms, which costs less
+// than a program of its own for each, since every program is compiled and kept by the driver.
 
 inline constexpr std::string_view kMeshVertexShader = R"(
 layout(location = 0) in vec4 position;
@@ -32,12 +33,8 @@ uniform vec4 shadowFadePlane;
 
 out vec4 shadeAndFog;
 out vec4 sunlitAndAlpha;
-#ifdef TEXTURED
 out vec2 textureAt;
-#endif
-#ifdef GLOSSY
 out vec3 offHighlight;
-#endif
 #ifdef SHADOWED
 out vec4 shadowAtAndFade;
 #endif
@@ -54,12 +51,8 @@ void main() {
   shadeAndFog = vec4(albedo.rgb * mix(fromBelow, fromAbove, facing.y * 0.5 + 0.5),
                      dot(fogPlane, world));
   sunlitAndAlpha = vec4(albedo.rgb * sun * toward * (1.4 - 0.4 * toward), albedo.a);
-#ifdef TEXTURED
   textureAt = uv + textureOffset;
-#endif
-#ifdef GLOSSY
   offHighlight = facing - normalize(toSun + normalize(eye - world.xyz));
-#endif
 #ifdef SHADOWED
   shadowAtAndFade = vec4((toShadowMap * (world + vec4(facing * shadowLift, 0.0))).xyz,
                          dot(shadowFadePlane, world));
@@ -72,16 +65,14 @@ uniform vec3 fogColor;
 uniform vec2 coverage;  // The opacity is x times the surface's alpha, plus y.
 uniform float hiding;   // 0 where the surface only adds light.
 
+uniform bool textured;
+uniform mediump sampler2D picture;
+uniform vec2 highlight;  // Tightness and strength, which is 0 on a matte surface.
+
 in vec4 shadeAndFog;
 in vec4 sunlitAndAlpha;
-#ifdef TEXTURED
-uniform mediump sampler2D picture;
 in vec2 textureAt;
-#endif
-#ifdef GLOSSY
-uniform vec2 highlight;  // Tightness and strength.
 in vec3 offHighlight;
-#endif
 #ifdef SHADOWED
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowSpread;
@@ -110,16 +101,16 @@ void main() {
   float sunshine = Sunshine();
   vec3 light = shadeAndFog.rgb + sunlitAndAlpha.rgb * sunshine;
   float alpha = sunlitAndAlpha.a;
-#ifdef TEXTURED
-  vec4 texel = texture(picture, textureAt);
-  light *= texel.rgb / max(texel.a, 0.004);
-  alpha *= texel.a;
-#endif
-#ifdef GLOSSY
-  float shine = max(1.0 - highlight.x * dot(offHighlight, offHighlight), 0.0);
-  shine *= shine;
-  light += shine * shine * highlight.y * sunshine;
-#endif
+  if (textured) {
+    vec4 texel = texture(picture, textureAt);
+    light *= texel.rgb / max(texel.a, 0.004);
+    alpha *= texel.a;
+  }
+  if (highlight.y > 0.0) {
+    float shine = max(1.0 - highlight.x * dot(offHighlight, offHighlight), 0.0);
+    shine *= shine;
+    light += shine * shine * highlight.y * sunshine;
+  }
   light = mix(light + emission, fogColor, clamp(shadeAndFog.w, 0.0, 1.0));
   result = vec4(light, hiding) * (alpha * coverage.x + coverage.y);
 })";
