@@ -8,6 +8,11 @@ namespace {
 
 /// The sine of the sun's elevation below which casters keep the whole reach.
 constexpr float kLowestSunForDrop = 0.1f;
+/// A mesh in sight whose radius is less than this share of half the picture's height casts its
+/// shadow from its stand-in too. Its outline in the shadow map is then within a texel of the
+/// stand-in's, and where the stand-in's flat faces shade the mesh's own side that turns from the
+/// sun a little otherwise than the mesh would, that is a pixel or two.
+constexpr float kSmallInSight = 0.15f;
 
 }  // namespace
 
@@ -32,7 +37,8 @@ void DrawList::AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materia
   const bool casts =
       near && options.castsShadow && (seen || frustum.TouchesSwept(bounds, shadowReach));
 
-  const bool standsIn = !seen && options.shadowStandIn;
+  const bool small = seen && radius < kSmallInSight * viewpoint.HalfHeightAt(depth);
+  const bool standsIn = options.shadowStandIn && (!seen || small);
   bool standInCasts = false;
   for (std::size_t i = 0; i < mesh->submeshes.size(); ++i) {
     const MaterialPtr& shared = materials[std::min(i, materials.size() - 1)];
@@ -44,12 +50,12 @@ void DrawList::AddMesh(const MeshPtr& mesh, std::span<const MaterialPtr> materia
     if (!opaque && material.color.a <= 0) continue;
     if (!seen && !(casts && opaque)) continue;
     if (standsIn) {
-      standInCasts = true;
-      continue;
+      standInCasts = standInCasts || (casts && opaque);
+      if (!seen) continue;
     }
     const bool receives = near && material.lit;
     meshes.push_back({mesh, i, matrix, std::move(material), options.order, depth, radius, seen,
-                      casts && opaque, receives});
+                      casts && opaque && !standsIn, receives});
   }
   if (standInCasts) {
     meshes.push_back(

@@ -45,8 +45,8 @@ struct DrawList {
     Color tint;
     int order = 0;
     bool castsShadow = true;
-    /// Casts the shadow in place of the mesh while that is out of sight: a simpler solid within it,
-    /// whose shadow only differs at its edges, and so only where it falls into sight.
+    /// Casts the shadow in place of the mesh while that is out of sight, or small in it: a simpler
+    /// solid within it, whose shadow only differs at its edges.
     MeshPtr shadowStandIn;
   };
 

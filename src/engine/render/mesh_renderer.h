@@ -19,7 +19,8 @@ class MeshRenderer final : public Visual {
   std::vector<MaterialPtr> materials;  ///< One for each submesh; the last serves any further ones.
   Color tint;                          ///< Multiplies every material. An alpha below 1 fades it.
   bool castsShadows = true;            ///< Turn it off for the ground and the far backdrop.
-  /// Casts the shadow while the mesh is out of sight: a simpler solid within it, with one submesh.
+  /// Casts the shadow while the mesh is out of sight or small in it: a simpler solid within it,
+  /// with one submesh.
   MeshPtr shadowStandIn;
 
   /// That material, first replaced by a copy unless it already is this renderer's own.

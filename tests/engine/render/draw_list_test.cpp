@@ -57,23 +57,36 @@ TEST_F(DrawListTest, ACasterOffScreenStaysOnlyIfItsShadowCanComeDownOnSomethingS
   }
 }
 
-TEST_F(DrawListTest, AStandInCastsTheShadowOnlyWhileItsMeshIsOutOfSight) {
+TEST_F(DrawListTest, AStandInCastsTheShadowWhileItsMeshIsOutOfSightOrSmallInIt) {
   const auto standIn = std::make_shared<Mesh>(*cube);
   const struct {
     Vec3 position;
     bool seen;
-  } cases[] = {{{0, 0, 5}, true}, {{0, 10, 5}, false}};
-  for (const auto& [position, seen] : cases) {
-    SCOPED_TRACE(fmt::format("seen: {}", seen));
+    bool standsIn;
+  } cases[] = {
+      {{0, 0, 5}, true, false},   // Large in the picture: it casts its own.
+      {{0, 0, 40}, true, true},   // A tiny cube far ahead.
+      {{0, 10, 5}, false, true},  // Above the picture.
+  };
+  for (const auto& [position, seen, standsIn] : cases) {
+    SCOPED_TRACE(fmt::format("at depth {}, height {}", position.z, position.y));
     DrawList list = ListUnderSun();
     list.AddMesh(cube, materials, glm::translate(Mat4(1), position),
                  {.tint = kWhite, .shadowStandIn = standIn});
-    ASSERT_EQ(list.meshes.size(), 1u);
-    const MeshItem& item = list.meshes[0];
-    EXPECT_EQ(item.seen, seen);
-    EXPECT_TRUE(item.castsShadow);
-    EXPECT_EQ(item.mesh, seen ? cube : standIn);
-    EXPECT_EQ(item.receivesShadow, seen);
+    // The mesh while it is seen, then the stand-in if it casts in its place.
+    ASSERT_EQ(list.meshes.size(), (seen ? 1u : 0u) + (standsIn ? 1u : 0u));
+    if (seen) {
+      const MeshItem& item = list.meshes.front();
+      EXPECT_EQ(item.mesh, cube);
+      EXPECT_TRUE(item.seen && item.receivesShadow);
+      EXPECT_EQ(item.castsShadow, !standsIn);
+    }
+    if (standsIn) {
+      const MeshItem& item = list.meshes.back();
+      EXPECT_EQ(item.mesh, standIn);
+      EXPECT_TRUE(item.castsShadow);
+      EXPECT_FALSE(item.seen || item.receivesShadow);
+    }
   }
 
   // A fading mesh casts no shadow, so neither does its stand-in.
