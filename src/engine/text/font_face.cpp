@@ -134,8 +134,15 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text, std::size_t f
 }
 
 GlyphImage FontFace::Render(std::uint32_t glyph, int halvings) {
+  return Finish(Rasterize(glyph), halvings);
+}
+
+RasterGlyph FontFace::Rasterize(std::uint32_t glyph) {
   if (!rasterizer_) rasterizer_ = std::make_unique<Rasterizer>(description_);
-  const RasterGlyph raster = rasterizer_->Draw(glyph);
+  return rasterizer_->Draw(glyph);
+}
+
+GlyphImage FontFace::Finish(const RasterGlyph& raster, int halvings) const {
   return colored() ? ReducedPicture(raster, halvings) : DistanceField(raster, description_.thicken);
 }
 

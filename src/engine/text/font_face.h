@@ -33,6 +33,10 @@ class FontFace final {
 
   /// A distance field or, for a coloured font, a picture halved that many times.
   GlyphImage Render(std::uint32_t glyph, int halvings);
+  /// Render in two steps. Only the first reads the font; the second, which is most of the work,
+  /// may run on any thread, and on several at once.
+  RasterGlyph Rasterize(std::uint32_t glyph);
+  GlyphImage Finish(const RasterGlyph& raster, int halvings) const;
 
  private:
   class Shaper;

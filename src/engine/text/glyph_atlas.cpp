@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/async/workers.h"
 #include "engine/text/font_face.h"
 
 namespace dorvent::engine {
@@ -120,6 +121,7 @@ std::vector<GlyphQuad> GlyphAtlas::CollectQuads(Fonts& fonts, const TextLayout& 
                      .texelBottomRight = Vec2(entry.texel + entry.texelSize) - 0.5f,
                      .color = color};
   };
+  DrawMissing(fonts, layout, pixelsPerUnit);
   std::vector<GlyphQuad> quads;
   for (const PlacedGlyph& glyph : layout.glyphs) {
     const bool isPicture = fonts.Face(glyph.id.font).colored();
@@ -133,6 +135,34 @@ std::vector<GlyphQuad> GlyphAtlas::CollectQuads(Fonts& fonts, const TextLayout& 
     AppendStretched(place(Rule(), rule.from, rule.color), rule.length, quads);
   }
   return quads;
+}
+
+void GlyphAtlas::DrawMissing(Fonts& fonts, const TextLayout& layout, float pixelsPerUnit) {
+  struct Missing {
+    std::pair<GlyphId, int> key;
+    const FontFace* face = nullptr;
+    RasterGlyph raster;
+    GlyphImage image;
+  };
+  std::vector<Missing> missing;
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    FontFace& face = fonts.Face(glyph.id.font);
+    const std::pair key(glyph.id, face.colored() ? HalvingsFor(layout.size * pixelsPerUnit) : 0);
+    if (entries_.contains(key) || std::ranges::find(missing, key, &Missing::key) != missing.end()) {
+      continue;
+    }
+    missing.push_back({key, &face, face.Rasterize(glyph.id.index)});
+  }
+  // One alone is drawn when it is needed, as before.
+  if (missing.size() < 2) return;
+  ForEachAtOnce(static_cast<int>(missing.size()), [&](int index) {
+    Missing& glyph = missing[index];
+    glyph.image = glyph.face->Finish(glyph.raster, glyph.key.second);
+  });
+  // In the order that they come, as one by one.
+  for (const Missing& glyph : missing) {
+    entries_.emplace(glyph.key, Store(glyph.image, glyph.face->colored() ? pictures_ : fields_));
+  }
 }
 
 GlyphAtlas::Entry GlyphAtlas::Glyph(Fonts& fonts, GlyphId id, int halvings, bool isPicture) {

@@ -109,6 +109,7 @@ class GlyphAtlas final {
   };
 
   std::vector<GlyphQuad> CollectQuads(Fonts& fonts, const TextLayout& layout, float pixelsPerUnit);
+  void DrawMissing(Fonts& fonts, const TextLayout& layout, float pixelsPerUnit);
   Entry Glyph(Fonts& fonts, GlyphId id, int halvings, bool isPicture);
   Entry Rule();
   Entry Store(const GlyphImage& image, GlyphSheet& sheet);

@@ -96,6 +96,29 @@ TEST_F(GlyphAtlasTest, UploadingTheChangedRowsKeepsACopyTrueEvenWhenTheAtlasStar
   EXPECT_GT(atlas.generation(), 0);
 }
 
+TEST_F(GlyphAtlasTest, GlyphsDrawnTogetherAreTheSameAsGlyphsDrawnOneByOne) {
+  // Those of a line that the atlas lacks are drawn at once, on several threads.
+  const std::string_view text = "Tap 🎁 to FLIP a knife, tap 🎁 again";
+  const std::vector<GlyphQuad> together = Quads(text);
+
+  GlyphAtlas alone{256};
+  for (const GlyphQuad& quad : together) {
+    const std::string character =
+        quad.isPicture ? "🎁" : std::string(1, static_cast<char>(quad.codePoint));
+    alone.Quads(fonts, LayOutText(fonts, character, {.size = kSize}));
+  }
+  EXPECT_TRUE(alone.fields().texels() == atlas.fields().texels());
+  EXPECT_TRUE(alone.pictures().texels() == atlas.pictures().texels());
+  EXPECT_EQ(alone.fields().revision(), atlas.fields().revision());
+  const std::vector<GlyphQuad> again = alone.Quads(fonts, LayOutText(fonts, text, {.size = kSize}));
+  ASSERT_EQ(again.size(), together.size());
+  for (std::size_t i = 0; i < again.size(); ++i) {
+    EXPECT_EQ(again[i].min, together[i].min) << i;
+    EXPECT_EQ(again[i].texelTopLeft, together[i].texelTopLeft) << i;
+    EXPECT_EQ(again[i].texelBottomRight, together[i].texelBottomRight) << i;
+  }
+}
+
 TEST_F(GlyphAtlasTest, EmojiAndFieldsKeepToTheirOwnSheets) {
   const std::vector<GlyphQuad> quads = Quads("●🔴");
   ASSERT_EQ(quads.size(), 2u);
