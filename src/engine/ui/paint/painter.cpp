@@ -55,7 +55,10 @@ Painter::Painter(gl::Device&)
       buffers_({sizeof(SketchVertex),
                 {{0, 4, offsetof(SketchVertex, position)},
                  {1, 4, offsetof(SketchVertex, texture)},
-                 {2, 4, offsetof(SketchVertex, color)}}}) {}
+                 {2, 4, offsetof(SketchVertex, color)}}}) {
+  // The glyphs' only texels were in the textures of the context before this one, if there was one.
+  Shared<GlyphAtlas>().Forget();
+}
 
 Sketch& Painter::SketchFor(DrawContext& context, bool depthTest) {
   if (depthTest != depthTest_) Flush(context);
@@ -119,16 +122,15 @@ const gl::Texture* Painter::TextureFor(DrawContext& context, const Paint& paint)
   return &context.device.TextureOf(std::get<std::shared_ptr<const Bitmap>>(source));
 }
 
-const gl::Texture& Painter::Refreshed(SheetTexture& uploaded, const GlyphSheet& sheet) {
-  const IVec2 size(sheet.width(), sheet.height());
-  if (std::exchange(uploaded.height, sheet.height()) != sheet.height()) {
-    uploaded.texture.UploadTexels(size, sheet.bytesPerTexel(), sheet.texels().data());
-  } else if (uploaded.revision != sheet.revision()) {
-    const GlyphSheet::Rows rows = sheet.RowsChangedSince(uploaded.revision);
-    uploaded.texture.UploadTexelRows(size, sheet.bytesPerTexel(), sheet.texels().data(), rows.first,
-                                     rows.count);
+const gl::Texture& Painter::Refreshed(SheetTexture& uploaded, GlyphSheet& sheet) {
+  const int width = sheet.width();
+  if (const int height = std::exchange(uploaded.height, sheet.height()); height != sheet.height()) {
+    uploaded.texture.ResizeTexels({width, sheet.height()}, sheet.bytesPerTexel(), {width, height});
   }
-  uploaded.revision = sheet.revision();
+  for (const GlyphPatch& patch : sheet.TakePatches()) {
+    uploaded.texture.UploadTexels(patch.texel, patch.size, sheet.bytesPerTexel(),
+                                  patch.texels.data());
+  }
   return uploaded.texture;
 }
 
