@@ -31,8 +31,7 @@ class Painter final {
   };
   static const gl::Texture& Refreshed(SheetTexture& uploaded, GlyphSheet& sheet);
 
-  gl::Program flat_;
-  gl::Program textured_;  ///< Glyphs and pictures.
+  gl::Program program_;  ///< Flat colour, glyphs and pictures alike.
   gl::Buffers buffers_;
   SheetTexture glyphFields_;
   SheetTexture glyphPictures_;
