@@ -50,16 +50,6 @@ void AppendStretched(const GlyphQuad& quad, float length, std::vector<GlyphQuad>
 
 }  // namespace
 
-GlyphSheet::Rows GlyphSheet::RowsChangedSince(std::uint32_t revision) const {
-  Rows rows;
-  for (const Shelf& shelf : shelves_) {
-    if (shelf.revision <= revision) continue;
-    if (rows.count == 0) rows.first = shelf.top;
-    rows.count = shelf.top + shelf.height - rows.first;
-  }
-  return rows;
-}
-
 std::optional<IVec2> GlyphSheet::Place(IVec2 size, int maxHeight) {
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
   const auto fits = [&](const Shelf& shelf) {
@@ -70,36 +60,38 @@ std::optional<IVec2> GlyphSheet::Place(IVec2 size, int maxHeight) {
     const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
     if (top + height > maxHeight) return std::nullopt;
     // Grown by doubling, so that texel coordinates divide by it exactly: a new shelf is rare, and
-    // uploads the whole sheet again.
+    // makes the texture that holds the sheet again.
     if (top + height > height_) {
       height_ = std::max(height_, kShelfStep);
       while (height_ < top + height) {
         height_ *= 2;
       }
-      const std::size_t size = static_cast<std::size_t>(width_) * height_ * bytesPerTexel_;
-      texels_.reserve(size);  // No more: a vector would double.
-      texels_.resize(size);
     }
     shelf = shelves_.insert(shelves_.end(), Shelf{.top = top, .height = height});
   }
   IVec2 texel(shelf->used, shelf->top);
   shelf->used += size.x;
-  shelf->revision = ++revision_;
   return texel;
 }
 
 void GlyphSheet::Put(const GlyphImage& image, IVec2 texel) {
-  for (int y = 0; y < image.size.y; ++y) {
-    const std::uint32_t* from = &image.pixels[y * image.size.x];
-    std::uint8_t* to = &texels_[((texel.y + y) * width_ + texel.x) * bytesPerTexel_];
-    if (bytesPerTexel_ == 4) {
-      std::memcpy(to, from, image.size.x * sizeof(std::uint32_t));
-      continue;
-    }
-    for (int x = 0; x < image.size.x; ++x) {
-      to[x] = static_cast<std::uint8_t>(from[x] >> 24);
-    }
+  GlyphPatch& patch = patches_.emplace_back(GlyphPatch{.texel = texel, .size = image.size});
+  const std::size_t count = static_cast<std::size_t>(image.size.x) * image.size.y;
+  if (bytesPerTexel_ == 4) {
+    patch.texels.resize(count * sizeof(std::uint32_t));
+    std::memcpy(patch.texels.data(), image.pixels.data(), patch.texels.size());
+    return;
   }
+  patch.texels.resize(count);
+  std::ranges::transform(
+      image.pixels.begin(), image.pixels.begin() + count, patch.texels.begin(),
+      [](std::uint32_t pixel) { return static_cast<std::uint8_t>(pixel >> 24); });
+}
+
+void GlyphSheet::Empty() {
+  height_ = 0;
+  shelves_.clear();
+  patches_.clear();
 }
 
 GlyphAtlas::GlyphAtlas(int maxHeight) : maxHeight_(maxHeight) {}
@@ -194,13 +186,20 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphImage& image, GlyphSheet& sheet) 
 }
 
 void GlyphAtlas::StartAgain() {
-  // Both sheets, since quads of either may be drawn together with the new ones. Their texels stay
-  // until they are drawn over, so that a copy kept by changed rows stays true.
+  // Both sheets, since quads of either may be drawn together with the new ones. What they hold
+  // stays in their textures until new glyphs are drawn over it, and so do the patches not yet
+  // uploaded.
   fields_.shelves_.clear();
   pictures_.shelves_.clear();
   entries_.clear();
   rule_.reset();
   ++generation_;
+}
+
+void GlyphAtlas::Forget() {
+  StartAgain();
+  fields_.Empty();
+  pictures_.Empty();
 }
 
 }  // namespace dorvent::engine

@@ -34,26 +34,27 @@ struct GlyphQuad {
   char32_t codePoint = 0;
 };
 
-/// Texels in rows of a fixed width, top row first, that grow downward as shelves are added. Empty
-/// at first.
+/// A glyph's texels on their way to a texture, rows of size.x * bytes a texel, top row first.
+struct GlyphPatch {
+  IVec2 texel;  ///< Its top left corner in the sheet.
+  IVec2 size;
+  std::vector<std::uint8_t> texels;
+};
+
+/// Where glyphs go in rows of a fixed width, top row first, that grow downward as shelves are
+/// added. Empty at first. It keeps no texels: those of each new glyph wait, as a patch, only until
+/// they are taken to be uploaded.
 class GlyphSheet final {
  public:
   GlyphSheet(int width, int bytesPerTexel) : width_(width), bytesPerTexel_(bytesPerTexel) {}
 
   int width() const { return width_; }
+  /// Grows by doubling; a texture that grows with it keeps the rows it had.
   int height() const { return height_; }
   int bytesPerTexel() const { return bytesPerTexel_; }
-  /// Rows of width() * bytesPerTexel() bytes.
-  const std::vector<std::uint8_t>& texels() const { return texels_; }
-  /// Grows with every change.
-  std::uint32_t revision() const { return revision_; }
-
-  struct Rows {
-    int first = 0;
-    int count = 0;
-  };
-  /// The rows that differ from when revision() was `revision`.
-  Rows RowsChangedSince(std::uint32_t revision) const;
+  /// The glyphs stored since the last call, in the order they were stored: later ones may lie over
+  /// earlier ones once the atlas has started again.
+  std::vector<GlyphPatch> TakePatches() { return std::exchange(patches_, {}); }
 
  private:
   friend class GlyphAtlas;
@@ -62,20 +63,21 @@ class GlyphSheet final {
     int top = 0;
     int height = 0;
     int used = 0;
-    std::uint32_t revision = 0;
   };
 
   /// Where an image of that size goes, or nothing if the sheet would grow beyond `maxHeight`.
   std::optional<IVec2> Place(IVec2 size, int maxHeight);
-  /// Copies the image to `texel`: all four bytes of each pixel, or only its alpha.
+  /// Keeps the image's texels for upload at `texel`: all four bytes of each pixel, or only its
+  /// alpha.
   void Put(const GlyphImage& image, IVec2 texel);
+  /// Holds nothing, and has no rows.
+  void Empty();
 
   int width_;
   int bytesPerTexel_;
   int height_ = 0;
-  std::vector<std::uint8_t> texels_;
-  std::uint32_t revision_ = 0;
   std::vector<Shelf> shelves_;
+  std::vector<GlyphPatch> patches_;
 };
 
 /// The pictures of all glyphs drawn so far, meant for linear filtering without mipmaps: distance
@@ -95,10 +97,16 @@ class GlyphAtlas final {
 
   /// Their heights can change with every call of Quads.
   const GlyphSheet& fields() const { return fields_; }
+  GlyphSheet& fields() { return fields_; }
   /// Of the quads that are pictures.
   const GlyphSheet& pictures() const { return pictures_; }
+  GlyphSheet& pictures() { return pictures_; }
   /// Changes when the atlas starts again, which makes all earlier quads stale.
   int generation() const { return generation_; }
+
+  /// Forgets every glyph and empties both sheets, for when the textures that held them are gone:
+  /// each glyph is drawn again when next asked for.
+  void Forget();
 
  private:
   struct Entry {

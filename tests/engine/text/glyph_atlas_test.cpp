@@ -11,22 +11,65 @@ namespace {
 
 constexpr float kSize = 100;
 
+/// What a texture would hold of a sheet, made as the painter makes it: the rows it had kept when
+/// the sheet grows, and the patches uploaded over them.
+class Uploaded {
+ public:
+  explicit Uploaded(GlyphSheet& sheet) : sheet_(sheet) {}
+
+  void Update() {
+    texels_.resize(static_cast<std::size_t>(sheet_.width()) * sheet_.height() *
+                   sheet_.bytesPerTexel());
+    for (const GlyphPatch& patch : sheet_.TakePatches()) {
+      const std::size_t row = patch.size.x * sheet_.bytesPerTexel();
+      for (int y = 0; y < patch.size.y; ++y) {
+        std::copy_n(&patch.texels[y * row], row, &texels_[Offset(patch.texel + IVec2(0, y))]);
+      }
+    }
+  }
+
+  std::size_t Offset(IVec2 texel) const {
+    return (static_cast<std::size_t>(texel.y) * sheet_.width() + texel.x) * sheet_.bytesPerTexel();
+  }
+  std::uint8_t At(std::size_t offset) const { return texels_.at(offset); }
+
+  /// The texels that a quad covers, row after row.
+  std::vector<std::uint8_t> Under(const GlyphQuad& quad) const {
+    const IVec2 first(quad.texelTopLeft - 0.5f);
+    const IVec2 end(quad.texelBottomRight + 0.5f);
+    std::vector<std::uint8_t> texels;
+    for (int y = first.y; y < end.y; ++y) {
+      texels.insert(texels.end(), texels_.begin() + Offset({first.x, y}),
+                    texels_.begin() + Offset({end.x, y}));
+    }
+    return texels;
+  }
+
+ private:
+  GlyphSheet& sheet_;
+  std::vector<std::uint8_t> texels_;
+};
+
 class GlyphAtlasTest : public testing::Test {
  protected:
   std::vector<GlyphQuad> Quads(std::string_view text, float pixelsPerUnit = 1) {
-    return atlas.Quads(fonts, LayOutText(fonts, text, {.size = kSize}), pixelsPerUnit);
+    std::vector<GlyphQuad> quads =
+        atlas.Quads(fonts, LayOutText(fonts, text, {.size = kSize}), pixelsPerUnit);
+    fields.Update();
+    pictures.Update();
+    return quads;
   }
 
   Color Sample(const GlyphQuad& quad, Vec2 point) const {
     const Vec2 share = (point - quad.min) / (quad.max - quad.min);
     const IVec2 texel =
         glm::mix(quad.texelTopLeft, quad.texelBottomRight, Vec2(share.x, 1 - share.y));
-    const GlyphSheet& sheet = quad.isPicture ? atlas.pictures() : atlas.fields();
-    const std::size_t at = (texel.y * sheet.width() + texel.x) * sheet.bytesPerTexel();
+    const Uploaded& sheet = quad.isPicture ? pictures : fields;
+    const std::size_t at = sheet.Offset(texel);
     const auto byte = [&](std::size_t offset) {
-      return static_cast<float>(sheet.texels().at(at + offset)) / 255;
+      return static_cast<float>(sheet.At(at + offset)) / 255;
     };
-    if (sheet.bytesPerTexel() == 1) return kWhite.WithAlpha(byte(0));
+    if (!quad.isPicture) return kWhite.WithAlpha(byte(0));
     return {byte(0), byte(1), byte(2), byte(3)};
   }
 
@@ -36,6 +79,8 @@ class GlyphAtlasTest : public testing::Test {
 
   Fonts fonts;
   GlyphAtlas atlas{256};
+  Uploaded fields{atlas.fields()};
+  Uploaded pictures{atlas.pictures()};
 };
 
 TEST_F(GlyphAtlasTest, TheFieldOfADiscFallsEvenlyInEveryDirection) {
@@ -64,34 +109,29 @@ TEST_F(GlyphAtlasTest, AnEmojiKeepsItsColourAndPlaceAtEveryResolution) {
   }
 }
 
-TEST_F(GlyphAtlasTest, UploadingTheChangedRowsKeepsACopyTrueEvenWhenTheAtlasStartsAgain) {
-  struct Copy {
-    const GlyphSheet& sheet;
-    std::vector<std::uint8_t> texels;
-  };
-  std::array<Copy, 2> copies{
-      {{atlas.fields(), atlas.fields().texels()}, {atlas.pictures(), atlas.pictures().texels()}}};
+TEST_F(GlyphAtlasTest, UploadedPatchesHoldEveryGlyphEvenWhenTheAtlasStartsAgain) {
+  // The same texts in an atlas that never fills, to compare with.
+  GlyphAtlas roomy;
+  Uploaded roomyFields(roomy.fields());
+  Uploaded roomyPictures(roomy.pictures());
   for (const char* text : {"ABC", "...", "🎁", "BAD", "設定", "🍉", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
                            "abcdefghijklmnopqrstuvwxyz", "🔴🟢🔵", "言語音楽", "ABC"}) {
-    std::vector<std::uint32_t> revisions;
-    for (const Copy& copy : copies) {
-      revisions.push_back(copy.sheet.revision());
+    const std::vector<GlyphQuad> quads = Quads(text);
+    const std::vector<GlyphQuad> expected =
+        roomy.Quads(fonts, LayOutText(fonts, text, {.size = kSize}));
+    roomyFields.Update();
+    roomyPictures.Update();
+    ASSERT_EQ(quads.size(), expected.size());
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+      const bool picture = quads[i].isPicture;
+      EXPECT_TRUE((picture ? pictures : fields).Under(quads[i]) ==
+                  (picture ? roomyPictures : roomyFields).Under(expected[i]))
+          << text << ", glyph " << i;
     }
-    Quads(text);
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-      Copy& copy = copies[i];
-      const GlyphSheet::Rows rows = copy.sheet.RowsChangedSince(revisions[i]);
-      const std::size_t row = copy.sheet.width() * copy.sheet.bytesPerTexel();
-      copy.texels.resize(copy.sheet.texels().size());
-      // A sheet that holds nothing yet has no texel to point at.
-      std::copy_n(copy.sheet.texels().data() + rows.first * row, rows.count * row,
-                  copy.texels.data() + rows.first * row);
-      EXPECT_TRUE(copy.texels == copy.sheet.texels()) << text << " in sheet " << i;
 
-      const std::uint32_t drawn = copy.sheet.revision();
-      Quads(text);
-      EXPECT_EQ(copy.sheet.RowsChangedSince(drawn).count, 0) << text << " in sheet " << i;
-    }
+    atlas.Quads(fonts, LayOutText(fonts, text, {.size = kSize}));
+    EXPECT_TRUE(atlas.fields().TakePatches().empty()) << text << " is drawn once";
+    EXPECT_TRUE(atlas.pictures().TakePatches().empty()) << text << " is drawn once";
   }
   EXPECT_GT(atlas.generation(), 0);
 }

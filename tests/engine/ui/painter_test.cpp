@@ -2,6 +2,8 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/spawn_model.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/shared.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/paint/pictures.h"
@@ -59,18 +61,44 @@ TEST_F(UiPainter, BatchingKeepsTheOrderAndSurvivesALostContext) {
   const auto grid = ui::Grid(screen, "Grid", 3, {300, 300}, 40);
   for (int i = 0; i < 15; ++i) {
     const auto tile = ui::Box(grid, "Tile");
-    ui::Label(tile, "Letter", "I", 220).Plain(kPureBlue);
+    ui::Label(tile, "Letter", i == 4 ? "🔴" : "I", 220).Plain(kPureBlue);
     if (i == 7) ui::Box(tile, "Over", kPureRed);
   }
   for (int pass = 0; pass < 2; ++pass) {
+    // The glyphs' texels were only in the lost context's textures, so they are drawn again.
     Draw();
     EXPECT_THAT(At(0, 0), ColorNear(kPureRed, 0.02f));
     EXPECT_THAT(At(0, -320), ColorNear(kPureBlue, 0.02f));
+    const Color emoji = At(0, 340);
+    EXPECT_GT(emoji.r, emoji.b + 0.5f) << "The emoji, in the other sheet";
     EXPECT_THAT(At(100, -320), ColorNear(kWhite, 0.02f));
     EXPECT_THAT(PixelAt({5, 478}), ColorNear(kBlack, 0.02f));
-    EXPECT_LE(renderer->stats().drawCalls, 4) << "No scene is drawn behind the backdrop either";
+    EXPECT_LE(renderer->stats().drawCalls, 5) << "No scene is drawn behind the backdrop either";
     LoseContext();
   }
+}
+
+TEST_F(UiPainter, GlyphSheetsThatGrowKeepTheGlyphsTheyHeld) {
+  const auto screen = ui::ScreenCanvas("Screen");
+  ui::Backdrop(screen).Colored(kBlack).Gradient(kBlack);
+  ui::Label(screen, "Early", "I🔴", 220).Plain(kPureBlue).At({0, 400});
+  const Bitmap early = Draw();
+  const GlyphAtlas& atlas = Shared<GlyphAtlas>();
+  const int fields = atlas.fields().height();
+  const int pictures = atlas.pictures().height();
+
+  // Shown for one frame: glyphs of other heights, and emoji at other resolutions.
+  const auto more = ui::Node(screen, "More").Sized({1000, 1000}).At({0, -500});
+  ui::Label(more, "Glyphs",
+            "ABCDEFGHJKLMNOPQRSTUVWXYZ abcdefhijklmnopqrstuvwxyz 0123456789 設定言語音楽 🎁🍉🟢",
+            30)
+      .Wrapped();
+  ui::Label(more, "Emoji", "🍊", 440);
+  Draw();
+  more.object().SetActive(false);
+  ASSERT_GT(atlas.fields().height(), fields);
+  ASSERT_GT(atlas.pictures().height(), pictures);
+  EXPECT_TRUE(Draw().pixels == early.pixels);
 }
 
 TEST_F(UiPainter, WorldCanvasesAreHiddenByNearerThingsAndModelsShowInOverlays) {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -75,13 +76,12 @@ void Texture::UploadRows(const Bitmap& bitmap, int first, int count) {
                   &bitmap.pixels[static_cast<std::size_t>(first) * bitmap.width]);
 }
 
-void Texture::UploadTexels(IVec2 size, int bytesPerTexel, const std::uint8_t* texels) {
+void Texture::ResizeTexels(IVec2 size, int bytesPerTexel, IVec2 kept) {
+  const GLuint old = std::exchange(id_, 0);
+  glGenTextures(1, &id_);
   Bind(kEditingUnit);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const GLenum format = FormatOf(bytesPerTexel);
-  glTexImage2D(GL_TEXTURE_2D, 0, bytesPerTexel == 1 ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format,
-               GL_UNSIGNED_BYTE, texels);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, bytesPerTexel == 1 ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
+               FormatOf(bytesPerTexel), GL_UNSIGNED_BYTE, nullptr);
   SetSampling(GL_CLAMP_TO_EDGE);
   if (bytesPerTexel == 1) {
     // A quarter of the memory of white texels that differ only in alpha, and read the same.
@@ -90,16 +90,29 @@ void Texture::UploadTexels(IVec2 size, int bytesPerTexel, const std::uint8_t* te
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
+  kept = glm::min(kept, size);
+  if (kept.x > 0 && kept.y > 0) {
+    // Read from a framebuffer that holds the old texture. Rows keep their numbers, so the top row
+    // stays first.
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, old, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kept.x, kept.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteFramebuffers(1, &framebuffer);
+  }
+  glDeleteTextures(1, &old);
 }
 
-void Texture::UploadTexelRows(IVec2 size, int bytesPerTexel, const std::uint8_t* texels, int first,
-                              int count) {
-  if (count <= 0) return;
+void Texture::UploadTexels(IVec2 at, IVec2 size, int bytesPerTexel, const std::uint8_t* texels) {
+  if (size.x <= 0 || size.y <= 0) return;
   Bind(kEditingUnit);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, count, FormatOf(bytesPerTexel),
-                  GL_UNSIGNED_BYTE,
-                  &texels[static_cast<std::size_t>(first) * size.x * bytesPerTexel]);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, FormatOf(bytesPerTexel),
+                  GL_UNSIGNED_BYTE, texels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 

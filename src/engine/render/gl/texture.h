@@ -25,12 +25,13 @@ class Texture final {
   void Upload(const Bitmap& bitmap, Alpha alpha);
   /// Replaces some rows of what was uploaded from a bitmap of the same size, keeping their alpha.
   void UploadRows(const Bitmap& bitmap, int first, int count);
-  /// Rows of texels, top row first, without mipmaps: of one byte each, read as white with that
-  /// alpha, or of four, read as they are.
-  void UploadTexels(IVec2 size, int bytesPerTexel, const std::uint8_t* texels);
-  /// Replaces some rows of what UploadTexels gave, from texels of the same size and kind.
-  void UploadTexelRows(IVec2 size, int bytesPerTexel, const std::uint8_t* texels, int first,
-                       int count);
+  /// Makes it rows of texels, top row first, without mipmaps: of one byte each, read as white
+  /// with that alpha, or of four, read as they are. The texels of the rectangle `kept` from the
+  /// top left corner of what it held before, of the same kind, are copied on the GPU; the rest is
+  /// undefined.
+  void ResizeTexels(IVec2 size, int bytesPerTexel, IVec2 kept = {});
+  /// Replaces a rectangle of what ResizeTexels made, with rows of texels of its kind.
+  void UploadTexels(IVec2 at, IVec2 size, int bytesPerTexel, const std::uint8_t* texels);
   /// Makes room for something to be drawn into it.
   void Allocate(IVec2 size, Format format);
   void Bind(int unit) const;

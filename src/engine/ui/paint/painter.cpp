@@ -21,22 +21,22 @@ void main() {
   color = vec4(colorIn.rgb * colorIn.a, colorIn.a);
 })";
 
-constexpr std::string_view kFlatShader = R"(
-in vec4 color;
-out vec4 result;
-void main() { result = color; })";
-
-// Glyphs and pictures, each of which would otherwise be a program of its own, and a software
-// renderer keeps most of a megabyte for every program. lookup.z and lookup.w are the edge and the
-// sharpness of a QuadShading. Pictures are premultiplied; the emoji among the glyphs have straight
-// alpha.
-constexpr std::string_view kTexturedShader = R"(
+// Flat colour, glyphs and pictures, each of which would otherwise be a program of its own, and a
+// software renderer keeps most of a megabyte for every program. lookup.z and lookup.w are the edge
+// and the sharpness of a QuadShading. Pictures are premultiplied; the emoji among the glyphs have
+// straight alpha.
+constexpr std::string_view kFragmentShader = R"(
+uniform bool plain;  // Flat colour, without a texture.
 uniform sampler2D picture;
 uniform bool premultiplied;
 in vec4 lookup;
 in vec4 color;
 out vec4 result;
 void main() {
+  if (plain) {
+    result = color;
+    return;
+  }
   vec4 texel = texture(picture, lookup.xy);
   if (premultiplied) {
     result = color * (lookup.z < -1.5 ? texel.aaaa : texel);
@@ -50,12 +50,14 @@ void main() {
 }  // namespace
 
 Painter::Painter(gl::Device&)
-    : flat_(kVertexShader, kFlatShader),
-      textured_(kVertexShader, kTexturedShader),
+    : program_(kVertexShader, kFragmentShader),
       buffers_({sizeof(SketchVertex),
                 {{0, 4, offsetof(SketchVertex, position)},
                  {1, 4, offsetof(SketchVertex, texture)},
-                 {2, 4, offsetof(SketchVertex, color)}}}) {}
+                 {2, 4, offsetof(SketchVertex, color)}}}) {
+  // The glyphs' only texels were in the textures of the context before this one, if there was one.
+  Shared<GlyphAtlas>().Forget();
+}
 
 Sketch& Painter::SketchFor(DrawContext& context, bool depthTest) {
   if (depthTest != depthTest_) Flush(context);
@@ -90,19 +92,17 @@ void Painter::Flush(DrawContext& context) {
 }
 
 void Painter::Use(Paint::Kind kind) {
-  if (kind == Paint::Kind::Flat) {
-    flat_.Use();
-  } else if (kind == Paint::Kind::Glyphs || kind == Paint::Kind::GlyphPictures) {
+  program_.Use();
+  program_.Set("plain", kind == Paint::Kind::Flat ? 1 : 0);
+  if (kind == Paint::Kind::Glyphs || kind == Paint::Kind::GlyphPictures) {
     const SheetTexture& sheet = kind == Paint::Kind::Glyphs ? glyphFields_ : glyphPictures_;
     const int width =
         kind == Paint::Kind::Glyphs ? GlyphAtlas::kFieldWidth : GlyphAtlas::kPictureWidth;
-    textured_.Use();
-    textured_.Set("premultiplied", 0);
-    textured_.Set("textureScale", 1.0f / Vec2(width, sheet.height));
-  } else {
-    textured_.Use();
-    textured_.Set("premultiplied", 1);
-    textured_.Set("textureScale", Vec2(1));
+    program_.Set("premultiplied", 0);
+    program_.Set("textureScale", 1.0f / Vec2(width, sheet.height));
+  } else if (kind != Paint::Kind::Flat) {
+    program_.Set("premultiplied", 1);
+    program_.Set("textureScale", Vec2(1));
   }
 }
 
@@ -119,16 +119,15 @@ const gl::Texture* Painter::TextureFor(DrawContext& context, const Paint& paint)
   return &context.device.TextureOf(std::get<std::shared_ptr<const Bitmap>>(source));
 }
 
-const gl::Texture& Painter::Refreshed(SheetTexture& uploaded, const GlyphSheet& sheet) {
-  const IVec2 size(sheet.width(), sheet.height());
-  if (std::exchange(uploaded.height, sheet.height()) != sheet.height()) {
-    uploaded.texture.UploadTexels(size, sheet.bytesPerTexel(), sheet.texels().data());
-  } else if (uploaded.revision != sheet.revision()) {
-    const GlyphSheet::Rows rows = sheet.RowsChangedSince(uploaded.revision);
-    uploaded.texture.UploadTexelRows(size, sheet.bytesPerTexel(), sheet.texels().data(), rows.first,
-                                     rows.count);
+const gl::Texture& Painter::Refreshed(SheetTexture& uploaded, GlyphSheet& sheet) {
+  const int width = sheet.width();
+  if (const int height = std::exchange(uploaded.height, sheet.height()); height != sheet.height()) {
+    uploaded.texture.ResizeTexels({width, sheet.height()}, sheet.bytesPerTexel(), {width, height});
   }
-  uploaded.revision = sheet.revision();
+  for (const GlyphPatch& patch : sheet.TakePatches()) {
+    uploaded.texture.UploadTexels(patch.texel, patch.size, sheet.bytesPerTexel(),
+                                  patch.texels.data());
+  }
   return uploaded.texture;
 }
 

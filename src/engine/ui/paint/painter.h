@@ -23,16 +23,15 @@ class Painter final {
   void Use(Paint::Kind kind);
   const gl::Texture* TextureFor(DrawContext& context, const Paint& paint);
 
-  /// A texture kept up to date with one of the glyph atlas's sheets.
+  /// A texture kept up to date with one of the glyph atlas's sheets: it holds the only copy of
+  /// their texels.
   struct SheetTexture {
     gl::Texture texture;
     int height = 0;
-    std::uint32_t revision = 0;
   };
-  static const gl::Texture& Refreshed(SheetTexture& uploaded, const GlyphSheet& sheet);
+  static const gl::Texture& Refreshed(SheetTexture& uploaded, GlyphSheet& sheet);
 
-  gl::Program flat_;
-  gl::Program textured_;  ///< Glyphs and pictures.
+  gl::Program program_;  ///< Flat colour, glyphs and pictures alike.
   gl::Buffers buffers_;
   SheetTexture glyphFields_;
   SheetTexture glyphPictures_;
