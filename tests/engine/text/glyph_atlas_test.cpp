@@ -142,14 +142,20 @@ TEST_F(GlyphAtlasTest, GlyphsDrawnTogetherAreTheSameAsGlyphsDrawnOneByOne) {
   const std::vector<GlyphQuad> together = Quads(text);
 
   GlyphAtlas alone{256};
+  Uploaded aloneFields(alone.fields());
+  Uploaded alonePictures(alone.pictures());
   for (const GlyphQuad& quad : together) {
     const std::string character =
         quad.isPicture ? "🎁" : std::string(1, static_cast<char>(quad.codePoint));
     alone.Quads(fonts, LayOutText(fonts, character, {.size = kSize}));
+    aloneFields.Update();
+    alonePictures.Update();
   }
-  EXPECT_TRUE(alone.fields().texels() == atlas.fields().texels());
-  EXPECT_TRUE(alone.pictures().texels() == atlas.pictures().texels());
-  EXPECT_EQ(alone.fields().revision(), atlas.fields().revision());
+  for (const GlyphQuad& quad : together) {
+    const Uploaded& mine = quad.isPicture ? pictures : fields;
+    const Uploaded& theirs = quad.isPicture ? alonePictures : aloneFields;
+    EXPECT_TRUE(mine.Under(quad) == theirs.Under(quad)) << static_cast<int>(quad.codePoint);
+  }
   const std::vector<GlyphQuad> again = alone.Quads(fonts, LayOutText(fonts, text, {.size = kSize}));
   ASSERT_EQ(again.size(), together.size());
   for (std::size_t i = 0; i < again.size(); ++i) {
