@@ -12,7 +12,9 @@ namespace dorvent::engine {
 namespace {
 
 constexpr float kWorldReach = 20000;
-constexpr unsigned kMaxSolids = 16000;
+/// The broad phase keeps room for this many from the start, about a hundred bytes each: many times
+/// what the largest course holds with every piece that can be cut from it.
+constexpr unsigned kMaxSolids = 4096;
 constexpr int kPooledContacts = 512;
 constexpr int kIterations = 6;
 /// Surfaces this close count as touching.
