@@ -23,9 +23,10 @@ float Gloss(const Material& material) {
   return material.lit && material.gloss >= kLeastGloss ? Clamp01(material.gloss) : 0;
 }
 
-/// Gives 0 for points at depth `start` and 1 for those at `end`.
-Vec4 DepthRamp(const DrawList& list, float start, float end) {
-  return Vec4(list.forward, list.DepthOf({}) - start) / std::max(end - start, 0.001f);
+/// Gives 0 at depth `start` and 1 at `end`, as d * x + y.
+Vec2 DepthRamp(float start, float end) {
+  const float length = std::max(end - start, 0.001f);
+  return {1 / length, -start / length};
 }
 
 void SetLight(gl::Program& program, const Material& material, const Lighting& lighting) {
@@ -45,8 +46,8 @@ void SetShadows(gl::Program& program, const DrawList& list, const PassSetup::Sha
   program.Set("toShadowMap", clipToTexture * shadows.volume.viewProjection);
   program.Set("shadowLift", shadows.volume.texel * (shadows.soft ? 1.6f : 0.8f));
   program.Set("shadowSpread", 0.9f / static_cast<float>(shadows.volume.mapSize));
-  program.Set("shadowFadePlane",
-              DepthRamp(list, list.shadowDistance * kShadowFadeStart, list.shadowDistance));
+  program.Set("shadowFadeRamp",
+              DepthRamp(list.shadowDistance * kShadowFadeStart, list.shadowDistance));
 }
 
 }  // namespace
@@ -95,8 +96,8 @@ void MeshPass::Draw(std::span<const MeshItem* const> items, const DrawList& list
   program.Set("coverage", (opaque ? Vec2(0, 1) : Vec2(1, 0)) * setup.opacity);
   program.Set("hiding", additive ? 0.0f : 1.0f);
   program.Set("fogColor", Rgb(additive ? kBlack : fog.color));
-  program.Set("fogPlane",
-              fog.enabled && material.fogged ? DepthRamp(list, fog.start, fog.end) : Vec4(0));
+  program.Set("depthPlane", Vec4(list.forward, list.DepthOf({})));
+  program.Set("fogRamp", fog.enabled && material.fogged ? DepthRamp(fog.start, fog.end) : Vec2(0));
   SetLight(program, material, setup.lighting);
   if (first.receivesShadow) SetShadows(program, list, setup.shadows);
   program.Set("textured", material.texture ? 1 : 0);

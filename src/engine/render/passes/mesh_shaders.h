@@ -25,18 +25,19 @@ uniform vec3 toSun;
 uniform vec3 sun;
 uniform vec3 fromAbove;
 uniform vec3 fromBelow;
-uniform vec4 fogPlane;
+uniform vec4 depthPlane;  // Gives a point's depth ahead of the eye.
 uniform vec2 textureOffset;
 uniform mat4 toShadowMap;
 uniform float shadowLift;
-uniform vec4 shadowFadePlane;
 
-out vec4 shadeAndFog;
+// Packed four to a vector, since a software renderer works out each vector for every triangle.
+out vec4 shadeAndDepth;
 out vec4 sunlitAndAlpha;
-out vec2 textureAt;
-out vec3 offHighlight;
+out vec4 textureAtAndOffHighlight;  // And the last of offHighlight in shadowAt.w, or alone.
 #ifdef SHADOWED
-out vec4 shadowAtAndFade;
+out vec4 shadowAt;
+#else
+out float offHighlightZ;
 #endif
 
 void main() {
@@ -48,20 +49,22 @@ void main() {
   vec3 facing = normalize((normal / squaredScale) * turn);
   float toward = max(dot(facing, toSun), 0.0);
   vec4 albedo = color * tint;
-  shadeAndFog = vec4(albedo.rgb * mix(fromBelow, fromAbove, facing.y * 0.5 + 0.5),
-                     dot(fogPlane, world));
+  shadeAndDepth = vec4(albedo.rgb * mix(fromBelow, fromAbove, facing.y * 0.5 + 0.5),
+                       dot(depthPlane, world));
   sunlitAndAlpha = vec4(albedo.rgb * sun * toward * (1.4 - 0.4 * toward), albedo.a);
-  textureAt = uv + textureOffset;
-  offHighlight = facing - normalize(toSun + normalize(eye - world.xyz));
+  vec3 offHighlight = facing - normalize(toSun + normalize(eye - world.xyz));
+  textureAtAndOffHighlight = vec4(uv + textureOffset, offHighlight.xy);
 #ifdef SHADOWED
-  shadowAtAndFade = vec4((toShadowMap * (world + vec4(facing * shadowLift, 0.0))).xyz,
-                         dot(shadowFadePlane, world));
+  shadowAt = vec4((toShadowMap * (world + vec4(facing * shadowLift, 0.0))).xyz, offHighlight.z);
+#else
+  offHighlightZ = offHighlight.z;
 #endif
 })";
 
 inline constexpr std::string_view kMeshFragmentShader = R"(
 uniform vec3 emission;
 uniform vec3 fogColor;
+uniform vec2 fogRamp;   // The fog at a depth d is clamped d * x + y.
 uniform vec2 coverage;  // The opacity is x times the surface's alpha, plus y.
 uniform float hiding;   // 0 where the surface only adds light.
 
@@ -69,20 +72,22 @@ uniform bool textured;
 uniform mediump sampler2D picture;
 uniform vec2 highlight;  // Tightness and strength, which is 0 on a matte surface.
 
-in vec4 shadeAndFog;
+in vec4 shadeAndDepth;
 in vec4 sunlitAndAlpha;
-in vec2 textureAt;
-in vec3 offHighlight;
+in vec4 textureAtAndOffHighlight;
 #ifdef SHADOWED
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowSpread;
-in vec4 shadowAtAndFade;
+uniform vec2 shadowFadeRamp;  // Shadows fade by d * x + y.
+in vec4 shadowAt;
+#else
+in float offHighlightZ;
 #endif
 out vec4 result;
 
 float Sunshine() {
 #ifdef SHADOWED
-  vec3 at = shadowAtAndFade.xyz;
+  vec3 at = shadowAt.xyz;
 #ifdef SOFT
   vec3 a = vec3(shadowSpread, 0.4 * shadowSpread, 0.0);
   vec3 b = vec3(-a.y, a.x, 0.0);
@@ -91,7 +96,7 @@ float Sunshine() {
 #else
   float clear = texture(shadowMap, at);
 #endif
-  return min(max(clear, shadowAtAndFade.w), 1.0);
+  return min(max(clear, shadeAndDepth.w * shadowFadeRamp.x + shadowFadeRamp.y), 1.0);
 #else
   return 1.0;
 #endif
@@ -99,19 +104,25 @@ float Sunshine() {
 
 void main() {
   float sunshine = Sunshine();
-  vec3 light = shadeAndFog.rgb + sunlitAndAlpha.rgb * sunshine;
+  vec3 light = shadeAndDepth.rgb + sunlitAndAlpha.rgb * sunshine;
   float alpha = sunlitAndAlpha.a;
   if (textured) {
-    vec4 texel = texture(picture, textureAt);
+    vec4 texel = texture(picture, textureAtAndOffHighlight.xy);
     light *= texel.rgb / max(texel.a, 0.004);
     alpha *= texel.a;
   }
   if (highlight.y > 0.0) {
+#ifdef SHADOWED
+    vec3 offHighlight = vec3(textureAtAndOffHighlight.zw, shadowAt.w);
+#else
+    vec3 offHighlight = vec3(textureAtAndOffHighlight.zw, offHighlightZ);
+#endif
     float shine = max(1.0 - highlight.x * dot(offHighlight, offHighlight), 0.0);
     shine *= shine;
     light += shine * shine * highlight.y * sunshine;
   }
-  light = mix(light + emission, fogColor, clamp(shadeAndFog.w, 0.0, 1.0));
+  float fog = clamp(shadeAndDepth.w * fogRamp.x + fogRamp.y, 0.0, 1.0);
+  light = mix(light + emission, fogColor, fog);
   result = vec4(light, hiding) * (alpha * coverage.x + coverage.y);
 })";
 
