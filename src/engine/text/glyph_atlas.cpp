@@ -25,6 +25,11 @@ int HalvingsFor(float pixelsPerEm) {
   return halvings;
 }
 
+/// For a glyph of a layout drawn at that scale: pictures are kept halved, fields whole.
+int HalvingsOf(bool isPicture, const TextLayout& layout, float pixelsPerUnit) {
+  return isPicture ? HalvingsFor(layout.size * pixelsPerUnit) : 0;
+}
+
 /// A short piece of a strike-through, centred on the origin.
 RasterGlyph RulePiece() {
   const IVec2 size(32, 14);
@@ -117,7 +122,7 @@ std::vector<GlyphQuad> GlyphAtlas::CollectQuads(Fonts& fonts, const TextLayout& 
   std::vector<GlyphQuad> quads;
   for (const PlacedGlyph& glyph : layout.glyphs) {
     const bool isPicture = fonts.Face(glyph.id.font).colored();
-    const int halvings = isPicture ? HalvingsFor(layout.size * pixelsPerUnit) : 0;
+    const int halvings = HalvingsOf(isPicture, layout, pixelsPerUnit);
     quads.push_back(place(Glyph(fonts, glyph.id, halvings, isPicture), glyph.origin, glyph.color));
     quads.back().isPicture = isPicture;
     quads.back().character = glyph.character;
@@ -139,14 +144,12 @@ void GlyphAtlas::DrawMissing(Fonts& fonts, const TextLayout& layout, float pixel
   std::vector<Missing> missing;
   for (const PlacedGlyph& glyph : layout.glyphs) {
     FontFace& face = fonts.Face(glyph.id.font);
-    const std::pair key(glyph.id, face.colored() ? HalvingsFor(layout.size * pixelsPerUnit) : 0);
+    const std::pair key(glyph.id, HalvingsOf(face.colored(), layout, pixelsPerUnit));
     if (entries_.contains(key) || std::ranges::find(missing, key, &Missing::key) != missing.end()) {
       continue;
     }
     missing.push_back({key, &face, face.Rasterize(glyph.id.index)});
   }
-  // One alone is drawn when it is needed, as before.
-  if (missing.size() < 2) return;
   ForEachAtOnce(static_cast<int>(missing.size()), [&](int index) {
     Missing& glyph = missing[index];
     glyph.image = glyph.face->Finish(glyph.raster, glyph.key.second);

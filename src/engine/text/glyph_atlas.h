@@ -117,6 +117,8 @@ class GlyphAtlas final {
   };
 
   std::vector<GlyphQuad> CollectQuads(Fonts& fonts, const TextLayout& layout, float pixelsPerUnit);
+  /// Stores the glyphs that the layout needs and the atlas lacks, in the order that they come:
+  /// each is drawn by its font, then all are turned into fields or pictures at once.
   void DrawMissing(Fonts& fonts, const TextLayout& layout, float pixelsPerUnit);
   Entry Glyph(Fonts& fonts, GlyphId id, int halvings, bool isPicture);
   Entry Rule();
