@@ -16,10 +16,12 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 add_compile_options(
   -Wall -Wextra -Werror -Wno-missing-field-initializers
   -ffp-contract=off  # The same seed and taps give the same game on every processor.
-  -gline-tables-only -fdebug-compilation-dir=.)
+  -gline-tables-only -fdebug-compilation-dir=.
+  # With the linker's options below, code that nothing calls, and identical copies, are left out.
+  -ffunction-sections -fdata-sections)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 # Libraries that nothing calls, such as Bullet's soft bodies, would be loaded with every program.
-add_link_options(-fuse-ld=lld-19 LINKER:--as-needed)
+add_link_options(-fuse-ld=lld-19 LINKER:--as-needed LINKER:--gc-sections LINKER:--icf=safe)
 
 if(DORVENT_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1")
