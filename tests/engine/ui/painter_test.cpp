@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/spawn_model.h"
@@ -147,6 +149,21 @@ TEST_F(UiPainter, PicturesDrawnAheadWaitTheirTurnAndCostNothingWhenShown) {
   EXPECT_THAT(At(-300, 600), ColorNear(kWhite, 0.02f));
   icon->sprite = ui::ModelPicture{"targets/orange"};
   EXPECT_GT(drawCalls(), shown);
+}
+
+TEST_F(UiPainter, APictureOfModelsIsALittleOverTheSizeItIsShownAtAndComesInAFewSizes) {
+  constexpr float kLargest = 512;
+  std::set<int> sides;
+  for (float pixels = 1; pixels <= 600; ++pixels) {
+    const IVec2 size = ui::RenderedPicture(ui::ModelPicture{"targets/apple"}, pixels)->size();
+    sides.insert(size.x);
+    ASSERT_EQ(size.x, size.y);
+    ASSERT_GE(size.x, std::min(pixels, kLargest)) << "Not blurred at " << pixels << " pixels";
+    if (pixels >= 32 && pixels <= kLargest) {
+      ASSERT_LE(size.x, 1.5f * pixels) << "No more than twice the texels at " << pixels;
+    }
+  }
+  EXPECT_LE(sides.size(), 9u) << "Something that grows into view is drawn a few times only";
 }
 
 TEST_F(UiPainter, APictureAskedForAgainWhileItWaitsWaitsOnce) {

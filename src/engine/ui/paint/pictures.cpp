@@ -14,10 +14,21 @@
 namespace dorvent::engine::ui {
 namespace {
 
-constexpr int kSmallestModelPicture = 128;
+constexpr int kSmallestModelPicture = 32;
 constexpr int kLargestModelPicture = 512;
 /// A picture of models that has not been shown for this many frames has gone with its screen.
 constexpr std::int64_t kFramesShown = 30;
+
+/// The side of a picture of models shown at that many pixels. Sides grow by a half and by a third
+/// in turn, 32, 48, 64, 96 and so on: a picture holds at most twice the texels that it shows, and
+/// one that grows into view is drawn at a few sizes only.
+int PictureSide(float pixels) {
+  int side = kSmallestModelPicture;
+  while (side < kLargestModelPicture && side < pixels) {
+    side = side % 3 == 0 ? side / 3 * 4 : side / 2 * 3;
+  }
+  return side;
+}
 
 class PictureCache final {
  public:
@@ -34,10 +45,7 @@ class PictureCache final {
   }
 
   RenderTexturePtr Of(const ModelPicture& picture, float pixels, std::function<bool()> keepWhile) {
-    int side = kSmallestModelPicture;
-    while (side < kLargestModelPicture && side < pixels) {
-      side *= 2;
-    }
+    const int side = PictureSide(pixels);
     const Vec3 angles = picture.rotation;
     const ModelPtr model = LoadModel(picture.model, {.colors = picture.colors});
     Drawn& drawn = models_[{model, angles.x, angles.y, angles.z, side}];
