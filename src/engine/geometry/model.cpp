@@ -1,12 +1,14 @@
 #include "engine/geometry/model.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <list>
 #include <set>
 #include <span>
 
 #include <fmt/format.h>
 
+#include "engine/async/workers.h"
 #include "engine/data/json.h"
 #include "engine/scene/shared.h"
 
@@ -74,6 +76,10 @@ std::string CacheKey(std::string_view name, const ModelVariant& variant) {
   return key;
 }
 
+ModelPtr Build(std::string_view name, const ModelVariant& variant) {
+  return BuildModel(Json::LoadAsset(fmt::format("models/{}.json", name)), variant);
+}
+
 }  // namespace
 
 const ModelPart* Model::FindPart(std::string_view name) const {
@@ -86,9 +92,34 @@ ModelPtr LoadModel(std::string_view name, const ModelVariant& variant) {
   std::string key = CacheKey(name, variant);
   if (ModelPtr cached = cache.Find(key)) return cached;
 
-  ModelPtr model = BuildModel(Json::LoadAsset(fmt::format("models/{}.json", name)), variant);
+  ModelPtr model = Build(name, variant);
   cache.Add(std::move(key), model);
   return model;
+}
+
+void PrefetchModels(std::span<const ModelRequest> requests) {
+  ModelCache& cache = Shared<ModelCache>();
+  std::vector<std::string> keys;
+  std::vector<const ModelRequest*> missing;
+  for (const ModelRequest& request : requests) {
+    std::string key = CacheKey(request.name, request.variant);
+    if (std::ranges::find(keys, key) != keys.end() || cache.Find(key)) continue;
+    keys.push_back(std::move(key));
+    missing.push_back(&request);
+  }
+  std::vector<ModelPtr> built(missing.size());
+  // Of bytes, not of bools, so that each thread writes its own.
+  std::vector<std::uint8_t> failed(missing.size(), 0);
+  ForEachAtOnce(static_cast<int>(missing.size()), [&](int index) {
+    try {
+      built[index] = Build(missing[index]->name, missing[index]->variant);
+    } catch (const DataError&) {
+      failed[index] = 1;  // LoadModel throws it where the model is asked for.
+    }
+  });
+  for (std::size_t index = 0; index < built.size(); ++index) {
+    if (failed[index] == 0) cache.Add(std::move(keys[index]), std::move(built[index]));
+  }
 }
 
 }  // namespace dorvent::engine

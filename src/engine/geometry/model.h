@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,5 +50,15 @@ ModelPtr BuildModel(const Json& description, const ModelVariant& variant = {});
 /// The model in assets/models/<name>.json, such as "targets/apple". Each variant is built at its
 /// first use, and kept while it is held or among those lately used. Throws DataError.
 ModelPtr LoadModel(std::string_view name, const ModelVariant& variant = {});
+
+struct ModelRequest {
+  std::string name;
+  ModelVariant variant;
+};
+
+/// Builds those of the models that LoadModel has not kept, on several threads at once, so that it
+/// then finds them: for a caller that knows which it will ask for next. One that cannot be built is
+/// left to LoadModel, which throws as it would have.
+void PrefetchModels(std::span<const ModelRequest> requests);
 
 }  // namespace dorvent::engine

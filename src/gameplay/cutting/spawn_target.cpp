@@ -80,11 +80,16 @@ KnifeTarget& SpawnTarget(Object& parent, core::MissionSliceTargetType kind,
   return SpawnTarget(parent, DescribeTarget(kind), options);
 }
 
+ModelRequest TargetModel(const TargetDescription& description, const TargetOptions& options) {
+  ModelRequest request{.name = description.model};
+  if (options.color) request.variant.colors["main"] = *options.color;
+  return request;
+}
+
 KnifeTarget& SpawnTarget(Object& parent, const TargetDescription& description,
                          const TargetOptions& options) {
-  ModelVariant variant;
-  if (options.color) variant.colors["main"] = *options.color;
-  const ModelPtr model = LoadModel(description.model, variant);
+  const ModelRequest request = TargetModel(description, options);
+  const ModelPtr model = LoadModel(request.name, request.variant);
   const ModelPart& body = model->parts.front();
 
   Object& object = parent.AddChild(description.name);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/geometry/model.h"
 #include "gameplay/cutting/knife_target.h"
 #include "gameplay/cutting/target_catalogue.h"
 
@@ -29,6 +30,9 @@ KnifeTarget& SpawnTarget(Object& parent, core::MissionSliceTargetType kind,
 /// The same for one that is not in the catalogue, such as a coin.
 KnifeTarget& SpawnTarget(Object& parent, const TargetDescription& description,
                          const TargetOptions& options = {});
+
+/// The model that SpawnTarget shows for it, to be built ahead of it.
+ModelRequest TargetModel(const TargetDescription& description, const TargetOptions& options);
 
 /// The bounds of that kind's model, from its foot, for laying out rows and stacks.
 Bounds TargetBounds(core::MissionSliceTargetType kind);

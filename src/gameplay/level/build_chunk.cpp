@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view kDeadlyPrefix = "Deadly";
 constexpr int kObstacleHullPoints = 20;
+constexpr std::string_view kSlabModel = "course/slab";
 
 /// MoveMe goes back and forth along X, so it rides on a rail that is turned the right way.
 Object& AddSlider(Object& anchor, const Chunk::Motion& motion) {
@@ -61,10 +62,38 @@ void AddTarget(Object& holder, const Chunk::Target& placed) {
   if (placed.isCoin) target.object().Add<rotateCoin>();
 }
 
-void AddProp(Object& holder, const Chunk::Prop& prop, const TrackColors& colors) {
+ModelVariant PropVariant(const Chunk::Prop& prop, const TrackColors& colors) {
   ModelVariant variant = prop.variant;
   if (!prop.isObstacle) variant.colors.merge(colors.variant().colors);
-  const ModelPtr model = LoadModel(prop.model, variant);
+  return variant;
+}
+
+ModelVariant SlabVariant(const Chunk::Slab& slab, const TrackColors& colors) {
+  ModelVariant variant = colors.variant();
+  variant.variables = {
+      {"width", slab.width}, {"height", slab.top - slab.bottom}, {"length", slab.to - slab.from}};
+  return variant;
+}
+
+/// The models of its slabs, targets and props, which are most of what a chunk builds.
+std::vector<ModelRequest> ModelsOf(const Chunk& chunk, const TrackColors& colors) {
+  std::vector<ModelRequest> models;
+  for (const Chunk::Slab& slab : chunk.track) {
+    models.push_back({std::string(kSlabModel), SlabVariant(slab, colors)});
+  }
+  for (const Chunk::Group& group : chunk.groups) {
+    for (const Chunk::Target& target : group.targets) {
+      models.push_back(TargetModel(*target.description, target.options));
+    }
+    for (const Chunk::Prop& prop : group.props) {
+      models.push_back({prop.model, PropVariant(prop, colors)});
+    }
+  }
+  return models;
+}
+
+void AddProp(Object& holder, const Chunk::Prop& prop, const TrackColors& colors) {
+  const ModelPtr model = LoadModel(prop.model, PropVariant(prop, colors));
   Object& object = SpawnModel(holder, *model, prop.model);
   object.SetLocalPosition(prop.position).SetLocalRotation(Euler(prop.angles));
   object.SetLocalScale(prop.scale);
@@ -104,6 +133,8 @@ Template ChunkTemplate(const ChunkRef& reference, const TrackColors& colors) {
 }
 
 void BuildChunk(Object& root, const Chunk& chunk, const TrackColors& colors) {
+  // Built all at once, on several threads, for the chunk to find as it asks for them one by one.
+  PrefetchModels(ModelsOf(chunk, colors));
   root.Add<TransformConnectionsHandler>().connetion =
       root.AddChild("Exit").SetLocalPosition(kForward * chunk.length);
 
@@ -133,10 +164,7 @@ void BuildChunk(Object& root, const Chunk& chunk, const TrackColors& colors) {
 
 Object& AddSlab(Object& parent, const Chunk::Slab& slab, const TrackColors& colors) {
   const Vec3 size(slab.width, slab.top - slab.bottom, slab.to - slab.from);
-  ModelVariant variant = colors.variant();
-  variant.variables = {{"width", size.x}, {"height", size.y}, {"length", size.z}};
-
-  Object& object = SpawnModel(parent, "course/slab", variant);
+  Object& object = SpawnModel(parent, kSlabModel, SlabVariant(slab, colors));
   object.SetTag(tags::kSafeSpot).SetLayer(core::layer::kSafeSpot);
   object.SetLocalPosition({0, slab.top, (slab.from + slab.to) / 2});
   object.Add<BoxCollider>(size, kUp * -size.y / 2.0f);

@@ -1,5 +1,8 @@
 #include "engine/geometry/model.h"
 
+#include <span>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/data/json.h"
@@ -51,6 +54,44 @@ TEST(Model, TheCacheLetsGoOfVariantsThatAreNeitherHeldNorInUse) {
   EXPECT_TRUE(forgotten.expired());
   EXPECT_FALSE(inUse.expired());
   EXPECT_EQ(slab(1), held);
+}
+
+TEST(Model, ModelsBuiltAheadOnSeveralThreadsAreTheSameAsThoseBuiltAlone) {
+  const Engine engine;
+  const ModelVariant blue{.colors = {{"main", Color::Hex(0x3862fa)}}};
+  const ModelVariant misspelt{.variables = {{"lenght", 7}}};
+  const std::vector<ModelRequest> requests{
+      {"targets/orange", {}},         {"targets/square_plank", blue},
+      {"targets/square_plank", blue}, {"course/slab", {.variables = {{"length", 7}}}},
+      {"course/slab", misspelt},      {"targets/no_such_thing", {}}};
+  ASSERT_NO_THROW(PrefetchModels(requests));
+
+  for (const ModelRequest& request : std::span(requests).first(4)) {
+    const ModelPtr loaded = LoadModel(request.name, request.variant);
+    const ModelPtr alone =
+        BuildModel(Json::LoadAsset(fmt::format("models/{}.json", request.name)), request.variant);
+    ASSERT_EQ(loaded->parts.size(), alone->parts.size()) << request.name;
+    for (std::size_t part = 0; part < alone->parts.size(); ++part) {
+      const ModelPart& ahead = loaded->parts[part];
+      const ModelPart& expected = alone->parts[part];
+      EXPECT_EQ(ahead.mesh->indices, expected.mesh->indices) << request.name;
+      ASSERT_EQ(ahead.mesh->vertices.size(), expected.mesh->vertices.size()) << request.name;
+      for (std::size_t i = 0; i < expected.mesh->vertices.size(); ++i) {
+        ASSERT_EQ(ahead.mesh->vertices[i].position, expected.mesh->vertices[i].position);
+        ASSERT_EQ(ahead.mesh->vertices[i].uv, expected.mesh->vertices[i].uv);
+        ASSERT_EQ(ahead.mesh->vertices[i].color, expected.mesh->vertices[i].color);
+      }
+      ASSERT_EQ(ahead.materials.size(), expected.materials.size());
+      for (std::size_t m = 0; m < expected.materials.size(); ++m) {
+        const auto& texture = expected.materials[m]->texture;
+        ASSERT_EQ(!ahead.materials[m]->texture, !texture);
+        if (texture) EXPECT_EQ(ahead.materials[m]->texture->pixels, texture->pixels);
+      }
+    }
+  }
+  // Those that could not be built throw where they are asked for, as they did.
+  EXPECT_THROW(LoadModel("course/slab", misspelt), DataError);
+  EXPECT_THROW(LoadModel("targets/no_such_thing"), DataError);
 }
 
 TEST(Model, EveryShapeIsClosedFacesOutwardAndHasItsVolume) {
