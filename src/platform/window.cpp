@@ -6,11 +6,9 @@
 
 #include <SDL.h>
 #include <SDL_opengles2.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/sdl_subsystem.h"
 
 namespace dorvent::platform {
@@ -23,19 +21,6 @@ constexpr float kMostOfDesktop = 0.92f;
 
 [[noreturn]] void Fail(std::string_view what) {
   throw WindowError(fmt::format("{}: {}", what, SDL_GetError()));
-}
-
-/// A software renderer allocates and frees megabytes in every frame. Handing them back to the
-/// system each time, as the C library would, doubles the time that a frame takes. Large blocks are
-/// the exception: given memory of their own, as they are at first, they go back when they are
-/// freed, where in the heap they would leave holes that the next frames fill only in part. Fixing
-/// the threshold keeps the C library from raising it when such a block is freed.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-  constexpr int kKilobyte = 1 << 10;
-  mallopt(M_TRIM_THRESHOLD, 32 * 1024 * kKilobyte);
-  mallopt(M_MMAP_THRESHOLD, 128 * kKilobyte);
-#endif
 }
 
 void SetHints(bool offscreen) {

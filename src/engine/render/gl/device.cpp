@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/memory.h"
+
 namespace dorvent::engine::gl {
 namespace {
 
@@ -11,6 +13,8 @@ namespace {
 /// is: most are drawn in every frame or never again, such as those of models that were seen only
 /// in pictures.
 constexpr int kIdleFramesKept = 120;
+/// About once a second.
+constexpr int kFramesBetweenGivingBackMemory = 60;
 
 void Switch(GLenum capability, bool on) {
   (on ? glEnable : glDisable)(capability);
@@ -54,6 +58,7 @@ void Device::Draw(const Buffers& buffers, Submesh range, int instances) {
 
 DrawStats Device::EndFrame() {
   textures_.DropDead(kIdleFramesKept);
+  if (++frames_ % kFramesBetweenGivingBackMemory == 0) platform::GiveBackFreedMemory();
   return std::exchange(stats_, {});
 }
 

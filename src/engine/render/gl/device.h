@@ -56,7 +56,8 @@ class Device final {
   /// Draws with the program in use. `instances` is for buffers that have records for them.
   void Draw(const Buffers& buffers, Submesh range, int instances = 1);
 
-  /// Frees the textures of dead bitmaps, and returns what was drawn since the last call.
+  /// Frees the textures of dead bitmaps, now and then hands the memory that the frames freed back
+  /// to the system, and returns what was drawn since the last call.
   DrawStats EndFrame();
 
  private:
@@ -70,6 +71,7 @@ class Device final {
   MirrorCache<Bitmap, Upload> textures_;
   std::map<std::type_index, std::shared_ptr<void>> resources_;
   DrawStats stats_;
+  int frames_ = 0;
 };
 
 }  // namespace dorvent::engine::gl

@@ -1,0 +1,30 @@
+#include "platform/memory.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace dorvent::platform {
+
+/// A software renderer allocates and frees megabytes in every frame. Handing them back to the
+/// system each time, as the C library would, doubles the time that a frame takes. Large blocks are
+/// the exception: given memory of their own, as they are at first, they go back when they are
+/// freed, where in the heap they would leave holes that the next frames fill only in part. Fixing
+/// the threshold keeps the C library from raising it when such a block is freed.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kKilobyte = 1 << 10;
+  mallopt(M_TRIM_THRESHOLD, 32 * 1024 * kKilobyte);
+  mallopt(M_MMAP_THRESHOLD, 128 * kKilobyte);
+#endif
+}
+
+/// What a frame frees lies between blocks that stay, where the heap cannot give it back by itself
+/// and the next frames reuse only part of it.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace dorvent::platform
