@@ -12,10 +12,12 @@ namespace dorvent::engine {
 namespace {
 
 constexpr float kWorldReach = 20000;
-/// The broad phase keeps room for this many from the start, about a hundred bytes each: many times
-/// what the largest course holds with every piece that can be cut from it.
-constexpr unsigned kMaxSolids = 4096;
-constexpr int kPooledContacts = 512;
+/// The broad phase keeps room for this many from the start, about 280 bytes each: six times what
+/// the largest course holds with every piece that can be cut from it.
+constexpr unsigned kMaxSolids = 2048;
+/// Made at the start, for the pairs that touch and how each is tested. More are allocated one by
+/// one, as the pieces of a large cut need.
+constexpr int kPooledContacts = 128;
 constexpr int kIterations = 6;
 /// Surfaces this close count as touching.
 constexpr float kTouchDistance = 0.005f;
