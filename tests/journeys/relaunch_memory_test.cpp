@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include <gmock/gmock.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -7,25 +5,15 @@
 
 #include "drive/navigator.h"
 #include "drive/session.h"
+#include "support/process_memory.h"
 
 namespace dorvent::drive {
 namespace {
 
 constexpr double kMegabyte = 1 << 20;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
-
 double ResidentMegabytes() {
-  long totalPages = 0;
-  long residentPages = 0;
-  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-  return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / kMegabyte;
+  return static_cast<double>(test::ResidentBytes()) / kMegabyte;
 }
 
 double HeapInUseMegabytes() {
@@ -41,7 +29,8 @@ double HeapInUseMegabytes() {
 // must leave the process as it found it, or the figures of every later one are off by what the
 // earlier ones kept.
 TEST(RelaunchMemory, EachDrawnRunLeavesTheProcessAsTheFirstDid) {
-  if (kSanitized) GTEST_SKIP() << "the sanitizer holds freed memory back and keeps its own heap";
+  if (test::kSanitized)
+    GTEST_SKIP() << "the sanitizer holds freed memory back and keeps its own heap";
   constexpr int kRuns = 4;
   std::vector<double> heap;
   std::vector<double> resident;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <fstream>
+
+#include <unistd.h>
+
+namespace dorvent::test {
+
+/// Built with the address sanitizer, which keeps a heap of its own and holds freed memory back.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+inline constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
+/// The resident set of this process.
+inline long ResidentBytes() {
+  long totalPages = 0;
+  long residentPages = 0;
+  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+  return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+}  // namespace dorvent::test
