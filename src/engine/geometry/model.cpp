@@ -11,6 +11,7 @@
 #include "engine/async/workers.h"
 #include "engine/data/json.h"
 #include "engine/scene/shared.h"
+#include "engine/scene/time.h"
 
 namespace dorvent::engine {
 namespace {
@@ -18,6 +19,9 @@ namespace {
 /// Room for the models of several levels. Every slab's length and every world's colours make
 /// another variant, so there is no end to them.
 constexpr std::size_t kMostCachedBytes = 24 << 20;
+/// A model that nothing but the cache has held for this long, about five seconds, is let go:
+/// those drawn only in the pictures of a screen would otherwise stay through every level after it.
+constexpr std::int64_t kIdleFramesKept = 300;
 
 std::size_t BytesOf(const Model& model) {
   std::size_t bytes = 0;
@@ -41,6 +45,7 @@ class ModelCache final {
     const auto found = std::ranges::find(entries_, key, &Entry::key);
     if (found == entries_.end()) return nullptr;
     entries_.splice(entries_.begin(), entries_, found);
+    found->idleSince = kHeld;
     return found->model;
   }
 
@@ -55,11 +60,35 @@ class ModelCache final {
     }
   }
 
+  void DropIdle(std::int64_t frame) {
+    std::erase_if(entries_, [&](Entry& entry) {
+      if (HeldElsewhere(*entry.model, entry.model.use_count())) {
+        entry.idleSince = kHeld;
+        return false;
+      }
+      if (entry.idleSince == kHeld) entry.idleSince = frame;
+      if (frame - entry.idleSince < kIdleFramesKept) return false;
+      bytes_ -= BytesOf(*entry.model);
+      return true;
+    });
+  }
+
  private:
+  static constexpr std::int64_t kHeld = -1;
+
   struct Entry {
     std::string key;
     ModelPtr model;
+    std::int64_t idleSince = kHeld;  ///< The frame since which only the cache has held it.
   };
+
+  /// By whoever asked for it, or by what was made of it, such as the meshes of a course or their
+  /// copies on the GPU.
+  static bool HeldElsewhere(const Model& model, long holders) {
+    return holders > 1 || std::ranges::any_of(model.parts, [](const ModelPart& part) {
+             return part.mesh.use_count() > 1;
+           });
+  }
 
   std::list<Entry> entries_;  ///< The most recently used first.
   std::size_t bytes_ = 0;
@@ -95,6 +124,10 @@ ModelPtr LoadModel(std::string_view name, const ModelVariant& variant) {
   ModelPtr model = Build(name, variant);
   cache.Add(std::move(key), model);
   return model;
+}
+
+void DropIdleModels() {
+  Shared<ModelCache>().DropIdle(Time::Frame());
 }
 
 void PrefetchModels(std::span<const ModelRequest> requests) {

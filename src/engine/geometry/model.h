@@ -51,6 +51,10 @@ ModelPtr BuildModel(const Json& description, const ModelVariant& variant = {});
 /// first use, and kept while it is held or among those lately used. Throws DataError.
 ModelPtr LoadModel(std::string_view name, const ModelVariant& variant = {});
 
+/// Lets go of the models that LoadModel kept and that nothing else, nor any of their meshes, has
+/// held for a few seconds of frames. Called once a frame.
+void DropIdleModels();
+
 struct ModelRequest {
   std::string name;
   ModelVariant variant;

@@ -56,6 +56,30 @@ TEST(Model, TheCacheLetsGoOfVariantsThatAreNeitherHeldNorInUse) {
   EXPECT_EQ(slab(1), held);
 }
 
+TEST(Model, TheCacheLetsGoOfAModelOnlyOnceNothingHasHeldItOrItsMeshesForAWhile) {
+  Engine engine;
+  const auto runFrames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      engine.RunFrame(1.0 / 60);
+      DropIdleModels();
+    }
+  };
+  ModelPtr held = LoadModel("targets/apple");
+  auto mesh = held->parts.front().mesh;
+  const std::weak_ptr<const Model> model = held;
+  runFrames(400);
+  held.reset();
+  runFrames(400);
+  EXPECT_EQ(LoadModel("targets/apple").get(), model.lock().get()) << "its mesh is still in use";
+
+  mesh.reset();
+  runFrames(200);
+  EXPECT_FALSE(model.expired()) << "idle for less than a while";
+  runFrames(200);
+  EXPECT_TRUE(model.expired());
+  EXPECT_NE(LoadModel("targets/apple"), nullptr);
+}
+
 TEST(Model, ModelsBuiltAheadOnSeveralThreadsAreTheSameAsThoseBuiltAlone) {
   const Engine engine;
   const ModelVariant blue{.colors = {{"main", Color::Hex(0x3862fa)}}};
