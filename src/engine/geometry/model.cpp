@@ -54,7 +54,7 @@ class ModelCache final {
     entries_.push_front({std::move(key), std::move(model)});
     for (auto entry = entries_.end(); bytes_ > kMostCachedBytes && entry != entries_.begin();) {
       // To drop a model that somebody still holds would free nothing.
-      if ((--entry)->model.use_count() > 1) continue;
+      if (HeldElsewhere((--entry)->model)) continue;
       bytes_ -= BytesOf(*entry->model);
       entry = entries_.erase(entry);
     }
@@ -62,7 +62,7 @@ class ModelCache final {
 
   void DropIdle(std::int64_t frame) {
     std::erase_if(entries_, [&](Entry& entry) {
-      if (HeldElsewhere(*entry.model, entry.model.use_count())) {
+      if (HeldElsewhere(entry.model)) {
         entry.idleSince = kHeld;
         return false;
       }
@@ -84,8 +84,8 @@ class ModelCache final {
 
   /// By whoever asked for it, or by what was made of it, such as the meshes of a course or their
   /// copies on the GPU.
-  static bool HeldElsewhere(const Model& model, long holders) {
-    return holders > 1 || std::ranges::any_of(model.parts, [](const ModelPart& part) {
+  static bool HeldElsewhere(const ModelPtr& model) {
+    return model.use_count() > 1 || std::ranges::any_of(model->parts, [](const ModelPart& part) {
              return part.mesh.use_count() > 1;
            });
   }

@@ -46,14 +46,18 @@ TEST(Model, TheCacheLetsGoOfVariantsThatAreNeitherHeldNorInUse) {
   };
   const ModelPtr held = slab(1);
   const std::weak_ptr inUse = slab(2);
-  const std::weak_ptr forgotten = slab(3);
-  for (int length = 4; length < 5000 && !forgotten.expired(); ++length) {
+  // Older than the one forgotten, so that the cache comes to it first.
+  const std::weak_ptr onlyItsMeshHeld = slab(3);
+  const auto mesh = onlyItsMeshHeld.lock()->parts.front().mesh;
+  const std::weak_ptr forgotten = slab(4);
+  for (int length = 5; length < 5000 && !forgotten.expired(); ++length) {
     slab(static_cast<float>(length));
     slab(2);
   }
   EXPECT_TRUE(forgotten.expired());
   EXPECT_FALSE(inUse.expired());
   EXPECT_EQ(slab(1), held);
+  EXPECT_FALSE(onlyItsMeshHeld.expired()) << "dropping it would free nothing";
 }
 
 TEST(Model, TheCacheLetsGoOfAModelOnlyOnceNothingHasHeldItOrItsMeshesForAWhile) {
