@@ -144,10 +144,17 @@ void Physics::Deliver(IdPair pair, Callback callback) {
 void Physics::Tell(ColliderId receiver, ColliderId other, Callback callback) {
   const Collider* own = colliders_.Find(receiver);
   if (!own) return;
+  const Object* bodyObject = own->committedBody_ ? &own->committedBody_->object() : nullptr;
+  if (bodyObject == &own->object()) bodyObject = nullptr;
+  // Most colliders, such as those of loose pieces, have nobody listening: that is found out
+  // without gathering anything.
+  if (!own->object().GetComponent<ContactListener>() &&
+      (!bodyObject || !bodyObject->GetComponent<ContactListener>())) {
+    return;
+  }
   auto listeners = own->object().GetComponents<ContactListener>();
-  if (own->committedBody_ && &own->committedBody_->object() != &own->object()) {
-    std::ranges::copy(own->committedBody_->object().GetComponents<ContactListener>(),
-                      std::back_inserter(listeners));
+  if (bodyObject) {
+    std::ranges::copy(bodyObject->GetComponents<ContactListener>(), std::back_inserter(listeners));
   }
 
   for (const Handle<ContactListener>& listener : listeners) {
