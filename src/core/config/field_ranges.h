@@ -17,5 +17,7 @@ inline constexpr int kMostCount = std::numeric_limits<int>::max();
 inline constexpr int kMostMultiplier = 1000;
 /// Things that a level builds one by one, each an object of its own (a knife to pick up, its icon).
 inline constexpr int kMostInLevel = 100;
+/// Levels looked ahead at once, each of them laid out in full to count its targets.
+inline constexpr int kMostLevelsAhead = 100;
 
 }  // namespace dorvent::core

@@ -25,7 +25,7 @@ void ChestroomConfig::VisitFields(corvane::FieldVisitor& field) {
 
 void ItemCollectionConfig::VisitFields(corvane::FieldVisitor& field) {
   field.Within("FirstTimeAppearance", FirstTimeAppearance, 0, kMostCount);
-  field.Within("NextLevelsForQuest", NextLevelsForQuest, 1, kMostCount);
+  field.Within("NextLevelsForQuest", NextLevelsForQuest, 1, kMostLevelsAhead);
   field.Within("RewardAmount", RewardAmount, 0, kMostCoins);
 }
 

@@ -129,6 +129,8 @@ TEST_F(RemoteConfigTest, NumbersThatWouldBreakTheGameAreClampedAndLoggedOnceByNa
        [] { return double(r().FirstKnifeUnlockChangeConfig.UnlockLevel); }, 0},
       {"ItemCollectionConfig", "NextLevelsForQuest", "0",
        [] { return double(r().ItemCollectionConfig.NextLevelsForQuest); }, 1},
+      {"ItemCollectionConfig", "NextLevelsForQuest", "1000000",
+       [] { return double(r().ItemCollectionConfig.NextLevelsForQuest); }, 100},
       {"ItemCollectionConfig", "RewardAmount", "2147483647",
        [] { return double(r().ItemCollectionConfig.RewardAmount); }, 100'000'000},
       {"WorldRankConfig", "activationGameCount", "-3",
