@@ -1,5 +1,9 @@
 #include "platform/memory.h"
 
+#include <fstream>
+
+#include <unistd.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -25,6 +29,13 @@ void GiveBackFreedMemory() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+}
+
+long ResidentBytes() {
+  long totalPages = 0;
+  long residentPages = 0;
+  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+  return residentPages * sysconf(_SC_PAGESIZE);
 }
 
 }  // namespace dorvent::platform

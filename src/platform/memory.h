@@ -10,4 +10,7 @@ void KeepFreedMemory();
 /// it is called now and then, between frames.
 void GiveBackFreedMemory();
 
+/// The bytes of this process's memory that are resident now.
+long ResidentBytes();
+
 }  // namespace dorvent::platform

@@ -5,6 +5,7 @@
 
 #include "drive/navigator.h"
 #include "drive/session.h"
+#include "platform/memory.h"
 #include "support/process_memory.h"
 
 namespace dorvent::drive {
@@ -13,7 +14,7 @@ namespace {
 constexpr double kMegabyte = 1 << 20;
 
 double ResidentMegabytes() {
-  return static_cast<double>(test::ResidentBytes()) / kMegabyte;
+  return static_cast<double>(platform::ResidentBytes()) / kMegabyte;
 }
 
 double HeapInUseMegabytes() {

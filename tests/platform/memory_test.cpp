@@ -26,14 +26,14 @@ TEST(Memory, WhatIsFreedBetweenBlocksThatStayGoesBackWhenAskedFor) {
     std::memset(freed.back(), 1, kBlock);
     staying.push_back(std::malloc(64));
   }
-  const long full = test::ResidentBytes();
+  const long full = platform::ResidentBytes();
   for (void* block : freed)
     std::free(block);
-  const long kept = test::ResidentBytes();
+  const long kept = platform::ResidentBytes();
   EXPECT_GT(kept, full - 2 * kMegabyte) << "the heap kept what was freed, as it should until asked";
 
   GiveBackFreedMemory();
-  EXPECT_LT(test::ResidentBytes(), kept - 12 * kMegabyte);
+  EXPECT_LT(platform::ResidentBytes(), kept - 12 * kMegabyte);
   for (void* block : staying)
     std::free(block);
 }

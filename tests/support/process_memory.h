@@ -1,9 +1,5 @@
 #pragma once
 
-#include <fstream>
-
-#include <unistd.h>
-
 namespace dorvent::test {
 
 /// Built with the address sanitizer, which keeps a heap of its own and holds freed memory back.
@@ -14,13 +10,5 @@ inline constexpr bool kSanitized = __has_feature(address_sanitizer);
 #else
 inline constexpr bool kSanitized = false;
 #endif
-
-/// The resident set of this process.
-inline long ResidentBytes() {
-  long totalPages = 0;
-  long residentPages = 0;
-  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-  return residentPages * sysconf(_SC_PAGESIZE);
-}
 
 }  // namespace dorvent::test

@@ -1,9 +1,8 @@
 #include "drive/frame_stats.h"
 
 #include <algorithm>
-#include <fstream>
 
-#include <unistd.h>
+#include "platform/memory.h"
 
 namespace dorvent::drive {
 namespace {
@@ -18,10 +17,7 @@ Json Summarize(std::vector<float> samples) {
 }
 
 float ResidentMegabytes() {
-  long totalPages = 0;
-  long residentPages = 0;
-  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-  return static_cast<float>(residentPages * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+  return static_cast<float>(platform::ResidentBytes()) / (1024 * 1024);
 }
 
 }  // namespace
