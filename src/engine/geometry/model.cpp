@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <set>
 #include <span>
 
@@ -105,9 +106,18 @@ std::string CacheKey(std::string_view name, const ModelVariant& variant) {
   return key;
 }
 
-ModelPtr Build(std::string_view name, const ModelVariant& variant) {
-  return BuildModel(Json::LoadAsset(fmt::format("models/{}.json", name)), variant);
+Json Description(std::string_view name) {
+  return Json::LoadAsset(fmt::format("models/{}.json", name));
 }
+
+ModelPtr Build(std::string_view name, const ModelVariant& variant) {
+  return BuildModel(Description(name), variant);
+}
+
+/// A few dozen bytes for each name measured.
+struct MeasuredModels {
+  std::map<std::string, Bounds, std::less<>> bounds;
+};
 
 }  // namespace
 
@@ -124,6 +134,15 @@ ModelPtr LoadModel(std::string_view name, const ModelVariant& variant) {
   ModelPtr model = Build(name, variant);
   cache.Add(std::move(key), model);
   return model;
+}
+
+Bounds ModelBounds(std::string_view name) {
+  auto& measured = Shared<MeasuredModels>().bounds;
+  if (const auto found = measured.find(name); found != measured.end()) return found->second;
+  const ModelPtr kept = Shared<ModelCache>().Find(CacheKey(name, {}));
+  const Bounds bounds = kept ? kept->bounds : MeasureModel(Description(name));
+  measured.emplace(name, bounds);
+  return bounds;
 }
 
 void DropIdleModels() {

@@ -47,9 +47,18 @@ struct ModelVariant {
 /// Throws DataError.
 ModelPtr BuildModel(const Json& description, const ModelVariant& variant = {});
 
+/// The bounds that BuildModel gives the model, found from its solids alone, which is much quicker
+/// than building it, as nothing is painted. Throws DataError.
+Bounds MeasureModel(const Json& description);
+
 /// The model in assets/models/<name>.json, such as "targets/apple". Each variant is built at its
 /// first use, and kept while it is held or among those lately used. Throws DataError.
 ModelPtr LoadModel(std::string_view name, const ModelVariant& variant = {});
+
+/// The bounds of LoadModel's plain model of that name: for laying things out by their size, where
+/// what is drawn may be a variant, or nothing at all. Each is kept for the run once measured.
+/// Throws DataError.
+Bounds ModelBounds(std::string_view name);
 
 /// Lets go of the models that LoadModel kept and that nothing else, nor any of their meshes, has
 /// held for a few seconds of frames. Called once a frame.

@@ -43,6 +43,24 @@ class ModelBuilder final {
     return model;
   }
 
+  /// The bounds that Build gives, of the same vertices placed the same way, with nothing painted.
+  Bounds Measure() {
+    ReadParts();
+    Bounds bounds;
+    for (const PartSource& part : parts_) {
+      const Mat4 fromPivot = glm::translate(Mat4(1), -part.pivot);
+      Bounds ofPart;
+      for (const SolidCopy& copy : part.copies) {
+        const Mat4 placement = fromPivot * copy.placement;
+        for (const Vertex& vertex : copy.solid->shaded.mesh.vertices) {
+          ofPart.Include(Vec3(placement * Vec4(vertex.position, 1)));
+        }
+      }
+      bounds.Include(ofPart.Transformed(glm::translate(Mat4(1), part.pivot)));
+    }
+    return bounds;
+  }
+
  private:
   struct PartSource {
     std::string name;
@@ -175,10 +193,23 @@ class ModelBuilder final {
 
 }  // namespace
 
-ModelPtr BuildModel(const Json& description, const ModelVariant& variant) {
+namespace {
+
+void CheckFields(const Json& description) {
   description.AllowOnly(
       {"palette", "variables", "gloss", "emission", "detail", "materials", "solids", "parts"});
+}
+
+}  // namespace
+
+ModelPtr BuildModel(const Json& description, const ModelVariant& variant) {
+  CheckFields(description);
   return ModelBuilder(description, variant).Build();
+}
+
+Bounds MeasureModel(const Json& description) {
+  CheckFields(description);
+  return ModelBuilder(description, {}).Measure();
 }
 
 }  // namespace dorvent::engine

@@ -90,8 +90,7 @@ class Arrangement final {
 
  private:
   Bounds BoundsOf(const TargetDescription& kind) const {
-    return LoadModel(kind.model)
-        ->bounds.Transformed(Compose({}, Euler(common_.angles), common_.scale));
+    return ModelBounds(kind.model).Transformed(Compose({}, Euler(common_.angles), common_.scale));
   }
 
   /// A pyramid's column leans by half a step for each layer.

@@ -1,6 +1,8 @@
 #include "engine/geometry/model.h"
 
+#include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -9,6 +11,7 @@
 #include "engine/geometry/mesh_tools.h"
 #include "engine/geometry/slicer.h"
 #include "engine/scene/engine.h"
+#include "platform/paths.h"
 
 namespace dorvent::engine {
 namespace {
@@ -194,6 +197,25 @@ TEST(Model, AVariantChangesColoursAndSizesAndPartsKeepTheirPivots) {
   EXPECT_EQ(model->bounds.min, Vec3(-0.5f, 2.5f, 0));
   EXPECT_EQ(arm.vertices[0].color, (Color{0.5f, 0, 0}.Packed()));
   EXPECT_THROW(Build(gate, {.variables = {{"lenght", 1}}}), DataError);
+}
+
+TEST(Model, MeasuringAModelGivesTheBoundsOfTheBuiltOneExactly) {
+  const Engine engine;
+  std::vector<std::string> names{"characters/apple_head", "course/belt", "course/portal"};
+  for (const auto& file :
+       std::filesystem::directory_iterator(platform::AssetPath("models/targets"))) {
+    names.push_back("targets/" + file.path().stem().string());
+  }
+  for (const std::string& name : names) {
+    const Json description = Json::LoadAsset(fmt::format("models/{}.json", name));
+    const Bounds built = BuildModel(description)->bounds;
+    const Bounds measured = MeasureModel(description);
+    EXPECT_EQ(measured.min, built.min) << name;
+    EXPECT_EQ(measured.max, built.max) << name;
+  }
+  EXPECT_EQ(ModelBounds("targets/apple").max, LoadModel("targets/apple")->bounds.max);
+  EXPECT_THROW(ModelBounds("targets/no_such_thing"), DataError);
+  EXPECT_THROW(MeasureModel(Json::Parse(R"({"solids": [{"blob": 1}]})", "thing.json")), DataError);
 }
 
 TEST(Model, ErrorsNameTheFileAndTheField) {
