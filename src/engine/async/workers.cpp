@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -42,8 +43,9 @@ bool Help(Job& job) {
   return last;
 }
 
-/// Threads that sleep until there is a job, and help with it. They are never stopped: they wait
-/// until the program ends, and a forked copy of it, which has none of them, does its jobs alone.
+/// Threads that sleep until there is a job, and help with it, or a task to run. They are never
+/// stopped: they wait until the program ends, and a forked copy of it, which has none of them, does
+/// its jobs alone.
 class Helpers final {
  public:
   Helpers() {
@@ -74,18 +76,34 @@ class Helpers final {
     if (job->error) std::rethrow_exception(job->error);
   }
 
+  void Queue(std::function<void()> task) {
+    {
+      const std::scoped_lock lock(mutex_);
+      tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+  }
+
  private:
   void Serve() {
     tWorking = true;
     std::shared_ptr<Job> last;
     std::unique_lock lock(mutex_);
     while (true) {
-      wake_.wait(lock, [&] { return job_ && job_ != last; });
-      last = job_;
+      wake_.wait(lock, [&] { return (job_ && job_ != last) || !tasks_.empty(); });
+      if (job_ && job_ != last) {
+        last = job_;
+        lock.unlock();
+        const bool finished = Help(*last);
+        lock.lock();
+        if (finished) done_.notify_all();
+        continue;
+      }
+      const std::function<void()> task = std::move(tasks_.front());
+      tasks_.pop_front();
       lock.unlock();
-      const bool finished = Help(*last);
+      task();
       lock.lock();
-      if (finished) done_.notify_all();
     }
   }
 
@@ -94,7 +112,13 @@ class Helpers final {
   std::condition_variable wake_;
   std::condition_variable done_;
   std::shared_ptr<Job> job_;
+  std::deque<std::function<void()>> tasks_;
 };
+
+Helpers& TheHelpers() {
+  static Helpers& helpers = *new Helpers;
+  return helpers;
+}
 
 }  // namespace
 
@@ -108,12 +132,15 @@ void ForEachAtOnce(int count, const std::function<void(int index)>& work) {
     if (job.error) std::rethrow_exception(job.error);
     return;
   }
-  static Helpers& helpers = *new Helpers;
   tWorking = true;
   struct Done {
     ~Done() { tWorking = false; }
   } done;
-  helpers.Run(count, work);
+  TheHelpers().Run(count, work);
+}
+
+void RunSoon(std::function<void()> task) {
+  TheHelpers().Queue(std::move(task));
 }
 
 }  // namespace dorvent::engine

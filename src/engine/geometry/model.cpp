@@ -1,9 +1,13 @@
 #include "engine/geometry/model.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <list>
 #include <map>
+#include <mutex>
 #include <set>
 #include <span>
 
@@ -40,8 +44,92 @@ std::size_t BytesOf(const Model& model) {
   return bytes;
 }
 
+Json Description(std::string_view name) {
+  return Json::LoadAsset(fmt::format("models/{}.json", name));
+}
+
+ModelPtr Build(std::string_view name, const ModelVariant& variant) {
+  return BuildModel(Description(name), variant);
+}
+
+/// A model that is built on another thread for LoadModel, which takes it when it is asked for.
+/// Whoever comes to it first builds it: a helper thread, or the one that asks for it.
+class PendingModel final {
+ public:
+  PendingModel(std::string name, ModelVariant variant)
+      : name_(std::move(name)), variant_(std::move(variant)) {}
+
+  /// Unless another thread has begun it. What the build throws is kept for Take.
+  void BuildUnlessBegun() {
+    if (begun_.exchange(true)) return;
+    ModelPtr model;
+    std::exception_ptr error;
+    try {
+      model = Build(name_, variant_);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    Finish(std::move(model), std::move(error));
+  }
+
+  /// Waits for the build, or does it here if no other thread has begun it. Throws what it threw.
+  ModelPtr Take() {
+    BuildUnlessBegun();
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return done_; });
+    if (error_) std::rethrow_exception(error_);
+    return model_;
+  }
+
+  /// The model, if it has been built; null while it is being built, or if it could not be.
+  ModelPtr built() const {
+    const std::scoped_lock lock(mutex_);
+    return done_ ? model_ : nullptr;
+  }
+
+  /// Makes sure that no thread begins it, and waits for one that has.
+  void Abandon() {
+    if (!begun_.exchange(true)) return;
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return done_; });
+  }
+
+ private:
+  void Finish(ModelPtr model, std::exception_ptr error) {
+    {
+      const std::scoped_lock lock(mutex_);
+      model_ = std::move(model);
+      error_ = std::move(error);
+      done_ = true;
+    }
+    finished_.notify_all();
+  }
+
+  const std::string name_;
+  const ModelVariant variant_;
+  std::atomic<bool> begun_{false};
+  mutable std::mutex mutex_;
+  std::condition_variable finished_;
+  bool done_ = false;
+  ModelPtr model_;
+  std::exception_ptr error_;
+};
+
+using PendingPtr = std::shared_ptr<PendingModel>;
+
 class ModelCache final {
  public:
+  ModelCache() = default;
+  ModelCache(const ModelCache&) = delete;
+  ModelCache& operator=(const ModelCache&) = delete;
+
+  /// No build outlives the run that asked for it.
+  ~ModelCache() {
+    for (const auto& [key, pending] : pending_) {
+      pending->Abandon();
+    }
+  }
+
   ModelPtr Find(const std::string& key) {
     const auto found = std::ranges::find(entries_, key, &Entry::key);
     if (found == entries_.end()) return nullptr;
@@ -61,7 +149,42 @@ class ModelCache final {
     }
   }
 
+  /// Null unless the model is being built, or waits for a thread to build it.
+  PendingPtr FindPending(const std::string& key) const {
+    const auto found = pending_.find(key);
+    return found == pending_.end() ? nullptr : found->second;
+  }
+
+  /// Null if the model is kept or already being built.
+  PendingPtr AddPending(const std::string& key, const ModelRequest& request) {
+    if (pending_.contains(key) || Find(key)) return nullptr;
+    return pending_[key] = std::make_shared<PendingModel>(request.name, request.variant);
+  }
+
+  /// Waits for the model if it is being built, and keeps it. Throws what its build threw.
+  ModelPtr TakePending(const std::string& key) {
+    const auto found = pending_.find(key);
+    if (found == pending_.end()) return nullptr;
+    const PendingPtr pending = found->second;
+    pending_.erase(found);
+    ModelPtr model = pending->Take();
+    Add(key, model);
+    return model;
+  }
+
+  /// Keeps the models whose builds are over, so that the cache can let them go like any other.
+  /// Those that failed stay, to throw where they are asked for.
+  void KeepBuilt() {
+    std::erase_if(pending_, [this](const auto& entry) {
+      ModelPtr model = entry.second->built();
+      if (!model) return false;
+      Add(entry.first, std::move(model));
+      return true;
+    });
+  }
+
   void DropIdle(std::int64_t frame) {
+    KeepBuilt();
     std::erase_if(entries_, [&](Entry& entry) {
       if (HeldElsewhere(entry.model)) {
         entry.idleSince = kHeld;
@@ -93,6 +216,7 @@ class ModelCache final {
 
   std::list<Entry> entries_;  ///< The most recently used first.
   std::size_t bytes_ = 0;
+  std::map<std::string, PendingPtr> pending_;
 };
 
 std::string CacheKey(std::string_view name, const ModelVariant& variant) {
@@ -104,14 +228,6 @@ std::string CacheKey(std::string_view name, const ModelVariant& variant) {
     key += fmt::format(" {}={}", variable, value);
   }
   return key;
-}
-
-Json Description(std::string_view name) {
-  return Json::LoadAsset(fmt::format("models/{}.json", name));
-}
-
-ModelPtr Build(std::string_view name, const ModelVariant& variant) {
-  return BuildModel(Description(name), variant);
 }
 
 /// A few dozen bytes for each name measured.
@@ -130,6 +246,7 @@ ModelPtr LoadModel(std::string_view name, const ModelVariant& variant) {
   ModelCache& cache = Shared<ModelCache>();
   std::string key = CacheKey(name, variant);
   if (ModelPtr cached = cache.Find(key)) return cached;
+  if (ModelPtr pending = cache.TakePending(key)) return pending;
 
   ModelPtr model = Build(name, variant);
   cache.Add(std::move(key), model);
@@ -139,8 +256,14 @@ ModelPtr LoadModel(std::string_view name, const ModelVariant& variant) {
 Bounds ModelBounds(std::string_view name) {
   auto& measured = Shared<MeasuredModels>().bounds;
   if (const auto found = measured.find(name); found != measured.end()) return found->second;
-  const ModelPtr kept = Shared<ModelCache>().Find(CacheKey(name, {}));
-  const Bounds bounds = kept ? kept->bounds : MeasureModel(Description(name));
+  ModelCache& cache = Shared<ModelCache>();
+  const std::string key = CacheKey(name, {});
+  const ModelPtr kept = cache.Find(key);
+  const PendingPtr pending = kept ? nullptr : cache.FindPending(key);
+  const ModelPtr built = pending ? pending->built() : nullptr;
+  const Bounds bounds = kept    ? kept->bounds
+                        : built ? built->bounds
+                                : MeasureModel(Description(name));
   measured.emplace(name, bounds);
   return bounds;
 }
@@ -151,26 +274,27 @@ void DropIdleModels() {
 
 void PrefetchModels(std::span<const ModelRequest> requests) {
   ModelCache& cache = Shared<ModelCache>();
-  std::vector<std::string> keys;
-  std::vector<const ModelRequest*> missing;
+  std::vector<PendingPtr> builds;
   for (const ModelRequest& request : requests) {
-    std::string key = CacheKey(request.name, request.variant);
-    if (std::ranges::find(keys, key) != keys.end() || cache.Find(key)) continue;
-    keys.push_back(std::move(key));
-    missing.push_back(&request);
-  }
-  std::vector<ModelPtr> built(missing.size());
-  // Of bytes, not of bools, so that each thread writes its own.
-  std::vector<std::uint8_t> failed(missing.size(), 0);
-  ForEachAtOnce(static_cast<int>(missing.size()), [&](int index) {
-    try {
-      built[index] = Build(missing[index]->name, missing[index]->variant);
-    } catch (const DataError&) {
-      failed[index] = 1;  // LoadModel throws it where the model is asked for.
+    const std::string key = CacheKey(request.name, request.variant);
+    if (PendingPtr pending = cache.AddPending(key, request)) {
+      builds.push_back(std::move(pending));
+    } else if (PendingPtr underWay = cache.FindPending(key)) {
+      if (std::ranges::find(builds, underWay) == builds.end()) builds.push_back(underWay);
     }
-  });
-  for (std::size_t index = 0; index < built.size(); ++index) {
-    if (failed[index] == 0) cache.Add(std::move(keys[index]), std::move(built[index]));
+  }
+  // Those that another thread has begun are left to it.
+  ForEachAtOnce(static_cast<int>(builds.size()),
+                [&](int index) { builds[static_cast<std::size_t>(index)]->BuildUnlessBegun(); });
+  cache.KeepBuilt();
+}
+
+void PrepareModels(std::span<const ModelRequest> requests) {
+  ModelCache& cache = Shared<ModelCache>();
+  for (const ModelRequest& request : requests) {
+    if (PendingPtr pending = cache.AddPending(CacheKey(request.name, request.variant), request)) {
+      RunSoon([pending] { pending->BuildUnlessBegun(); });
+    }
   }
 }
 

@@ -71,7 +71,14 @@ struct ModelRequest {
 
 /// Builds those of the models that LoadModel has not kept, on several threads at once, so that it
 /// then finds them: for a caller that knows which it will ask for next. One that cannot be built is
-/// left to LoadModel, which throws as it would have.
+/// left to LoadModel, which throws as it would have. Those that other threads are building already
+/// are left to them, and LoadModel waits for them.
 void PrefetchModels(std::span<const ModelRequest> requests);
+
+/// Has those of the models that LoadModel has not kept built on other threads, and returns at once:
+/// for a caller that will ask for them over the next frames. LoadModel waits for one whose build is
+/// under way, and builds one itself that no thread has begun yet. One that cannot be built is left
+/// to LoadModel, which throws as it would have.
+void PrepareModels(std::span<const ModelRequest> requests);
 
 }  // namespace dorvent::engine

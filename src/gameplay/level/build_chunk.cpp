@@ -1,5 +1,9 @@
 #include "gameplay/level/build_chunk.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "core/collectibles/build_collectibles.h"
 #include "core/movement/move_me.h"
 #include "core/movement/rotate.h"
@@ -130,6 +134,18 @@ void AddPortal(Object& root, Vec3 foot) {
 
 Template ChunkTemplate(const ChunkRef& reference, const TrackColors& colors) {
   return {reference, [=](Object& root) { BuildChunk(root, LoadChunk(reference), colors); }};
+}
+
+void PrepareChunks(std::span<const ChunkRef> chunks, const TrackColors& colors) {
+  std::vector<ModelRequest> models;
+  for (const ChunkRef& reference : chunks) {
+    try {
+      std::ranges::move(ModelsOf(LoadChunk(reference), colors), std::back_inserter(models));
+    } catch (const DataError&) {
+      continue;
+    }
+  }
+  PrepareModels(models);
 }
 
 void BuildChunk(Object& root, const Chunk& chunk, const TrackColors& colors) {

@@ -165,6 +165,7 @@ Routine LevelGeneration::GenerateNormalLevel() {
   CalculateCurrentWorld();
   CoursePlan plan = PlanNormalLevel();
   CourseSite site = NewSite();
+  PrepareCourse(plan, *site.world);
   ChunkPoints = {site.start};
   SliceTargetData.reset();
   if (IsCensusWanted()) SliceTargetData.emplace();
@@ -229,6 +230,22 @@ void LevelGeneration::Preview() {
   Rng() = untouched;
 }
 
+void LevelGeneration::PrepareCourse(const CoursePlan& plan, const WorldHolder& world) const {
+  // Drawing the pieces ahead must leave the draws of the course itself as they are.
+  const Random untouched = Rng();
+  CoursePlan ahead = plan;
+  std::vector<ChunkRef> chunks;
+  while (const auto piece = ahead.Next()) {
+    if (piece->kind == Kind::AppleHead) continue;
+    chunks.push_back(piece->kind == Kind::Portal       ? PortalElement
+                     : piece->kind == Kind::Checkpoint ? world.checkPoint
+                                                       : piece->chunk);
+  }
+  chunks.push_back(world.finishCheckPointRef);
+  Rng() = untouched;
+  PrepareChunks(chunks, world.track);
+}
+
 Routine LevelGeneration::InstantiateTargets(CoursePlan& plan, CourseSite& site) {
   while (const auto piece = plan.Next()) {
     Handle<Object> placed;
@@ -262,6 +279,7 @@ Routine LevelGeneration::InstantiateTargets(CoursePlan& plan, CourseSite& site) 
 }
 
 Routine LevelGeneration::InstantiateSpecialTargets(CoursePlan plan, CourseSite site) {
+  PrepareCourse(plan, *site.world);
   while (const auto piece = plan.Next()) {
     if (piece->kind == Kind::Checkpoint) {
       site.checkpoint = site.finish;

@@ -111,6 +111,8 @@ class LevelGeneration final : public core::SingletonMB<LevelGeneration>,
   Routine InstantiateSpecialTargets(CoursePlan plan, CourseSite site);
   /// Always of the normal course: the special levels come before it and do not replace it.
   void Preview();
+  /// Has the models of the course's chunks built while its first are placed.
+  void PrepareCourse(const CoursePlan& plan, const WorldHolder& world) const;
 
   // These three move `site.finish` on to the exit of what they have placed. A chunk that cannot be
   // loaded is logged and left out.

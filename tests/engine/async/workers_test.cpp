@@ -60,5 +60,36 @@ TEST(Workers, AFailureIsThrownToTheCallerOnceTheOtherCallsAreOver) {
   EXPECT_EQ(after, 10) << "A failed job leaves the helpers ready for the next";
 }
 
+TEST(Workers, TasksRunSoonOnOtherThreadsBesideJobs) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "no other thread to run them";
+  constexpr int kTasks = 40;
+  std::atomic<int> done = 0;
+  std::mutex mutex;
+  std::set<std::thread::id> threads;
+  for (int task = 0; task < kTasks; ++task) {
+    RunSoon([&] {
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+      {
+        const std::scoped_lock lock(mutex);
+        threads.insert(std::this_thread::get_id());
+      }
+      ++done;
+    });
+  }
+  // A job does not wait for the tasks: what no helper takes, this thread does.
+  std::atomic<int> indices = 0;
+  ForEachAtOnce(100, [&](int) { ++indices; });
+  EXPECT_EQ(indices, 100);
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (done < kTasks && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(done, kTasks);
+  const std::scoped_lock lock(mutex);
+  EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
+  EXPECT_GT(threads.size(), 1u);
+}
+
 }  // namespace
 }  // namespace dorvent::engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -123,6 +124,36 @@ TEST(Model, ModelsBuiltAheadOnSeveralThreadsAreTheSameAsThoseBuiltAlone) {
   // Those that could not be built throw where they are asked for, as they did.
   EXPECT_THROW(LoadModel("course/slab", misspelt), DataError);
   EXPECT_THROW(LoadModel("targets/no_such_thing"), DataError);
+}
+
+TEST(Model, ModelsPreparedOnOtherThreadsAreTheSameAsThoseBuiltAloneAndFailWhereAskedFor) {
+  const ModelVariant red{.colors = {{"main", Color::Hex(0xd02020)}}};
+  const ModelVariant misspelt{.variables = {{"lenght", 7}}};
+  const std::vector<ModelRequest> requests{
+      {"targets/watermelon", {}}, {"targets/orange", red},       {"targets/apple", {}},
+      {"targets/dice", {}},       {"course/slab", misspelt},     {"targets/no_such_thing", {}},
+      {"targets/sponge", {}},     {"targets/cheese_wheel", red}, {"targets/dice", {}}};
+  {
+    const Engine engine;
+    PrepareModels(requests);
+    // Asked for at once, some are still to be begun, and are built here.
+    for (const ModelRequest& request : std::span(requests).first(4)) {
+      const ModelPtr prepared = LoadModel(request.name, request.variant);
+      const ModelPtr alone =
+          BuildModel(Json::LoadAsset(fmt::format("models/{}.json", request.name)), request.variant);
+      EXPECT_EQ(prepared->parts.front().mesh->indices, alone->parts.front().mesh->indices);
+      EXPECT_EQ(prepared->bounds.max, alone->bounds.max) << request.name;
+      EXPECT_EQ(LoadModel(request.name, request.variant), prepared) << "kept once taken";
+    }
+    EXPECT_THROW(LoadModel("course/slab", misspelt), DataError);
+    EXPECT_THROW(LoadModel("targets/no_such_thing"), DataError);
+    // Built ahead on this thread too, the rest are found as they are.
+    PrefetchModels(requests);
+    EXPECT_NE(LoadModel("targets/sponge"), nullptr);
+  }
+  // A run may end with builds under way, which it waits for, and others that it leaves undone.
+  const Engine next;
+  PrepareModels(requests);
 }
 
 TEST(Model, EveryShapeIsClosedFacesOutwardAndHasItsVolume) {
