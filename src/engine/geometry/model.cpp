@@ -256,14 +256,8 @@ ModelPtr LoadModel(std::string_view name, const ModelVariant& variant) {
 Bounds ModelBounds(std::string_view name) {
   auto& measured = Shared<MeasuredModels>().bounds;
   if (const auto found = measured.find(name); found != measured.end()) return found->second;
-  ModelCache& cache = Shared<ModelCache>();
-  const std::string key = CacheKey(name, {});
-  const ModelPtr kept = cache.Find(key);
-  const PendingPtr pending = kept ? nullptr : cache.FindPending(key);
-  const ModelPtr built = pending ? pending->built() : nullptr;
-  const Bounds bounds = kept    ? kept->bounds
-                        : built ? built->bounds
-                                : MeasureModel(Description(name));
+  const ModelPtr kept = Shared<ModelCache>().Find(CacheKey(name, {}));
+  const Bounds bounds = kept ? kept->bounds : MeasureModel(Description(name));
   measured.emplace(name, bounds);
   return bounds;
 }
