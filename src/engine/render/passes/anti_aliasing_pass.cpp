@@ -21,10 +21,12 @@ void main() {
   result = texture(picture, at);
 })";
 
-// Finds which way the edge through a pixel runs, and blurs along it but never across: it blends
-// two points on either side of the pixel along the edge. Every pixel of the three by three square
-// around it is read once, and both the edge and the blend are worked out from those nine, which
-// costs a software renderer far less than the six filtered reads that would do the same.
+// Finds whether the edge through a pixel runs more along its row or its column, and blends the
+// pixel with its two neighbours that way, so that an edge is blurred along itself but not across:
+// the steps of a slanted edge are smoothed, and a straight one is left as it was. Only the pixel
+// and the four that share a side with it are read, since to a software renderer a read costs more
+// than all the arithmetic here; the diagonal ones would change the blend of few pixels, and those
+// by little.
 constexpr std::string_view kFilterShader = R"(
 uniform mediump sampler2D picture;
 in vec2 at;
@@ -33,42 +35,19 @@ out vec4 result;
 void main() {
   ivec2 last = textureSize(picture, 0) - 1;
   ivec2 centre = ivec2(at * vec2(last + 1));
-  int left = max(centre.x - 1, 0);
-  int right = min(centre.x + 1, last.x);
-  int below = max(centre.y - 1, 0);
-  int above = min(centre.y + 1, last.y);
   vec4 middle = texelFetch(picture, centre, 0);
-  vec4 west = texelFetch(picture, ivec2(left, centre.y), 0);
-  vec4 east = texelFetch(picture, ivec2(right, centre.y), 0);
-  vec4 south = texelFetch(picture, ivec2(centre.x, below), 0);
-  vec4 north = texelFetch(picture, ivec2(centre.x, above), 0);
-  vec4 southWest = texelFetch(picture, ivec2(left, below), 0);
-  vec4 southEast = texelFetch(picture, ivec2(right, below), 0);
-  vec4 northWest = texelFetch(picture, ivec2(left, above), 0);
-  vec4 northEast = texelFetch(picture, ivec2(right, above), 0);
+  vec4 west = texelFetch(picture, ivec2(max(centre.x - 1, 0), centre.y), 0);
+  vec4 east = texelFetch(picture, ivec2(min(centre.x + 1, last.x), centre.y), 0);
+  vec4 south = texelFetch(picture, ivec2(centre.x, max(centre.y - 1, 0)), 0);
+  vec4 north = texelFetch(picture, ivec2(centre.x, min(centre.y + 1, last.y)), 0);
 
-  // The brightness of the four squares of four pixels that meet at the pixel's corners.
   const vec4 brightness = vec4(0.35, 0.45, 0.2, 0.0);
-  float rising = 0.25 * dot(east + north + northEast - west - south - southWest, brightness);
-  float falling = 0.25 * dot(east + south + southEast - west - north - northWest, brightness);
-  vec2 along = vec2(falling - rising, rising + falling);
-  vec2 reach = along / (length(along) + 0.02) * 0.7;  // In pixels.
-
-  // Each point is blended from the four pixels around it.
-  vec2 share = abs(reach);
-  bool toEast = reach.x >= 0.0;
-  bool toNorth = reach.y >= 0.0;
-  vec4 ahead = mix(mix(middle, toEast ? east : west, share.x),
-                   mix(toNorth ? north : south,
-                       toEast ? (toNorth ? northEast : southEast) : (toNorth ? northWest : southWest),
-                       share.x),
-                   share.y);
-  vec4 behind = mix(mix(middle, toEast ? west : east, share.x),
-                    mix(toNorth ? south : north,
-                        toEast ? (toNorth ? southWest : northWest) : (toNorth ? southEast : northEast),
-                        share.x),
-                    share.y);
-  result = 0.5 * (ahead + behind);
+  float here = dot(middle, brightness);
+  float upAndDown = abs(dot(north, brightness) - here) + abs(dot(south, brightness) - here);
+  float sideways = abs(dot(east, brightness) - here) + abs(dot(west, brightness) - here);
+  // Where the picture changes more from row to row, the edge runs along the row.
+  vec4 along = upAndDown >= sideways ? west + east : south + north;
+  result = mix(middle, 0.5 * along, 0.7);
 })";
 
 }  // namespace
