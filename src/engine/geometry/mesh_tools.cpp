@@ -137,35 +137,52 @@ bool IsClosed(const Mesh& mesh) {
 std::vector<Vec3> HullPoints(const Mesh& mesh, int maxPoints) {
   if (mesh.vertices.empty()) return {};
 
-  /// How far the mesh, and the points chosen so far, reach in one direction.
-  struct Reach {
-    Vec3 direction;
-    Vec3 outermost;
-    float whole = std::numeric_limits<float>::lowest();
-    float chosen = -1e9f;
+  // Kept by components, so that each vertex is measured along all the directions at once.
+  struct Directions {
+    std::array<float, kHullDirections> x, y, z;
   };
-  std::array<Reach, kHullDirections> reaches;
-  for (int i = 0; i < kHullDirections; ++i) {
-    Reach& reach = reaches[i];
-    reach.direction = SpiralDirection(i, kHullDirections);
-    for (const Vertex& vertex : mesh.vertices) {
-      const float distance = glm::dot(vertex.position, reach.direction);
-      if (distance <= reach.whole) continue;
-      reach.whole = distance;
-      reach.outermost = vertex.position;
+  static const Directions kDirections = [] {
+    Directions directions{};
+    for (int i = 0; i < kHullDirections; ++i) {
+      const Vec3 direction = SpiralDirection(i, kHullDirections);
+      directions.x[i] = direction.x;
+      directions.y[i] = direction.y;
+      directions.z[i] = direction.z;
+    }
+    return directions;
+  }();
+  const auto along = [](Vec3 point, int i) {
+    return point.x * kDirections.x[i] + point.y * kDirections.y[i] + point.z * kDirections.z[i];
+  };
+
+  // How far the mesh reaches in each direction, and the first vertex that reaches so far.
+  std::array<float, kHullDirections> whole;
+  whole.fill(std::numeric_limits<float>::lowest());
+  std::array<std::uint32_t, kHullDirections> outermost{};
+  for (std::uint32_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
+    const Vec3 at = mesh.vertices[vertex].position;
+    for (int i = 0; i < kHullDirections; ++i) {
+      const float distance = along(at, i);
+      const bool further = distance > whole[i];
+      whole[i] = further ? distance : whole[i];
+      outermost[i] = further ? vertex : outermost[i];
     }
   }
 
   // Each new point mends the hull where it falls furthest short of the mesh.
-  const auto shortfall = [](const Reach& reach) { return reach.whole - reach.chosen; };
+  std::array<float, kHullDirections> chosen;
+  chosen.fill(-1e9f);
   std::vector<Vec3> points;
   while (std::ssize(points) < maxPoints) {
-    const Reach& worst = *std::ranges::max_element(reaches, {}, shortfall);
-    if (shortfall(worst) <= 0) break;
-    points.push_back(worst.outermost);
-    for (Reach& reach : reaches) {
-      reach.chosen = std::max(reach.chosen, glm::dot(points.back(), reach.direction));
+    int worst = 0;
+    for (int i = 1; i < kHullDirections; ++i) {
+      if (whole[i] - chosen[i] > whole[worst] - chosen[worst]) worst = i;
     }
+    if (whole[worst] - chosen[worst] <= 0) break;
+    const Vec3 point = mesh.vertices[outermost[worst]].position;
+    points.push_back(point);
+    for (int i = 0; i < kHullDirections; ++i)
+      chosen[i] = std::max(chosen[i], along(point, i));
   }
   return points;
 }
