@@ -38,7 +38,7 @@ class ModelBuilder final {
         Material{.emission = kInsideGlow, .texture = insides_.Pack(), .gloss = kInsideGloss});
     for (const PartSource& source : parts_) {
       const ModelPart& part = model->parts.emplace_back(Assemble(source));
-      model->bounds.Include(part.mesh->bounds.Transformed(glm::translate(Mat4(1), part.pivot)));
+      model->bounds.Include(part.mesh->bounds.Transformed(source.MeshToModel()));
     }
     return model;
   }
@@ -48,15 +48,14 @@ class ModelBuilder final {
     ReadParts();
     Bounds bounds;
     for (const PartSource& part : parts_) {
-      const Mat4 fromPivot = glm::translate(Mat4(1), -part.pivot);
       Bounds ofPart;
       for (const SolidCopy& copy : part.copies) {
-        const Mat4 placement = fromPivot * copy.placement;
+        const Mat4 placement = part.InMesh(copy);
         for (const Vertex& vertex : copy.solid->shaded.mesh.vertices) {
           ofPart.Include(Vec3(placement * Vec4(vertex.position, 1)));
         }
       }
-      bounds.Include(ofPart.Transformed(glm::translate(Mat4(1), part.pivot)));
+      bounds.Include(ofPart.Transformed(part.MeshToModel()));
     }
     return bounds;
   }
@@ -66,6 +65,13 @@ class ModelBuilder final {
     std::string name;
     Vec3 pivot;
     std::vector<SolidCopy> copies;
+
+    /// Where a copy lies in the part's mesh, which is relative to the pivot.
+    Mat4 InMesh(const SolidCopy& copy) const {
+      return glm::translate(Mat4(1), -pivot) * copy.placement;
+    }
+    /// From the part's mesh into the model.
+    Mat4 MeshToModel() const { return glm::translate(Mat4(1), pivot); }
   };
 
   struct Tiles {
@@ -173,9 +179,8 @@ class ModelBuilder final {
       meshes.push_back(Dressed(copy, submesh));
     }
     std::vector<PlacedMesh> pieces;
-    const Mat4 fromPivot = glm::translate(Mat4(1), -source.pivot);
     for (size_t i = 0; i < meshes.size(); ++i) {
-      pieces.push_back({&meshes[i], fromPivot * source.copies[i].placement});
+      pieces.push_back({&meshes[i], source.InMesh(source.copies[i])});
     }
     part.mesh = std::make_shared<Mesh>(CombineMeshes(pieces));
     return part;
