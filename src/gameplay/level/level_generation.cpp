@@ -31,6 +31,18 @@ bool IsPiggybankLevelDue() {
   return FeatureManager::Config().Piggybank.IsEnabled() && Values().isPiggybankLevel.Value;
 }
 
+/// The chunk that a piece other than an apple head places.
+ChunkRef ChunkOf(const CoursePlan::Piece& piece, const WorldHolder& world, const ChunkRef& portal) {
+  switch (piece.kind) {
+    case Kind::Portal:
+      return portal;
+    case Kind::Checkpoint:
+      return world.checkPoint;
+    default:
+      return piece.chunk;
+  }
+}
+
 bool IsPortalDue(int level) {
   const auto& config = Remote().AlternatePathConfig;
   const int sinceFirst = SafeSubtract(SafeAdd(level, 1), config.MinLevel);
@@ -221,11 +233,7 @@ void LevelGeneration::Preview() {
       Log("Player Level: <color=green>{0}</color> Chunk: <color=green>{1}</color>",
           playerLevel.Value, piece->chunk);
     }
-    if (!AddKnifeTargetsForItemCollection(piece->kind == Kind::Portal       ? PortalElement
-                                          : piece->kind == Kind::Checkpoint ? world.checkPoint
-                                                                            : piece->chunk)) {
-      break;
-    }
+    if (!AddKnifeTargetsForItemCollection(ChunkOf(*piece, world, PortalElement))) break;
   }
   Rng() = untouched;
 }
@@ -237,9 +245,7 @@ void LevelGeneration::PrepareCourse(const CoursePlan& plan, const WorldHolder& w
   std::vector<ChunkRef> chunks;
   while (const auto piece = ahead.Next()) {
     if (piece->kind == Kind::AppleHead) continue;
-    chunks.push_back(piece->kind == Kind::Portal       ? PortalElement
-                     : piece->kind == Kind::Checkpoint ? world.checkPoint
-                                                       : piece->chunk);
+    chunks.push_back(ChunkOf(*piece, world, PortalElement));
   }
   chunks.push_back(world.finishCheckPointRef);
   Rng() = untouched;
