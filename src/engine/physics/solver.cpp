@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/bullet_types.h"
+#include "engine/physics/convex_contact.h"
 
 namespace dorvent::engine {
 namespace {
@@ -167,6 +168,7 @@ Vec3 Solver::Solid::angularVelocity() const {
 
 Solver::Solver() : world_(std::make_shared<World>()) {
   world_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&world_->filter);
+  UseConvexContacts(world_->dispatcher);
   world_->dynamics.setForceUpdateAllAabbs(false);
   world_->dynamics.getSolverInfo().m_numIterations = kIterations;
   world_->dynamics.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;

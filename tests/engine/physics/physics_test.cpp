@@ -1,5 +1,10 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+#include <limits>
+#include <span>
+#include <vector>
+
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_listener.h"
@@ -69,6 +74,64 @@ TEST_F(PhysicsTest, BodyRestsOnItsChildrenThenSleepsAndFallsWhenItsSupportGoes) 
   floor.Destroy();
   RunSeconds(1);
   EXPECT_LT(holder.position().y, -2004);
+}
+
+/// The corners of a box of that size, about its centre.
+std::vector<Vec3> Corners(Vec3 size) {
+  std::vector<Vec3> corners;
+  for (int corner = 0; corner < 8; ++corner) {
+    corners.push_back(size / 2.0f *
+                      Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
+  }
+  return corners;
+}
+
+float Lowest(const Object& object, std::span<const Vec3> points) {
+  float lowest = std::numeric_limits<float>::max();
+  for (const Vec3& point : points) {
+    lowest = std::min(lowest, object.LocalToWorld(point).y);
+  }
+  return lowest;
+}
+
+TEST_F(PhysicsTest, HullsComeToRestOnTopOfWhatTheyFallOnOrStartIn) {
+  const std::vector<Vec3> corners = Corners({0.6f, 0.3f, 0.4f});
+  const struct {
+    const char* what;
+    float startHeight;
+    bool onHull;
+    bool asPart;
+  } cases[] = {
+      {"falling on a box", 1.5f, false, false},
+      {"sunk into a box", -0.12f, false, false},
+      {"falling on a hull", 1.5f, true, false},
+      {"sunk into a hull", -0.12f, true, false},
+      {"falling on a box as a part of its body", 1.5f, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Relaunch();
+    // Turned on its side, so that its own axes are not the world's.
+    Object& ground = NewObject("ground").SetPosition({0, -1, 0}).SetRotation(Euler(0, 0, 90));
+    if (c.onHull) {
+      ground.Add<HullCollider>(Corners({2, 20, 20}));
+    } else {
+      ground.Add<BoxCollider>(Vec3(2, 20, 20));
+    }
+    Object& body = NewObject("body").SetPosition({0.3f, c.startHeight, -0.2f});
+    body.SetRotation(Euler(25, 40, 10));
+    Object& shaped = c.asPart ? body.AddChild("part").SetLocalPosition({0.1f, 0, 0}) : body;
+    shaped.Add<HullCollider>(corners);
+    if (c.asPart) {
+      body.AddChild("other part").SetLocalPosition({-0.1f, 0, 0}).Add<HullCollider>(corners);
+    }
+    auto& rigid = body.Add<RigidBody>();
+
+    RunSeconds(5);
+    EXPECT_TRUE(rigid.sleeping());
+    // A hull's surface lies a centimetre outside its points, a box's on its faces.
+    EXPECT_NEAR(Lowest(shaped, corners), c.onHull ? 0.02f : 0.01f, 0.005f);
+  }
 }
 
 TEST_F(PhysicsTest, ConstraintsKinematicStateAndParentsGovernMotion) {
