@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/contact_listener.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 
@@ -99,6 +100,7 @@ void Collider::Commit(Physics& physics) {
   if (invalid) {
     if (committedBody_ && !trigger_) committedBody_->Invalidate();
     committedBody_ = body();
+    hearing_ = {};
   }
   const bool changed = invalid || committedShape_ != shape();
   committedShape_ = shape();
@@ -147,6 +149,23 @@ const ShapePtr& Collider::shape() const {
     shapeScale_ = scale;
   }
   return shape_;
+}
+
+bool Collider::heard() const {
+  const Object* bodyObject = committedBody_ ? &committedBody_->object() : nullptr;
+  if (bodyObject == &object()) bodyObject = nullptr;
+  const std::uint32_t own = object().componentsVersion();
+  const std::uint32_t body = bodyObject ? bodyObject->componentsVersion() : 0;
+  // Looked for again only once a component has come or gone, since most colliders, such as those
+  // of loose pieces, are heard by nobody, and are told of contacts in every step.
+  if (!hearing_.known || hearing_.own != own || hearing_.body != body) {
+    hearing_ = {.known = true,
+                .heard = object().GetComponent<ContactListener>() ||
+                         (bodyObject && bodyObject->GetComponent<ContactListener>()),
+                .own = own,
+                .body = body};
+  }
+  return hearing_.heard;
 }
 
 Pose Collider::PoseWithin(const Object& ancestor) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,8 @@ class Collider : public Component {
   void CommitSolid(Physics& physics, const Pose& pose, bool changed);
   const ShapePtr& shape() const;
   Pose PoseWithin(const Object& ancestor) const;
+  /// Whether a ContactListener is on its object or on that of its body.
+  bool heard() const;
 
   Vec3 center_;
   bool trigger_ = false;
@@ -74,6 +77,15 @@ class Collider : public Component {
   Handle<RigidBody> committedBody_;
   Pose poseInBody_;
   std::unique_ptr<Solver::Solid> scenery_;
+
+  /// What heard() found, and the versions of the two objects' components that it was found for.
+  struct Hearing {
+    bool known = false;
+    bool heard = false;
+    std::uint32_t own = 0;
+    std::uint32_t body = 0;
+  };
+  mutable Hearing hearing_;
 };
 
 class BoxCollider final : public Collider {

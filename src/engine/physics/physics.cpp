@@ -79,12 +79,19 @@ bool Physics::movesAreContinuous() const {
 
 void Physics::CommitChanges() {
   // Colliders go first, since they may ask for their bodies to be rebuilt.
-  for (const Handle<Collider>& collider : std::exchange(changedColliders_, {})) {
-    if (collider) collider->Commit(*this);
+  CommitEach(changedColliders_, spareColliders_);
+  CommitEach(changedBodies_, spareBodies_);
+}
+
+template <class T>
+void Physics::CommitEach(std::vector<Handle<T>>& changed, std::vector<Handle<T>>& spare) {
+  // Taken whole, since committing may add to the list, and its room is kept for the next time.
+  std::vector<Handle<T>> committing = std::exchange(changed, std::move(spare));
+  for (const Handle<T>& each : committing) {
+    if (each) each->Commit(*this);
   }
-  for (const Handle<RigidBody>& body : std::exchange(changedBodies_, {})) {
-    if (body) body->Commit(*this);
-  }
+  committing.clear();
+  spare = std::move(committing);
 }
 
 std::optional<CastHit> Physics::Cast(const PlacedShape& start, Vec3 direction, float maxDistance,
@@ -143,17 +150,10 @@ void Physics::Deliver(IdPair pair, Callback callback) {
 
 void Physics::Tell(ColliderId receiver, ColliderId other, Callback callback) {
   const Collider* own = colliders_.Find(receiver);
-  if (!own) return;
-  const Object* bodyObject = own->committedBody_ ? &own->committedBody_->object() : nullptr;
-  if (bodyObject == &own->object()) bodyObject = nullptr;
-  // Most colliders, such as those of loose pieces, have nobody listening: that is found out
-  // without gathering anything.
-  if (!own->object().GetComponent<ContactListener>() &&
-      (!bodyObject || !bodyObject->GetComponent<ContactListener>())) {
-    return;
-  }
+  if (!own || !own->heard()) return;
   auto listeners = own->object().GetComponents<ContactListener>();
-  if (bodyObject) {
+  const Object* bodyObject = own->committedBody_ ? &own->committedBody_->object() : nullptr;
+  if (bodyObject && bodyObject != &own->object()) {
     std::ranges::copy(bodyObject->GetComponents<ContactListener>(), std::back_inserter(listeners));
   }
 

@@ -68,6 +68,8 @@ class Physics final : public System {
   /// Whether an object that moves now does so as part of a step.
   bool movesAreContinuous() const;
   void CommitChanges();
+  template <class T>
+  void CommitEach(std::vector<Handle<T>>& changed, std::vector<Handle<T>>& spare);
   std::optional<CastHit> Cast(const PlacedShape& start, Vec3 direction, float maxDistance,
                               QueryFilter filter);
   void DeliverContacts();
@@ -81,6 +83,9 @@ class Physics final : public System {
   std::vector<RigidBody*> bodies_;
   std::vector<Handle<Collider>> changedColliders_;
   std::vector<Handle<RigidBody>> changedBodies_;
+  /// The room of the two lists above when they were last committed, kept for the next step.
+  std::vector<Handle<Collider>> spareColliders_;
+  std::vector<Handle<RigidBody>> spareBodies_;
   std::vector<Handle<RigidBody>> movingBodies_;
   std::vector<IdPair> touching_;
   bool delivering_ = false;

@@ -186,6 +186,7 @@ Object& Object::SetAsLastSibling() {
 void Object::Attach(std::unique_ptr<Component> component) {
   if (!alive()) throw MissingReference(typeid(Object));
   Component& attached = *components_.emplace_back(std::move(component));
+  ++componentsVersion_;
   attached.object_ = this;
   Shared<World>().Admit(attached);
 }

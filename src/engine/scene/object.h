@@ -155,6 +155,8 @@ class Object final : public Tracked {
 
   /// In the order in which they were added. Invalid once one is added or destroyed.
   std::span<const std::unique_ptr<Component>> components() const { return components_; }
+  /// Changes whenever a component is added or destroyed, for those who keep what they found.
+  std::uint32_t componentsVersion() const { return componentsVersion_; }
 
   /// Gives a component's address as some type, or null. Searches take one instead of being
   /// templates themselves.
@@ -210,6 +212,7 @@ class Object final : public Tracked {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint32_t componentsVersion_ = 0;
 
   Vec3 localPosition_;
   Quat localRotation_;

@@ -139,6 +139,7 @@ void World::DestroyNow(Component& component) {
   const auto slot = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
   destroyed_.push_back(std::move(*slot));
   siblings.erase(slot);
+  ++component.object().componentsVersion_;
 }
 
 void World::MarkDying(Object& object, std::vector<Component*>& components) {

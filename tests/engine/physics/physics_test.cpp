@@ -261,6 +261,23 @@ TEST_F(PhysicsTest, ADynamicBodyIsToldWhileItTouchesAndWhenItLeaves) {
   EXPECT_EQ(recorder.touches, touched);
 }
 
+TEST_F(PhysicsTest, AListenerAddedDuringAContactIsToldFromTheNextStep) {
+  for (const bool onBody : {false, true}) {
+    SCOPED_TRACE(onBody ? "on the body's object" : "on the collider's own");
+    Relaunch();
+    Floor();
+    Object& holder = NewObject("holder").SetPosition({0, 0.6f, 0});
+    holder.Add<RigidBody>();
+    Object& box = onBody ? holder.AddChild("box") : holder;
+    box.Add<BoxCollider>();
+    RunSeconds(1);
+
+    auto& recorder = (onBody ? holder : box).Add<Recorder>();
+    RunFrames(3);
+    EXPECT_EQ(recorder.touches, 3);
+  }
+}
+
 TEST_F(PhysicsTest, OverlapsOfOneStepAreToldAsTheyBeganAndNotOfWhatAListenerRemoved) {
   struct Remover final : Component, ContactListener {
     void OnTriggerEnter(Collider&) override {
