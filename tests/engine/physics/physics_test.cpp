@@ -134,6 +134,28 @@ TEST_F(PhysicsTest, HullsComeToRestOnTopOfWhatTheyFallOnOrStartIn) {
   }
 }
 
+TEST_F(PhysicsTest, BallsAndCapsulesComeToRestOnAHull) {
+  constexpr float kRadius = 0.2f;
+  for (const bool ball : {true, false}) {
+    SCOPED_TRACE(ball ? "a ball" : "a capsule");
+    Relaunch();
+    Object& ground = NewObject("ground").SetPosition({0, -1, 0}).SetRotation(Euler(0, 0, 90));
+    ground.Add<HullCollider>(Corners({2, 20, 20}));
+    // The capsule starts nearly lying down, and ends on its side.
+    Object& body = NewObject("body").SetPosition({0.3f, 1.5f, -0.2f}).SetRotation(Euler(0, 0, 80));
+    if (ball) {
+      body.Add<SphereCollider>(kRadius);
+    } else {
+      body.Add<CapsuleCollider>(kRadius, 1.0f);
+    }
+    body.Add<RigidBody>();
+
+    RunSeconds(5);
+    // Its surface is all margin, which a hull's adds to by a centimetre.
+    EXPECT_NEAR(body.position().y - kRadius, 0.01f, 0.005f);
+  }
+}
+
 TEST_F(PhysicsTest, ConstraintsKinematicStateAndParentsGovernMotion) {
   Object& parent = NewObject("parent");
   Object& box = Box("box", {}).SetParent(&parent);
