@@ -181,8 +181,9 @@ std::vector<Vec3> HullPoints(const Mesh& mesh, int maxPoints) {
     if (whole[worst] - chosen[worst] <= 0) break;
     const Vec3 point = mesh.vertices[outermost[worst]].position;
     points.push_back(point);
-    for (int i = 0; i < kHullDirections; ++i)
+    for (int i = 0; i < kHullDirections; ++i) {
       chosen[i] = std::max(chosen[i], along(point, i));
+    }
   }
   return points;
 }

@@ -151,9 +151,13 @@ const ShapePtr& Collider::shape() const {
   return shape_;
 }
 
+const Object* Collider::bodyObject() const {
+  const Object* found = committedBody_ ? &committedBody_->object() : nullptr;
+  return found == &object() ? nullptr : found;
+}
+
 bool Collider::heard() const {
-  const Object* bodyObject = committedBody_ ? &committedBody_->object() : nullptr;
-  if (bodyObject == &object()) bodyObject = nullptr;
+  const Object* bodyObject = this->bodyObject();
   const std::uint32_t own = object().componentsVersion();
   const std::uint32_t body = bodyObject ? bodyObject->componentsVersion() : 0;
   // Looked for again only once a component has come or gone, since most colliders, such as those

@@ -59,6 +59,8 @@ class Collider : public Component {
   void CommitSolid(Physics& physics, const Pose& pose, bool changed);
   const ShapePtr& shape() const;
   Pose PoseWithin(const Object& ancestor) const;
+  /// The object of the body it is part of, unless that is its own object or there is none.
+  const Object* bodyObject() const;
   /// Whether a ContactListener is on its object or on that of its body.
   bool heard() const;
 

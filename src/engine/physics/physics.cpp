@@ -152,8 +152,7 @@ void Physics::Tell(ColliderId receiver, ColliderId other, Callback callback) {
   const Collider* own = colliders_.Find(receiver);
   if (!own || !own->heard()) return;
   auto listeners = own->object().GetComponents<ContactListener>();
-  const Object* bodyObject = own->committedBody_ ? &own->committedBody_->object() : nullptr;
-  if (bodyObject && bodyObject != &own->object()) {
+  if (const Object* bodyObject = own->bodyObject()) {
     std::ranges::copy(bodyObject->GetComponents<ContactListener>(), std::back_inserter(listeners));
   }
 

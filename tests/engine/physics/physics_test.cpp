@@ -94,6 +94,16 @@ float Lowest(const Object& object, std::span<const Vec3> points) {
   return lowest;
 }
 
+/// A floor with its top at 0, turned on its side so that its own axes are not the world's.
+void TurnedGround(bool hull) {
+  Object& ground = NewObject("ground").SetPosition({0, -1, 0}).SetRotation(Euler(0, 0, 90));
+  if (hull) {
+    ground.Add<HullCollider>(Corners({2, 20, 20}));
+  } else {
+    ground.Add<BoxCollider>(Vec3(2, 20, 20));
+  }
+}
+
 TEST_F(PhysicsTest, HullsComeToRestOnTopOfWhatTheyFallOnOrStartIn) {
   const std::vector<Vec3> corners = Corners({0.6f, 0.3f, 0.4f});
   const struct {
@@ -111,13 +121,7 @@ TEST_F(PhysicsTest, HullsComeToRestOnTopOfWhatTheyFallOnOrStartIn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Relaunch();
-    // Turned on its side, so that its own axes are not the world's.
-    Object& ground = NewObject("ground").SetPosition({0, -1, 0}).SetRotation(Euler(0, 0, 90));
-    if (c.onHull) {
-      ground.Add<HullCollider>(Corners({2, 20, 20}));
-    } else {
-      ground.Add<BoxCollider>(Vec3(2, 20, 20));
-    }
+    TurnedGround(c.onHull);
     Object& body = NewObject("body").SetPosition({0.3f, c.startHeight, -0.2f});
     body.SetRotation(Euler(25, 40, 10));
     Object& shaped = c.asPart ? body.AddChild("part").SetLocalPosition({0.1f, 0, 0}) : body;
@@ -139,8 +143,7 @@ TEST_F(PhysicsTest, BallsAndCapsulesComeToRestOnAHull) {
   for (const bool ball : {true, false}) {
     SCOPED_TRACE(ball ? "a ball" : "a capsule");
     Relaunch();
-    Object& ground = NewObject("ground").SetPosition({0, -1, 0}).SetRotation(Euler(0, 0, 90));
-    ground.Add<HullCollider>(Corners({2, 20, 20}));
+    TurnedGround(/*hull=*/true);
     // The capsule starts nearly lying down, and ends on its side.
     Object& body = NewObject("body").SetPosition({0.3f, 1.5f, -0.2f}).SetRotation(Euler(0, 0, 80));
     if (ball) {
