@@ -1,4 +1,7 @@
+#include "progression/world_progression/world_progression.h"
+
 #include "core/values/game_values.h"
+#include "engine/ui/slider.h"
 #include "journeys/journey.h"
 
 namespace dorvent {
@@ -107,6 +110,25 @@ TEST_P(WorldProgressionJourney, AfterTheLastWorldTheEndPanelIsShownOnceAndTheBar
   GoOn();
   EXPECT_FALSE(SeesText("CONGRATULATIONS!"));
   EXPECT_EQ(State("level"), kAllLevels + 1);
+}
+
+TEST_P(WorldProgressionJourney, ThePopupFillsALevelsShareOfTheBarOnItsOwnAndSlidesOut) {
+  Launch({.cohort = GetParam(), .level = kLastLevelOfTheDesert - 2});
+  Settle();
+  const auto popup = Find<progression::WorldProgression>();
+  ASSERT_TRUE(popup);
+  const ui::Slider& bar = *popup->progressSlider;
+
+  popup->ShowPopupFilling();
+  Do("wait 0.3");
+  EXPECT_TRUE(SeesText("LEVEL 7"));
+  EXPECT_FLOAT_EQ(bar.value(), 0.4f);
+  Do("wait 1.4");
+  EXPECT_FLOAT_EQ(bar.value(), 0.6f);
+  EXPECT_TRUE(SeesText("LEVEL 8"));
+  Do("wait 1.5");
+  EXPECT_FALSE(SeesText("LEVEL 8"));
+  EXPECT_FALSE(SeesText("DESERT"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, WorldProgressionJourney,

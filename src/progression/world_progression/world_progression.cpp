@@ -153,11 +153,36 @@ Routine WorldProgression::FillAfterWin() {
                            worldProgressionConfig.sliderFillingAnimationTime);
   co_await Seconds(kFillWait);
   dotProgress->SetProgress(worldDone ? interval : passed);
-  playerLevelText->SetText(LevelWords(SafeAdd(level, 1)));
+  co_await PopLevelText(SafeAdd(level, 1));
+}
+
+Routine WorldProgression::PopLevelText(int level) {
+  playerLevelText->SetText(LevelWords(level));
   Object& label = playerLevelText->object();
   TweenScale(label, worldProgressionConfig.levelTextPopAnimationScaleMultiplier, kPopSeconds);
   co_await Seconds(kPopSeconds);
   co_await TweenScale(label, 1, kPopSeconds);
+}
+
+void WorldProgression::ShowPopupFilling() {
+  if (!IsSwitchedOn() || IsPlayerBeatAllLevels()) return;
+  SlideIn();
+  progressSlider->SetValue(NormalizedPlayerProgress());
+  playerLevelText->SetText(LevelWords(worldProgressionConfig.playerLevel.Value));
+  StartRoutine(FillOneLevel());
+  Hide(EndScreenFeatureWorldProgression::kHideDelay);
+}
+
+Routine WorldProgression::FillOneLevel() {
+  const int level = worldProgressionConfig.playerLevel.Value;
+  const int passed = PlayerProgressInInterval();
+  const float share =
+      passed == 0 ? 1 : static_cast<float>(passed + 1) / static_cast<float>(WorldChangeInterval());
+  co_await Seconds(kFillWait);
+  co_await ui::TweenSlider(*progressSlider, share,
+                           worldProgressionConfig.sliderFillingAnimationTime);
+  co_await Seconds(kFillWait);
+  co_await PopLevelText(SafeAdd(level, 1));
 }
 
 void WorldProgression::HideEverything() {

@@ -41,6 +41,9 @@ class WorldProgression final : public Component, public services::WorldProgressi
   void Hide(float delay);
   /// Fills the bar for the level just won, once in a scene.
   void OnLevelSuccess();
+  /// Slides in with the bar where it stands and the level before this one, fills the bar a
+  /// level's share further, shows this level, and slides out.
+  void ShowPopupFilling();
   void HideEverything();
 
   Object& LevelProgressionObject() override;
@@ -69,6 +72,9 @@ class WorldProgression final : public Component, public services::WorldProgressi
   void OnCreate() override;
   void SlideIn();
   Routine FillAfterWin();
+  Routine FillOneLevel();
+  /// The level text goes to `level`, shown from 1, and pops.
+  Routine PopLevelText(int level);
   static bool IsSwitchedOn();
 
   bool _isSliderShowed = false;
