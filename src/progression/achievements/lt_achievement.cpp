@@ -193,6 +193,11 @@ void LTAchievement::SetProgress(int progress, int newState) {
   currentValue = progress;
 }
 
+void LTAchievement::SetProgressToEligibleQuests(LTAchievementType type, MissionSliceTargetType kind,
+                                                int progress, int newState) {
+  if (IsEligible(type, kind)) SetProgress(progress, newState);
+}
+
 std::string GetAchievementProgressString(int state, int value) {
   return fmt::format("{}-{}", state, value);
 }

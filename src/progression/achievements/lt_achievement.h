@@ -137,6 +137,9 @@ class LTAchievement final {
   /// Commits the temporary progress one unit at a time; returns the units committed.
   int Save();
   void SetProgress(int progress, int newState);
+  /// SetProgress, if a report of this type and kind would count for it.
+  void SetProgressToEligibleQuests(LTAchievementType type, core::MissionSliceTargetType kind,
+                                   int progress, int newState);
 
   /// Called with the index of each tier that completes.
   std::function<void(const LTAchievement&, int)> claim;

@@ -249,6 +249,34 @@ TEST_F(Achievements, ReportsCountOnlyForTheirOwnKindsOfAchievement) {
   EXPECT_EQ(manager.FallTime(), 0);
 }
 
+TEST(LTAchievementProgress, IsSetOnlyWhereTheSameReportWouldCount) {
+  const LongTermAchievementsConfig config = Config();
+  const struct {
+    int index;
+    LTAchievementType type;
+    MissionSliceTargetType kind;
+    bool set;
+  } cases[] = {
+      {0, LTAchievementType::SliceThroughXPieces, MissionSliceTargetType::Brick, true},
+      {0, LTAchievementType::SliceThroughXPieces, MissionSliceTargetType::Money, false},
+      {0, LTAchievementType::SliceThroughXType, MissionSliceTargetType::Brick, false},
+      {1, LTAchievementType::SliceThroughXType, MissionSliceTargetType::Orange, true},
+      {1, LTAchievementType::SliceThroughXType, MissionSliceTargetType::Brick, false},
+      {4, LTAchievementType::LevelBeat, MissionSliceTargetType::None, true},
+      {4, LTAchievementType::FallForXSeconds, MissionSliceTargetType::None, false},
+  };
+  for (const auto& [index, type, kind, set] : cases) {
+    SCOPED_TRACE(config.achievementDataList[index].filterID);
+    LTAchievement achievement(config.achievementDataList[index]);
+    achievement.currentValue = 2;
+    achievement.SetProgressToEligibleQuests(type, kind, 1, 1);
+    EXPECT_EQ(achievement.state, set ? 1 : 0);
+    EXPECT_EQ(achievement.currentValue, set ? 1 : 2);
+    EXPECT_FALSE(achievement.isChanged);
+    EXPECT_EQ(achievement.currentTemporary, 0);
+  }
+}
+
 TEST_F(Achievements, AWinWithoutACheckpointLandingCountsForTheCleanLandings) {
   for (const bool landed : {false, true}) {
     Prefs().DeleteAll();
