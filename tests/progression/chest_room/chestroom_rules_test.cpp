@@ -10,6 +10,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/device.h"
 #include "engine/scene/template.h"
+#include "progression/chest_room/check_for_keys.h"
 #include "progression/chest_room/chestroom_controller.h"
 #include "progression/chest_room/chestroom_manager.h"
 #include "progression/chest_room/chestroom_prize.h"
@@ -20,7 +21,6 @@ namespace dorvent::progression {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// The chest room's object on a level of `spots` pickup spots, with the switch on.
 class ChestroomRules : public test::EngineTest {
@@ -160,6 +160,25 @@ TEST_F(ChestroomRules, AWinOpensTheRoomOnlyWithThreeKeysAndLogsTheCount) {
   manager->endScreenFeature->OnShow();
   EXPECT_TRUE(manager->endScreenFeature->Completed());
   EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("KeyCount: 2")));
+}
+
+TEST_F(ChestroomRules, TheKeysCheckOpensThePageEachTimeItIsEnabledWithExactlyThreeKeys) {
+  core::IntValue keys{"Keys", 3};
+  int opened = 0;
+  Handle<CheckForKeys> check;
+  Assemble([&] {
+    check = NewObject("CheckForKeys").Add<CheckForKeys>();
+    check->chestKeys = &keys;
+    check->ONChestPageOpen.Add([&opened] { ++opened; });
+  });
+  EXPECT_EQ(opened, 1);
+  for (const int held : {0, 2, 4, 3}) {
+    keys.SetMyValue(held);
+    EXPECT_EQ(opened, 1) << "only enabling checks";
+    check->object().SetActive(false);
+    check->object().SetActive(true);
+  }
+  EXPECT_EQ(opened, 2);
 }
 
 TEST(ChestroomDeal, TheTopPrizeComesEarlyUntilAKnifeIsWonHereAndLateAfter) {
