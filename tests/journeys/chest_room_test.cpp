@@ -8,6 +8,7 @@
 
 #include "core/coins/wallet.h"
 #include "core/collectibles/collectible_controller.h"
+#include "core/events/game_event.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/device.h"
@@ -171,11 +172,16 @@ TEST_F(ChestRoom, TheRoomIsPlayedToItsLastChestWithOrWithoutTheVideo) {
       ASSERT_EQ(Phase(), "won");
       ToTheRoom(cohort);
       const int atEntry = Coins().total();
+      core::GameEvent claimed;
+      std::vector<int> claimedKnives;
+      claimed.OnRaiseInt.Add([&claimedKnives](int id) { claimedKnives.push_back(id); });
+      Room().claimKnifeEvent = &claimed;
       Shoot(fmt::format("chestroom_room_{}", cohort));
       int coins = OpenChests(3);
       EXPECT_EQ(ChestroomController::KeysCount(), 0);
       // The first room always gives the knife to three keys.
       EXPECT_TRUE(OwnsKnife(kFirstKnife));
+      EXPECT_EQ(claimedKnives, std::vector<int>{kFirstKnife});
       EXPECT_EQ(Prefs().GetInt(ChestroomPanel::FirstChestroomPref), 1);
       Do("wait 1");
       ExpectNothingOverTheRoom();

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/config/remote_configuration.h"
+#include "core/events/game_event.h"
 #include "corvane/corvane.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/math/random.h"
@@ -49,7 +50,8 @@ constexpr float kVideoKeyScale = 5;
 /// The classic burst has a coin for every so many coins, and this many more.
 constexpr int kCoinsPerBurstCoin = 500;
 constexpr int kBurstCoins = 10;
-constexpr float kCountDelay = 1;
+/// Seconds from a coin prize's reveal to the start of its count into the balance.
+constexpr float _updateCoinDelay = 1;
 constexpr float kCountSeconds = 0.4f;
 /// The classic look's knife picture in the top-prize box.
 constexpr Vec2 kClassicKnifeSize{150, 112.5f};
@@ -228,6 +230,7 @@ int ChestroomPanel::CurrentChests() const {
 
 core::Payout ChestroomPanel::Grant(const ChestroomPrize& prize) {
   if (!prize.isSkin) return Coins().Owe(prize.currencyValue);
+  if (claimKnifeEvent) claimKnifeEvent->RaiseInt(prize.currencyValue);
   if (SkinRewards && rewardHandler) {
     for (const liveops::RewardModel& reward : SkinRewards->rewards) {
       if (reward.intData == prize.currencyValue) {
@@ -280,7 +283,8 @@ void ChestroomPanel::RedeemPrize(const ChestroomPrize& prize, Object& origin) {
   }
   // Prizes are shown in the order in which their keys were spent.
   if (counted_ >= owed_.size()) return;
-  owed_[counted_++].CountUp({.delay = kCountDelay, .seconds = kCountSeconds, .ease = Ease::Linear});
+  owed_[counted_++].CountUp(
+      {.delay = _updateCoinDelay, .seconds = kCountSeconds, .ease = Ease::Linear});
 }
 
 void ChestroomPanel::OnRVPressed() {

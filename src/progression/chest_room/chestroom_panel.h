@@ -9,7 +9,8 @@
 
 namespace dorvent::core {
 struct ChestroomConfig;
-}
+class GameEvent;
+}  // namespace dorvent::core
 namespace dorvent::engine::ui {
 class Image;
 class Particles;
@@ -92,6 +93,8 @@ class ChestroomPanel final : public core::SingletonMB<ChestroomPanel> {
   Handle<screens::CoinAnimScript> coinPrefab;
   Handle<ui::Rect> lerperGoal;
   Handle<EndScreenFeatureChestroom> endScreenFeature;
+  /// Raised with the knife's ID when the top prize is a knife. Optional.
+  core::GameEvent* claimKnifeEvent = nullptr;
   bool madeOver = false;
 
  private:
