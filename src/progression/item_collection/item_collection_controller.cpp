@@ -9,17 +9,14 @@
 #include "engine/scene/device.h"
 #include "engine/scene/shared.h"
 #include "gameplay/level/level_generation.h"
-#include "liveops/rewards/reward_handler.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "services/pet_service.h"
-#include "shop/coins/screenspace_currency_controller.h"
 
 namespace dorvent::progression {
 namespace {
 
 constexpr int kFirstSeed = 123;
-constexpr int kFlyingCoins = 10;
 constexpr float kRewardWait = 1;
 constexpr float kCountSeconds = 0.3f;
 
@@ -87,11 +84,11 @@ gameplay::TargetCensus ItemCollectionController::GetNextLevelItems() {
   generator->ForItemCollection = false;
   level.Value = realLevel;
   seed.Value = realSeed;
-  gameplay::TargetCensus counted =
+  gameplay::TargetCensus sliceTargetData =
       std::exchange(generator->SliceTargetDataForItemCollection, before);
   for (const core::MissionSliceTargetType kind : excludeData)
-    counted.erase(kind);
-  return counted;
+    sliceTargetData.erase(kind);
+  return sliceTargetData;
 }
 
 void ItemCollectionController::CreateQuests() {
@@ -124,10 +121,7 @@ Routine ItemCollectionController::HandleAllQuestsCompleted() {
   ShowMainMenuUI();
   co_await Seconds(kRewardWait);
   if (Prefs().GetInt(kPaidKey, 0) == 0) {
-    if (auto flight = shop::ScreenspaceCurrencyController::Instance(); flight && mainMenuUI) {
-      flight->Play(kFlyingCoins,
-                   Vec3(liveops::RewardHandler::GetScreenPoint(*mainMenuUI->coinImage), 0), false);
-    }
+    mainMenuUI->HandleGiveCoins();
     co_await NextFrame();
     // The mark goes into the same save as the coins.
     Prefs().SetInt(kPaidKey, 1);

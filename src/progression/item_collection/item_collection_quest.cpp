@@ -70,7 +70,7 @@ gameplay::TargetCensus MainKinds(const gameplay::TargetCensus& preview,
   return main;
 }
 
-std::optional<std::pair<MissionSliceTargetType, int>> DrawKind(
+std::optional<std::pair<MissionSliceTargetType, int>> GetRandomItem(
     const gameplay::TargetCensus& preview, const QuestList& quests,
     const std::vector<SameTargetTypeVisually>& sameTypes, Random& random) {
   // Drawing among all entries again until an unused main kind comes up gives each of these the
@@ -90,26 +90,31 @@ QuestList DrawQuests(const gameplay::TargetCensus& preview, int amount,
                      const std::vector<SameTargetTypeVisually>& sameTypes, Random& random) {
   QuestList quests;
   for (int i = 0; i < amount; ++i) {
-    const auto drawn = DrawKind(preview, quests, sameTypes, random);
+    const auto drawn = GetRandomItem(preview, quests, sameTypes, random);
     if (!drawn) break;
     quests.emplace_back(drawn->first, std::max(1, drawn->second / 4));
   }
   return quests;
 }
 
+void CreateQuestForOne(QuestList& quests, std::size_t index, const gameplay::TargetCensus& preview,
+                       const std::vector<SameTargetTypeVisually>& sameTypes, Random& random) {
+  ItemCollectionQuest& quest = quests.at(index);
+  const gameplay::TargetCensus main = MainKinds(preview, sameTypes);
+  const auto found = main.find(quest.SliceTargetType);
+  if (found == main.end()) {
+    if (const auto drawn = GetRandomItem(preview, quests, sameTypes, random)) {
+      quest.SliceTargetType = drawn->first;
+    }
+  } else if (found->second < quest.CountLeft()) {
+    quest.SetCountLeft(found->second);
+  }
+}
+
 void ReviewQuests(QuestList& quests, const gameplay::TargetCensus& preview,
                   const std::vector<SameTargetTypeVisually>& sameTypes, Random& random) {
-  const gameplay::TargetCensus main = MainKinds(preview, sameTypes);
-  for (ItemCollectionQuest& quest : quests) {
-    if (quest.IsCompleted()) continue;
-    const auto found = main.find(quest.SliceTargetType);
-    if (found == main.end()) {
-      if (const auto drawn = DrawKind(preview, quests, sameTypes, random)) {
-        quest.SliceTargetType = drawn->first;
-      }
-    } else if (found->second < quest.CountLeft()) {
-      quest.SetCountLeft(found->second);
-    }
+  for (std::size_t i = 0; i < quests.size(); ++i) {
+    if (!quests[i].IsCompleted()) CreateQuestForOne(quests, i, preview, sameTypes, random);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,7 +55,7 @@ gameplay::TargetCensus MainKinds(const gameplay::TargetCensus& preview,
 
 /// A previewed kind, as its main kind, with the count of what was drawn, among the entries whose
 /// main kind no quest has yet; absent when there is none.
-std::optional<std::pair<core::MissionSliceTargetType, int>> DrawKind(
+std::optional<std::pair<core::MissionSliceTargetType, int>> GetRandomItem(
     const gameplay::TargetCensus& preview, const QuestList& quests,
     const std::vector<SameTargetTypeVisually>& sameTypes, Random& random);
 
@@ -63,8 +64,12 @@ std::optional<std::pair<core::MissionSliceTargetType, int>> DrawKind(
 QuestList DrawQuests(const gameplay::TargetCensus& preview, int amount,
                      const std::vector<SameTargetTypeVisually>& sameTypes, Random& random);
 
-/// Unfinished quests are fitted to the preview of the coming levels: one whose kind is not in it
-/// takes another kind with its numbers, and none is left needing more than the levels hold.
+/// Fits one unfinished quest to the preview of the coming levels: if its kind is not in it, it
+/// takes another kind with its numbers, and it is left needing no more than the levels hold.
+void CreateQuestForOne(QuestList& quests, std::size_t index, const gameplay::TargetCensus& preview,
+                       const std::vector<SameTargetTypeVisually>& sameTypes, Random& random);
+
+/// CreateQuestForOne for each unfinished quest.
 void ReviewQuests(QuestList& quests, const gameplay::TargetCensus& preview,
                   const std::vector<SameTargetTypeVisually>& sameTypes, Random& random);
 

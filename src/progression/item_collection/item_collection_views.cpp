@@ -7,10 +7,12 @@
 
 #include "core/features/feature_manager.h"
 #include "engine/ui/image.h"
+#include "engine/ui/projection.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tweens.h"
 #include "services/progression_services.h"
+#include "shop/coins/screenspace_currency_controller.h"
 
 namespace dorvent::progression {
 namespace {
@@ -20,6 +22,8 @@ using K = MissionSliceTargetType;
 
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kStripShownSeconds = 3;
+/// Coins that fly to the counter when all the quests are done.
+constexpr int kFlyingCoins = 10;
 /// Where the mission's indicator sits while the quests take its place under the level's name.
 constexpr float kMissionIndicatorY = -900;
 
@@ -162,6 +166,12 @@ void ItemCollectionMainMenuUI::HandleOtherFeatures() {
   if (!mission) return;
   auto& rect = *mission->MissionIndicator().GetComponent<ui::Rect>();
   rect.SetAnchoredPosition({rect.anchoredPosition().x, kMissionIndicatorY});
+}
+
+Promise ItemCollectionMainMenuUI::HandleGiveCoins() {
+  const auto flight = shop::ScreenspaceCurrencyController::Instance();
+  if (!flight || !coinImage) return Promise::Resolved();
+  return flight->Play(kFlyingCoins, Vec3(ui::ScreenPointOf(*coinImage), 0), false);
 }
 
 float ItemCollectionMainMenuUI::Map(float value, float fromSource, float toSource, float fromTarget,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/promise.h"
 #include "engine/scene/component.h"
 #include "engine/ui/sprite.h"
 #include "progression/item_collection/item_collection_quest.h"
@@ -53,6 +54,8 @@ class ItemCollectionMainMenuUI final : public Component {
   void HandleSlider(float tweenDuration);
   /// Makes room for the quests: the mission's indicator goes below them.
   void HandleOtherFeatures();
+  /// The reward's coins fly from the list's coin to the counter. Resolved when they are there.
+  Promise HandleGiveCoins();
   static float Map(float value, float fromSource, float toSource, float fromTarget, float toTarget);
 
   std::vector<Handle<ItemCollectionQuestUI>> questUIs;

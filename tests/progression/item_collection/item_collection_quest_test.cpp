@@ -54,7 +54,7 @@ TEST(ItemCollectionDraw, TooFewMainKindsMakeFewerQuestsAndAnEmptyPreviewNone) {
                        kLookAlikes, random)),
       testing::UnorderedElementsAre(K::Visuals_Cheese_, K::Orange));
   EXPECT_TRUE(DrawQuests({}, 3, kLookAlikes, random).empty());
-  EXPECT_FALSE(DrawKind({{K::Apple, 4}}, {ItemCollectionQuest(K::Apple, 1)}, {}, random));
+  EXPECT_FALSE(GetRandomItem({{K::Apple, 4}}, {ItemCollectionQuest(K::Apple, 1)}, {}, random));
 }
 
 TEST(ItemCollectionReview, AMissingKindIsReplacedWithItsNumbersAndNoQuestAsksForMoreThanIsThere) {
