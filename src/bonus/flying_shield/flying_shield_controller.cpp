@@ -203,10 +203,11 @@ void FlyingShieldController::BreakShield() {
     ShakePosition(_shield->child(0), Vec3(breakShakeStrength), duration,
                   {.vibrato = breakShakeVibrato,
                    .randomness = breakShakeRandomness,
-                   .fadeOut = breakShakeFadeout})
-        .SetEase(Ease::InOutQuad);
+                   .fadeOut = breakShakeFadeout,
+                   .snapping = breakShakeSnapping})
+        .SetEase(breakShakeEase);
   }
-  TweenScale(*_shield, shieldBreakScale, duration).SetEase(Ease::InOutQuad);
+  TweenScale(*_shield, shieldBreakScale, duration).SetEase(breakShakeEase);
   shieldBreakActions.Invoke();
 }
 

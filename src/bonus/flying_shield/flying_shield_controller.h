@@ -80,7 +80,9 @@ class FlyingShieldController final : public Component, public services::FlyingSh
   float breakShakeStrength = 1;
   int breakShakeVibrato = 10;
   float breakShakeRandomness = 90;
+  bool breakShakeSnapping = false;
   bool breakShakeFadeout = true;
+  Ease breakShakeEase = Ease::InOutQuad;
   float acceptPunchScale = 1.2f;
   int acceptPunchVibrato = 10;
   float acceptPunchElasticity = 1;

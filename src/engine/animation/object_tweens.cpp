@@ -85,10 +85,13 @@ Tween Turn(Object& object, Quat (Object::*get)() const, Object& (Object::*set)(Q
   });
 }
 
-Tween Displace(Object& object, VectorProperty property, Curve3 offset, float duration) {
+/// With `snap`, the offset keeps to whole units, so that the pose still ends where it began.
+Tween Displace(Object& object, VectorProperty property, Curve3 offset, float duration,
+               bool snap = false) {
   const auto plan = [=, &object]() -> Poser {
     return [=, &object, rest = property.get(object)](float progress) {
-      property.set(object, rest + offset.Evaluate(progress));
+      const Vec3 by = offset.Evaluate(progress);
+      property.set(object, rest + (snap ? glm::roundEven(by) : by));
     };
   };
   return Plan(object, duration, plan).SetEase(Ease::Linear);
@@ -239,7 +242,8 @@ Tween PunchRotation(Object& object, Vec3 degrees, float duration, Punch punch) {
 }
 
 Tween ShakePosition(Object& object, Vec3 strength, float duration, Shake shake) {
-  return Displace(object, kLocalPosition, ShakeCurve(strength, duration, shake), duration);
+  return Displace(object, kLocalPosition, ShakeCurve(strength, duration, shake), duration,
+                  shake.snapping);
 }
 
 Tween ShakeScale(Object& object, Vec3 strength, float duration, Shake shake) {

@@ -50,6 +50,8 @@ struct Shake {
   int vibrato = 10;       ///< Jolts a second.
   float randomness = 90;  ///< Degrees by which a jolt may stray from straight back.
   bool fadeOut = true;
+  /// Jolts of a position by whole units only. Scale and rotation shakes ignore it.
+  bool snapping = false;
 };
 
 /// `strength` is the reach on each axis; use (0, 0, degrees) to turn a flat picture.

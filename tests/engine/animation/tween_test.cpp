@@ -189,6 +189,22 @@ TEST_F(TweenTest, PunchesAndShakesMoveAndThenLeaveThePoseAsItWas) {
   EXPECT_NEAR(glm::dot(box.localRotation(), rest), 1, 1e-6);
 }
 
+TEST_F(TweenTest, ASnappingShakeJoltsByWholeUnitsFromAnOddRestAndComesBackToIt) {
+  const Vec3 rest{0.25f, 2, 3};
+  box.SetLocalPosition(rest);
+  ShakePosition(box, {3, 3, 0}, 0.5f, {.snapping = true});
+  bool moved = false;
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    const Vec3 offset = box.localPosition() - rest;
+    ASSERT_EQ(offset, glm::round(offset)) << frame;
+    moved = moved || offset != Vec3(0);
+  }
+  EXPECT_TRUE(moved);
+  RunSeconds(0.1);
+  EXPECT_EQ(box.localPosition(), rest);
+}
+
 TEST_F(TweenTest, PathsPassThroughTheirPointsAndTurnsGoBeyondAFullCircle) {
   TweenPath(box, {{2, 3, 0}, {4, 0, 0}}, 1).SetEase(Ease::Linear);
   TweenEulerAngles(box, {0, 0, 540}, 1).SetEase(Ease::Linear);
