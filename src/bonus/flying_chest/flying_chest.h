@@ -38,6 +38,8 @@ class FlyingChest final : public Component, public ContactListener {
   Vec3 GetModelPosition() const;
 
   bool flying() const { return flying_; }
+  /// The length of the course's path, in units.
+  float horizontalDistance() const { return flight_.length(); }
   float travelTime() const { return flight_.travelTime(); }
   float currentSpeed() const { return currentSpeed_; }
   int targetPoint() const { return flight_.targetPoint(); }

@@ -104,6 +104,8 @@ TEST_F(FlyingChestTest, AnUncutChestVanishesAtTheEndOfTheCourseAndIsDueAgain) {
   config.SpeedOverLevel = {Curve::Constant(1)};
   FlyingChestManager& manager = Manager();
   manager.Setup();
+  EXPECT_FLOAT_EQ(manager.Chest()->horizontalDistance(), 10);
+  EXPECT_FLOAT_EQ(manager.Chest()->travelTime(), 10.0f / 3);
   manager.OnGameStart();
   RunSeconds(2);
   EXPECT_TRUE(manager.Chest()->object().active());
