@@ -46,7 +46,7 @@ void AvatarUI::OfferEgg(AvatarUIItem& item) {
   Show(_buyEggHolder, true);
   _avatarUIItemHolder->MakeUIItemSelected(item.Index());
   const AvatarV1Controller* manager = Manager();
-  const auto tutorial = manager ? manager->_avatarEggIntroductionTutorial : nullptr;
+  const PetTutorial* tutorial = manager ? manager->EggIntroductionTutorial() : nullptr;
   eggUnlockCost = tutorial && tutorial->IsTutorialActive() ? 0 : EggPrice(GetHowManyEggUnlocked());
   Log("The next egg costs {}", eggUnlockCost);
 

@@ -40,6 +40,7 @@ class AvatarV1Controller final : public core::SingletonMB<AvatarV1Controller>,
   bool IsEggTutorialIntroduced() const { return _isEggTutorialIntroduced.Value; }
   bool IsAccessoryTutorialIntroduced() const { return _isAccessoryTutorialIntroduced.Value; }
   pets::Avatar* Avatar() const { return _avatar.get(); }
+  PetTutorial* EggIntroductionTutorial() const { return _avatarEggIntroductionTutorial.get(); }
   core::IntValue& PlayerLevel() const;
   static const core::AvatarV1Config& Config();
   static const core::AvatarV2Config& V2Config();
