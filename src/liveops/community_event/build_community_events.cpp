@@ -300,7 +300,7 @@ void BuildCommunityEvents(GameScene& scene) {
   main.firstTimePopup = AddFirstTimePopup(main, madeOver, theme);
   main.endScreenHandler = AddEndPanel(madeOver);
   main.winScreenHandler = AddRewardScreen(madeOver, theme, prizes);
-  manager.screens = main;
+  manager.mainScreenHandler = main;
 
   main.onEventTimerFinish.OnRaiseEmpty.Add(manager, &CommunityEventsManager::OnEventTimeFinish);
   main.onCooldownFinish.OnRaiseEmpty.Add(manager, &CommunityEventsManager::OnCooldownFinish);

@@ -106,6 +106,14 @@ void CommunityEventsManager::SetActiveEventID(int id) {
   Prefs().SetInt(ActiveEventIDKey, id);
 }
 
+std::string CommunityEventsManager::CurrentEventStartDate() {
+  return Prefs().GetString(EventStartDateKey);
+}
+
+void CommunityEventsManager::SetCurrentEventStartDate(const std::string& text) {
+  Prefs().SetString(EventStartDateKey, text);
+}
+
 std::string CommunityEventsManager::EventQueString() {
   return Prefs().GetString(EventQueKey);
 }
@@ -162,7 +170,7 @@ bool CommunityEventsManager::CanPlayerGetReward() const {
 
 std::string CommunityEventsManager::CurrentEventCooldownDataString() const {
   CommunityEventsTimer end;
-  end.Load(Prefs().GetString(EventStartDateKey));
+  end.Load(CurrentEventStartDate());
   end.Add(Minutes(Cooldown()));
   return end.GetSaveData();
 }
@@ -186,7 +194,7 @@ void CommunityEventsManager::Save() {
 }
 
 void CommunityEventsManager::ActivateBadge(bool active) {
-  if (screens) screens->ActivateBadge(active);
+  if (mainScreenHandler) mainScreenHandler->ActivateBadge(active);
 }
 
 bool CommunityEventsManager::IsPetInFront() {
@@ -219,10 +227,10 @@ void CommunityEventsManager::Setup() {
 }
 
 void CommunityEventsManager::LoadStoredEvent() {
-  if (!EventTimer.Load(Prefs().GetString(EventStartDateKey))) {
+  if (!EventTimer.Load(CurrentEventStartDate())) {
     // Written back as an event that has just ended, so that its cooldown counts from now once,
     // and not from every launch.
-    Prefs().SetString(EventStartDateKey, EventTimer.GetSaveData());
+    SetCurrentEventStartDate(EventTimer.GetSaveData());
   }
   RepairActiveEventID();
   if (EventTimer.IsActive()) {
@@ -257,17 +265,17 @@ void CommunityEventsManager::RepairActiveEventID() {
 void CommunityEventsManager::LoadActiveEvent() {
   playerHandler->PreparePlayerList();
   playerHandler->UpdatePlayersDataScore();
-  if (screens) {
-    screens->SetupBadge();
-    screens->ActivateBadge(true);
-    screens->SetupLeaderBoard();
+  if (mainScreenHandler) {
+    mainScreenHandler->SetupBadge();
+    mainScreenHandler->ActivateBadge(true);
+    mainScreenHandler->SetupLeaderBoard();
   }
   const CommunityEventsData& event = ActiveEventData();
   if (TotalProgress() >= event.targetScore) return;
   const float share = static_cast<float>(TotalProgress()) / static_cast<float>(event.targetScore);
   if (share >= kReminderFrom && share <= kReminderTo && !IsPlayerJoinedEvent() &&
       !IsReminderAppearBefore()) {
-    if (screens) screens->ShowEventPopup();
+    if (mainScreenHandler) mainScreenHandler->ShowEventPopup();
     SetReminderAppearBefore(true);
   }
 }
@@ -275,10 +283,10 @@ void CommunityEventsManager::LoadActiveEvent() {
 void CommunityEventsManager::StartFirstEvent() {
   CreateNextEvent(true);
   if (FirstTimePopupCanShow()) {
-    if (screens) screens->ShowFirstTimePopup(true);
+    if (mainScreenHandler) mainScreenHandler->ShowFirstTimePopup(true);
   } else {
     SetPlayerJoinedEvent(true);
-    if (screens) screens->ShowEventPopup();
+    if (mainScreenHandler) mainScreenHandler->ShowEventPopup();
   }
 }
 
@@ -325,17 +333,17 @@ void CommunityEventsManager::OnEventTargetSuccess() {
 }
 
 void CommunityEventsManager::OnRewardsGet() {
-  if (screens) screens->HideEventPopup();
+  if (mainScreenHandler) mainScreenHandler->HideEventPopup();
   EndEventNow();
   StartCooldownOrNextEvent();
 }
 
 void CommunityEventsManager::HideEndScreen() {
-  if (screens) screens->HideEndScreen();
+  if (mainScreenHandler) mainScreenHandler->HideEndScreen();
 }
 
 void CommunityEventsManager::UpdateProgressPopupBar() {
-  if (screens) screens->UpdateProgressBar();
+  if (mainScreenHandler) mainScreenHandler->UpdateProgressBar();
 }
 
 void CommunityEventsManager::CheckPlayerCanGetReward(bool isFromStart) {
@@ -343,9 +351,9 @@ void CommunityEventsManager::CheckPlayerCanGetReward(bool isFromStart) {
   if (checkingReward_) return;
   checkingReward_ = true;
   const bool due = CanPlayerGetReward();
-  if (screens) screens->HideEventPopup();
+  if (mainScreenHandler) mainScreenHandler->HideEventPopup();
   if (due) {
-    if (screens) screens->ShowRewardScreen();
+    if (mainScreenHandler) mainScreenHandler->ShowRewardScreen();
   } else {
     if (!isFromStart) EndEventNow();
     StartCooldownOrNextEvent();
@@ -355,15 +363,15 @@ void CommunityEventsManager::CheckPlayerCanGetReward(bool isFromStart) {
 
 void CommunityEventsManager::EndEventNow() {
   EventTimer.Active(TimeSpan::zero());
-  Prefs().SetString(EventStartDateKey, EventTimer.GetSaveData());
+  SetCurrentEventStartDate(EventTimer.GetSaveData());
 }
 
 void CommunityEventsManager::StartCooldownOrNextEvent() {
   CooldownTimer.Load(CurrentEventCooldownDataString());
   if (CooldownTimer.IsActive()) {
-    if (screens) {
-      screens->SetupBadge();
-      screens->ActivateBadge(true);
+    if (mainScreenHandler) {
+      mainScreenHandler->SetupBadge();
+      mainScreenHandler->ActivateBadge(true);
     }
   } else {
     CreateNextEvent(false);
@@ -383,16 +391,16 @@ void CommunityEventsManager::CreateNextEvent(bool isInit) {
   CooldownTimer = {};
   playerHandler->PreparePlayerList();
   playerHandler->UpdatePlayersDataScore();
-  if (screens) {
-    screens->SetupBadge();
-    screens->ActivateBadge(true);
-    screens->SetupLeaderBoard();
+  if (mainScreenHandler) {
+    mainScreenHandler->SetupBadge();
+    mainScreenHandler->ActivateBadge(true);
+    mainScreenHandler->SetupLeaderBoard();
   }
   playerHandler->AddInitialFakeScore();
   playerHandler->UpdatePlayersDataScore();
-  if (screens) {
-    screens->UpdateLeaderboardFields();
-    screens->UpdateProgressBar();
+  if (mainScreenHandler) {
+    mainScreenHandler->UpdateLeaderboardFields();
+    mainScreenHandler->UpdateProgressBar();
   }
 }
 
@@ -430,7 +438,7 @@ void CommunityEventsManager::ClearEventSaves() {
 
 void CommunityEventsManager::StartNewEvent() {
   EventTimer.Active(Minutes(ActiveEventData().eventDuration));
-  Prefs().SetString(EventStartDateKey, EventTimer.GetSaveData());
+  SetCurrentEventStartDate(EventTimer.GetSaveData());
 }
 
 bool CommunityEventsManager::OnGameSuccess() {
@@ -440,10 +448,10 @@ bool CommunityEventsManager::OnGameSuccess() {
     return false;
   }
   playerHandler->EndGameScoreSharing();
-  if (screens) screens->PrepareEndScreen();
+  if (mainScreenHandler) mainScreenHandler->PrepareEndScreen();
   Save();
   playerHandler->UpdatePlayersDataScore();
-  if (screens) screens->AnimateEndScreen();
+  if (mainScreenHandler) mainScreenHandler->AnimateEndScreen();
   return true;
 }
 

@@ -56,6 +56,9 @@ class CommunityEventsManager final : public core::SingletonMB<CommunityEventsMan
   static int UserScore();
   static int ActiveEventID();
   static void SetActiveEventID(int id);
+  /// The event timer as stored: the start of the event running now, or the end of the last one.
+  static std::string CurrentEventStartDate();
+  static void SetCurrentEventStartDate(const std::string& text);
   static std::string EventQueString();
   static bool EventQueExists();
   static bool EventStartDateExists();
@@ -103,7 +106,7 @@ class CommunityEventsManager final : public core::SingletonMB<CommunityEventsMan
 
   const CommunityEventsSettings* settings = nullptr;
   Handle<CommunityEventsPlayerHandler> playerHandler;
-  Handle<CommunityEventsScreens> screens;
+  Handle<CommunityEventsScreens> mainScreenHandler;
   CommunityEventsTimer EventTimer;
   CommunityEventsTimer CooldownTimer;
   bool isGameRunning = false;

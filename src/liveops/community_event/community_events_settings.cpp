@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/data/json.h"
+#include "engine/math/math.h"
 #include "engine/scene/shared.h"
 #include "liveops/rewards/reward_catalogue.h"
 
@@ -73,7 +74,40 @@ CommunityEventsData ReadEvent(const Json& event) {
   return data;
 }
 
+std::pair<float, float> AsFloats(int min, int max) {
+  return {static_cast<float>(min), static_cast<float>(max)};
+}
+
+void Truncate(std::pair<float, float> range, int& min, int& max) {
+  min = TruncateToInt(range.first);
+  max = TruncateToInt(range.second);
+}
+
 }  // namespace
+
+std::pair<float, float> CommunityEventsData::FakePlayerScoreIncrementRange() const {
+  return AsFloats(minScoreIncrement, maxScoreIncrement);
+}
+
+void CommunityEventsData::SetFakePlayerScoreIncrementRange(std::pair<float, float> range) {
+  Truncate(range, minScoreIncrement, maxScoreIncrement);
+}
+
+std::pair<float, float> CommunityEventsData::FakePlayerScoreShareRange() const {
+  return AsFloats(minScoreShare, maxScoreShare);
+}
+
+void CommunityEventsData::SetFakePlayerScoreShareRange(std::pair<float, float> range) {
+  Truncate(range, minScoreShare, maxScoreShare);
+}
+
+std::pair<float, float> CommunityEventsData::PlayerScoreMultiplyRange() const {
+  return AsFloats(minPlayerScoreMultiply, maxPlayerScoreMultiply);
+}
+
+void CommunityEventsData::SetPlayerScoreMultiplyRange(std::pair<float, float> range) {
+  Truncate(range, minPlayerScoreMultiply, maxPlayerScoreMultiply);
+}
 
 int FirstCoinAmount(const std::vector<CommunityEventsRewardData>& rewards) {
   const auto coin = std::ranges::find(rewards, CommunityEventsRewardType::Coin,

@@ -49,6 +49,14 @@ struct CommunityEventsData {
   std::vector<CommunityEventsRewardData> winRewardsList;
   std::vector<CommunityEventsRewardData> loseRewardsList;
 
+  /// The same ranges as floats. Setting one keeps the whole parts of both ends.
+  std::pair<float, float> FakePlayerScoreIncrementRange() const;
+  void SetFakePlayerScoreIncrementRange(std::pair<float, float> range);
+  std::pair<float, float> FakePlayerScoreShareRange() const;
+  void SetFakePlayerScoreShareRange(std::pair<float, float> range);
+  std::pair<float, float> PlayerScoreMultiplyRange() const;
+  void SetPlayerScoreMultiplyRange(std::pair<float, float> range);
+
   std::pair<int, int> FakePlayerIncrementScoreRangeInt() const {
     return {minScoreIncrement, maxScoreIncrement};
   }

@@ -97,7 +97,7 @@ class CommunityEventTest : public dorvent::test::EngineTest {
     players = holder.Add<CommunityEventsPlayerHandler>();
     manager->playerHandler = players;
     screens = holder.Add<RecordingScreens>();
-    manager->screens = screens;
+    manager->mainScreenHandler = screens;
   }
 
   /// Quits as a kill would, with what the last frame committed, and launches again.

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "community_event_fixture.h"
@@ -350,6 +353,24 @@ TEST_F(CommunityEventTest, SettingsRefuseDataThatNoEventCouldRunOn) {
       EXPECT_THAT(error.what(), HasSubstr(c.field)) << error.what();
     }
   }
+}
+
+TEST(CommunityEventsData, RangesSetAsFloatsKeepTheWholePartsOfEachEndAndNoOtherPair) {
+  using Range = std::pair<float, float>;
+  using Ints = std::pair<int, int>;
+  CommunityEventsData event;
+  event.SetFakePlayerScoreIncrementRange({2.9f, 7.5f});
+  event.SetFakePlayerScoreShareRange({-1.7f, 3.99f});
+  event.SetPlayerScoreMultiplyRange({1.0f, std::numeric_limits<float>::infinity()});
+  EXPECT_EQ(event.FakePlayerIncrementScoreRangeInt(), Ints(2, 7));
+  EXPECT_EQ(event.FakePlayerScoreShareRangeInt(), Ints(-1, 3));
+  EXPECT_EQ(event.PlayerScoreMultiplyRangeInt(), Ints(1, std::numeric_limits<int>::max()));
+  EXPECT_EQ(event.FakePlayerScoreIncrementRange(), Range(2, 7));
+  EXPECT_EQ(event.FakePlayerScoreShareRange(), Range(-1, 3));
+
+  event.SetFakePlayerScoreShareRange({std::nanf(""), 4});
+  EXPECT_EQ(event.FakePlayerScoreShareRangeInt(), Ints(0, 4));
+  EXPECT_EQ(event.FakePlayerIncrementScoreRangeInt(), Ints(2, 7));
 }
 
 }  // namespace
