@@ -3,9 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/json.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/text.h"
 #include "liveops/profiles/country_data.h"
 #include "liveops/profiles/player_profile_generator.h"
+#include "liveops/profiles/player_profile_view.h"
 #include "liveops/profiles/profiles_settings.h"
 #include "liveops/profiles/pseudo_pool.h"
 #include "liveops/profiles/randomize_pseudo.h"
@@ -174,6 +179,70 @@ TEST(PlayerProfile, EveryUpdateIsAnnouncedAndConstructionIsNot) {
   profile.Update("Bob", nullptr);
   EXPECT_EQ(updates, 2);
   EXPECT_EQ(profile.Name, "Bob");
+}
+
+/// A nickname and a flag on a canvas in the world, and a camera away to its right.
+class ProfileView : public test::EngineTest {
+ protected:
+  ProfileView() {
+    Object& canvas = ui::WorldCanvas(NewObject("World"), "Tag", {200, 80});
+    view = canvas.Add<PlayerProfileView>();
+    view->_name = ui::WorldLabel(canvas, "Name", "");
+    view->_flag = ui::Picture(canvas, "Flag", {});
+    camera = NewObject("Camera").SetPosition({10, 2, 0}).Add<Camera>();
+  }
+
+  Vec3 Facing() const { return view->object().rotation() * kForward; }
+
+  CountryData japan{.Name = "Japan", .Code = "JP", .Flag = FlagOfCode("JP")};
+  Handle<PlayerProfileView> view;
+  Handle<Camera> camera;
+};
+
+TEST_F(ProfileView, ShowsOnlyTheLatestProfileAndFollowsItsUpdates) {
+  PlayerProfile first("Ann", &japan);
+  PlayerProfile second("Bob", nullptr);
+  view->Initialize(first, {});
+  EXPECT_EQ(view->_name->text(), "Ann");
+  EXPECT_EQ(view->_flag->sprite, japan.Flag);
+  first.Update("Ada");
+  EXPECT_EQ(view->_name->text(), "Ada");
+
+  view->Initialize(second, {});
+  first.Update("Amy", &japan);
+  EXPECT_EQ(view->_name->text(), "Bob");
+  EXPECT_EQ(view->_flag->sprite, FlagOfCode("")) << "no country, and no table in the scene";
+  second.Update("Ben", &japan);
+  EXPECT_EQ(view->_name->text(), "Ben");
+  EXPECT_EQ(view->_flag->sprite, japan.Flag);
+
+  view->object().Destroy();
+  RunFrames();
+  second.Update("Bea");
+}
+
+TEST_F(ProfileView, TurnsTowardsItsCameraOnlyWhileActive) {
+  PlayerProfile profile("Ann", &japan);
+  view->Initialize(profile, camera);
+  RunFrames();
+  EXPECT_NEAR(glm::distance(Facing(), kForward), 0, 1e-5f) << "inactive";
+
+  view->Activate(true);
+  RunFrames();
+  EXPECT_NEAR(glm::distance(Facing(), glm::normalize(Vec3(10, 2, 0))), 0, 1e-5f);
+  camera->object().SetPosition({0, 0, -5});
+  RunFrames();
+  EXPECT_NEAR(glm::distance(Facing(), -kForward), 0, 1e-5f);
+
+  view->Activate(false);
+  camera->object().SetPosition({0, 5, 5});
+  RunFrames();
+  EXPECT_NEAR(glm::distance(Facing(), -kForward), 0, 1e-5f);
+
+  view->Activate(true);
+  view->Initialize(profile, {});
+  RunFrames();
+  EXPECT_NEAR(glm::distance(Facing(), -kForward), 0, 1e-5f) << "without a camera";
 }
 
 }  // namespace

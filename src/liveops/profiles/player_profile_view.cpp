@@ -1,0 +1,42 @@
+#include "liveops/profiles/player_profile_view.h"
+
+#include "engine/math/math.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "liveops/profiles/country_data.h"
+#include "liveops/profiles/player_profile.h"
+#include "liveops/profiles/player_profile_generator.h"
+
+namespace dorvent::liveops {
+namespace {
+
+ui::Sprite FlagOf(const CountryData* country) {
+  if (country) return country->Flag;
+  const auto generator = PlayerProfileGenerator::Instance();
+  return generator && generator->_dataStorage ? generator->_dataStorage->DefaultFlag
+                                              : FlagOfCode("");
+}
+
+}  // namespace
+
+void PlayerProfileView::Initialize(PlayerProfile& profile, Handle<Camera> camera) {
+  if (_profile) _profile->Updated.Remove(this, &PlayerProfileView::Refresh);
+  UpdateView(profile);
+  _profile = &profile;
+  _profile->Updated.Add(this, &PlayerProfileView::Refresh);
+  _camera = camera;
+}
+
+void PlayerProfileView::UpdateView(const PlayerProfile& profile) {
+  _name->SetText(profile.Name);
+  _flag->sprite = FlagOf(profile.Country);
+}
+
+void PlayerProfileView::LateUpdate() {
+  if (!_isActive || !_camera) return;
+  const Vec3 toCamera = _camera->object().position() - object().position();
+  object().SetRotation(LookRotation(Normalized(toCamera), kUp));
+}
+
+}  // namespace dorvent::liveops
