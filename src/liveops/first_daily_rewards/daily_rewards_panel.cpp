@@ -24,15 +24,12 @@ bool IsSwitchedOn() {
   return FeatureManager::Config().DailyRewards.IsEnabled();
 }
 
-/// "hh:mm:ss" until midnight.
-std::string TimeToMidnight() {
-  const auto left = std::chrono::duration_cast<std::chrono::seconds>(
-      TimeSpan(std::chrono::days(1)) - LocalNow().timeOfDay());
-  const auto seconds = left.count();
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 }  // namespace
+
+std::string DailyRewardsPanel::CountdownText(TimeSpan left) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+}
 
 void DailyRewardsPanel::OnStart() {
   if (!IsSwitchedOn()) {
@@ -47,7 +44,7 @@ void DailyRewardsPanel::OnStart() {
 }
 
 void DailyRewardsPanel::Update() {
-  const std::string left = TimeToMidnight();
+  const std::string left = CountdownText(oneDay - LocalNow().timeOfDay());
   TimeButton->SetText(left);
   TimeTitle->SetText(Localized("daily.next", left));
 }

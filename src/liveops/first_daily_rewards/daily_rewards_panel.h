@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
+#include <string>
 #include <vector>
 
 #include "core/device/day_watch.h"
 #include "engine/scene/component.h"
+#include "platform/date_time.h"
 
 namespace dorvent::engine::ui {
 class Text;
@@ -31,6 +34,8 @@ class DailyRewardsPanel final : public Component {
   void ResetStreak();
   void GiveDayReward();
   void ClosePanel();
+  /// "hh:mm:ss" of a span of a day at most, whole days left out, so that a full day reads as none.
+  static std::string CountdownText(TimeSpan left);
   DayIcon* CurrentDayIcon() const { return currentDayIcon; }
   bool IsShowing() const { return isShowing; }
 
@@ -45,6 +50,8 @@ class DailyRewardsPanel final : public Component {
   Handle<SkippedDayPanel> skippedPanel;
   Handle<ui::Text> TimeTitle;
   bool stillNeedToAwardToday = false;
+  /// Midnight comes this long after the start of the day.
+  TimeSpan oneDay = std::chrono::days(1);
 
  private:
   void OnStart() override;

@@ -22,6 +22,7 @@ constexpr int kFlyingCoins = 20;
 
 void RewardPanel::OnCreate() {
   bgInitialColor = bg->color;
+  coinColor = amountLabel->color;
 }
 
 void RewardPanel::Initialize(DailyRewardsPanel& main, Reward& dayReward) {
@@ -36,6 +37,8 @@ void RewardPanel::Initialize(DailyRewardsPanel& main, Reward& dayReward) {
       .OnComplete([this] { showingAnimationFinished = true; });
   bg->color = bgInitialColor;
   Dots->SetActive(false);
+  // The prize shows as a shadow until it is claimed.
+  icon->color = kBlack;
   if (reward->Type == RewardType::Coin) {
     icon->sprite = ui::Icon::Coin;
     ShowAmount(std::max(reward->amount, 0));
@@ -85,6 +88,8 @@ void RewardPanel::DoubleAmount() {
 void RewardPanel::HidePanel() {
   if (videoShowing || !std::exchange(showingAnimationFinished, false)) return;
   Dots->SetActive(true);
+  icon->color = kWhite;
+  amountLabel->color = coinColor;
   AwardPrize();
   TweenColor(*bg, bg->color.WithAlpha(0), kShowSeconds).SetUnscaled();
   TweenScale(*panel, 0, kShowSeconds).SetEase(Ease::InBack).SetUnscaled().OnComplete([this] {

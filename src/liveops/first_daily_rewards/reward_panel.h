@@ -52,6 +52,7 @@ class RewardPanel final : public Component {
   Handle<DailyRewardsPanel> mainPanel;
   Reward* reward = nullptr;
   Color bgInitialColor;
+  Color coinColor;
   bool videoShowing = false;
 };
 
