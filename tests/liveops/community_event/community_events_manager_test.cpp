@@ -322,7 +322,7 @@ TEST_F(CommunityEventTest, SettingsRefuseDataThatNoEventCouldRunOn) {
 
   const auto broken = [&good](std::string_view field, Json value) {
     Json file = good;
-    Json events = good["eventsData"];
+    const Json& events = good["eventsData"];
     Json event = events.items().front();
     event.Set(field, std::move(value));
     Json list = Json::Array({event, events.items().back()});
