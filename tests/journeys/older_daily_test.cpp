@@ -4,12 +4,10 @@
 
 #include "core/values/game_values.h"
 #include "engine/scene/device.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/words.h"
 #include "journeys/journey.h"
 #include "liveops/first_daily_rewards/daily_rewards_panel.h"
-#include "liveops/first_daily_rewards/reward_panel.h"
 #include "liveops/resting_bonus/resting_bonus.h"
 #include "liveops/rewards/reward_handler.h"
 #include "platform/preferences.h"
@@ -157,14 +155,7 @@ TEST_P(OlderDaily, ADayThatPassesWhileTheMenuStaysUpLightsTheBadge) {
   Do("clock +86400; wait 0.5");
   EXPECT_TRUE(badge->dot->active());
   Do("click DailyButton; wait 1.5");
-  const auto prize = Find<liveops::RewardPanel>(Inactive::Include);
-  ASSERT_TRUE(prize);
-  EXPECT_EQ(prize->icon->color, kBlack) << "the prize shows as a shadow until it is claimed";
-  const int before = State("coins");
-  Do("click CollectDaily; wait 0.2");
-  EXPECT_EQ(prize->icon->color, kWhite);
-  Do("wait 2.5");
-  EXPECT_EQ(State("coins") - before, 1000);
+  EXPECT_EQ(Claim(), 1000);
 }
 
 TEST_P(OlderDaily, AStoredStreakBelowItsFirstDayStartsAgainAndPaysTheFirstDay) {

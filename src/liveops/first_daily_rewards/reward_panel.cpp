@@ -37,8 +37,6 @@ void RewardPanel::Initialize(DailyRewardsPanel& main, Reward& dayReward) {
       .OnComplete([this] { showingAnimationFinished = true; });
   bg->color = bgInitialColor;
   Dots->SetActive(false);
-  // The prize shows as a shadow until it is claimed.
-  icon->color = kBlack;
   if (reward->Type == RewardType::Coin) {
     icon->sprite = ui::Icon::Coin;
     ShowAmount(std::max(reward->amount, 0));
@@ -88,7 +86,6 @@ void RewardPanel::DoubleAmount() {
 void RewardPanel::HidePanel() {
   if (videoShowing || !std::exchange(showingAnimationFinished, false)) return;
   Dots->SetActive(true);
-  icon->color = kWhite;
   amountLabel->color = coinColor;
   AwardPrize();
   TweenColor(*bg, bg->color.WithAlpha(0), kShowSeconds).SetUnscaled();
