@@ -41,7 +41,7 @@ class OlderDaily : public test::Journey, public testing::WithParamInterface<std:
   /// Takes the welcome-back bonus that is waiting, and checks what it paid.
   void TakeBonus(int days) {
     ASSERT_TRUE(SeesButton("CollectBonus")) << days << " days away";
-    EXPECT_TRUE(SeesText(fmt::format("{} days!", days)));
+    EXPECT_TRUE(SeesText(fmt::format("{} {}!", days, days == 1 ? "day" : "days")));
     const auto bonus = Find<liveops::RestingBonus>(Inactive::Include);
     ASSERT_TRUE(bonus);
     const bool coinInText = bonus->Reward->text().find(ui::kCoin) != std::string::npos;

@@ -55,7 +55,8 @@ void RestingBonus::ShowRewardPanel() {
   _hideCrossCoroutine.Stop();
   _hideCrossCoroutine = StartRoutine(HidePromo());
   const bool madeOver = core::IsUIMakeoverActive();
-  Days->SetText(Localized("resting.days", daysSinceLastPlayed));
+  Days->SetText(
+      Localized(daysSinceLastPlayed == 1 ? "resting.day" : "resting.days", daysSinceLastPlayed));
   Reward->SetText(madeOver ? ui::WithThousands(reward)
                            : ui::WithCoin(fmt::format("$ {}", ui::WithThousands(reward))));
   if (rewardCoinIcon) rewardCoinIcon->SetActive(madeOver);
