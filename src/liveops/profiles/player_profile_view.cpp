@@ -21,7 +21,6 @@ ui::Sprite FlagOf(const CountryData* country) {
 }  // namespace
 
 void PlayerProfileView::Initialize(PlayerProfile& profile, Handle<Camera> camera) {
-  if (_profile) _profile->Updated.Remove(this, &PlayerProfileView::Refresh);
   UpdateView(profile);
   _profile = &profile;
   _profile->Updated.Add(this, &PlayerProfileView::Refresh);

@@ -19,9 +19,8 @@ class PlayerProfile;
 /// its camera, and it follows every update of the profile it shows.
 class PlayerProfileView final : public Component {
  public:
-  /// Shows the profile now and after each of its updates, in place of the one shown before, which
-  /// must still exist then. A profile may go before the view: the view's subscription ends with
-  /// the view. The camera may be null.
+  /// Shows the profile now and after each of its updates, in place of the one shown before. Either
+  /// may go before the view, and the view before them. The camera may be null.
   void Initialize(PlayerProfile& profile, Handle<Camera> camera);
   /// A profile without a country shows the default flag of the scene's country table.
   void UpdateView(const PlayerProfile& profile);
@@ -32,7 +31,10 @@ class PlayerProfileView final : public Component {
 
  private:
   void LateUpdate() override;
-  void Refresh(PlayerProfile& profile) { UpdateView(profile); }
+  /// Updates of a profile shown before are not this view's any more.
+  void Refresh(PlayerProfile& profile) {
+    if (&profile == _profile) UpdateView(profile);
+  }
 
   bool _isActive = false;
   Handle<Camera> _camera;

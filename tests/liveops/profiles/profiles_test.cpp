@@ -216,6 +216,15 @@ TEST_F(ProfileView, ShowsOnlyTheLatestProfileAndFollowsItsUpdates) {
   EXPECT_EQ(view->_name->text(), "Ben");
   EXPECT_EQ(view->_flag->sprite, japan.Flag);
 
+  {
+    PlayerProfile passing("Cy", nullptr);
+    view->Initialize(passing, {});
+  }
+  view->Initialize(second, {});
+  EXPECT_EQ(view->_name->text(), "Ben") << "the profile shown before had gone";
+  second.Update("Bo");
+  EXPECT_EQ(view->_name->text(), "Bo");
+
   view->object().Destroy();
   RunFrames();
   second.Update("Bea");
