@@ -11,11 +11,11 @@
 namespace dorvent::liveops {
 namespace {
 
+/// As the scene's country table shows it; with no table, a country's own flag or none.
 ui::Sprite FlagOf(const CountryData* country) {
-  if (country) return country->Flag;
   const auto generator = PlayerProfileGenerator::Instance();
-  return generator && generator->_dataStorage ? generator->_dataStorage->DefaultFlag
-                                              : FlagOfCode("");
+  if (generator && generator->_dataStorage) return generator->_dataStorage->FlagOf(country);
+  return country ? country->Flag : FlagOfCode("");
 }
 
 }  // namespace
