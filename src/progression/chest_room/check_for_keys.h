@@ -6,12 +6,10 @@
 
 namespace dorvent::progression {
 
-/// Opens a page of chests, through its listeners, whenever it is enabled while all three keys of
-/// `chestKeys` are held.
+/// Opens a page of chests, through its listeners, whenever it is enabled while all the keys that
+/// `chestKeys` can count are held.
 class CheckForKeys final : public Component {
  public:
-  static constexpr int kFullKeys = 3;
-
   core::IntValue* chestKeys = nullptr;
   Callbacks<> ONChestPageOpen;
 
