@@ -1,11 +1,11 @@
-#include "progression/world_progression/step_slider.h"
+#include "engine/ui/step_slider.h"
 
 #include <algorithm>
 
 #include "engine/animation/object_tweens.h"
 #include "engine/ui/image.h"
 
-namespace dorvent::progression {
+namespace dorvent::engine::ui {
 namespace {
 
 /// Below this, two colours are the same, and a colour is none at all.
@@ -54,7 +54,7 @@ void StepSlider::FillWithAnimation(int indexValue, bool highlightAfterFill) {
 Routine StepSlider::FillOneByOne(int count, bool highlightAfterFill) {
   const int filled = std::clamp<int>(count, 0, std::ssize(imagePartsList));
   for (int k = 0; k < filled; ++k) {
-    const Handle<ui::Image> segment = imagePartsList[k];
+    const Handle<Image> segment = imagePartsList[k];
     if (!segment || SquaredLength(segment->color - fillColor) < kSameColor) continue;
     segment->color = fillColor;
     Object& part = segment->object();
@@ -74,4 +74,4 @@ void StepSlider::Highlight(int value) {
   imagePartsList[index]->color = highlightColor;
 }
 
-}  // namespace dorvent::progression
+}  // namespace dorvent::engine::ui

@@ -7,10 +7,8 @@
 #include "engine/scene/component.h"
 
 namespace dorvent::engine::ui {
-class Image;
-}  // namespace dorvent::engine::ui
 
-namespace dorvent::progression {
+class Image;
 
 /// A bar of segments, one for each step: those up to the value take the fill colour, the others the
 /// colour that the first segment had at the start. Filled one by one, each segment jumps as it
@@ -26,7 +24,7 @@ class StepSlider final : public Component {
   /// Gives the segment of step `value`, counted from 1, the highlight colour.
   void Highlight(int value);
 
-  std::vector<Handle<ui::Image>> imagePartsList;
+  std::vector<Handle<Image>> imagePartsList;
   Color fillColor = kWhite;
   Color highlightColor = kWhite;
   /// How tall a segment grows as it fills, and in how many seconds it is back.
@@ -47,4 +45,4 @@ class StepSlider final : public Component {
   Tween jump_;
 };
 
-}  // namespace dorvent::progression
+}  // namespace dorvent::engine::ui

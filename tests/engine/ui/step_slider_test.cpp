@@ -1,10 +1,10 @@
-#include "progression/world_progression/step_slider.h"
+#include "engine/ui/step_slider.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/kit.h"
 #include "support/engine_test.h"
 
-namespace dorvent::progression {
+namespace dorvent::engine::ui {
 namespace {
 
 const Color kEmpty = kWhite.WithAlpha(0.3f);
@@ -99,4 +99,4 @@ TEST_F(StepSliderTest, AnAnimatedFillEmptiesWhatLiesBeyondItAndAHighlightOutside
 }
 
 }  // namespace
-}  // namespace dorvent::progression
+}  // namespace dorvent::engine::ui
