@@ -1,4 +1,5 @@
 #include "core/events/game_events.h"
+#include "core/levels/restart_scriptable_object.h"
 #include "drive/navigator.h"
 #include "engine/audio/audio_blender.h"
 #include "engine/audio/sound_library.h"
@@ -6,6 +7,8 @@
 #include "engine/scene/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/palette.h"
+#include "engine/ui/step_slider.h"
 #include "gameplay/level/level_generation.h"
 #include "gameplay/worlds/new_environment_manager.h"
 #include "journeys/journey.h"
@@ -194,6 +197,35 @@ TEST_F(Worlds, TheClassicBarFillsWithTheLevelsAndShowsTheNextWorldUntilItIsOffer
     EXPECT_EQ(icon.active() && icon.GetComponent<ui::Image>()->sprite == LoadWorld("desert").Icon,
               showsNext);
   }
+}
+
+/// The made-over heading's steps as F (passed), H (the level to play) or E (to come).
+std::string HeadingSteps() {
+  std::string seen;
+  for (const auto& step : Require<ui::StepSlider>().imagePartsList) {
+    seen += step->color == ui::kGreen ? 'F' : step->color == ui::kGold ? 'H' : 'E';
+  }
+  return seen;
+}
+
+TEST_F(Worlds, TheHeadingFillsTheStepOfALevelJustWonWithAJumpAndOnlyThen) {
+  Launch({.level = 3});
+  EXPECT_EQ(HeadingSteps(), "FFFHE");
+  Do("play 1; wait 0.2");
+  EXPECT_EQ(HeadingSteps(), "FFFHE") << "the step won waits until the menu is in sight";
+  Do("wait 0.5");
+  const auto& steps = Require<ui::StepSlider>().imagePartsList;
+  EXPECT_GT(steps[3]->object().localScale().y, 1.1f);
+  Do("wait 0.5");
+  EXPECT_EQ(HeadingSteps(), "FFFFH");
+  EXPECT_FLOAT_EQ(steps[3]->object().localScale().y, 1);
+
+  // The same level again, and the first of a new world, fill nothing.
+  core::RestartScriptableObject::LoadPlayScene();
+  Do("wait 0.1; until menu; wait 0.2");
+  EXPECT_EQ(HeadingSteps(), "FFFFH");
+  Do("play 1; wait 0.2");
+  EXPECT_EQ(HeadingSteps(), "HEEEE");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/localization/localized.h"
 #include "engine/ui/kit.h"
+#include "engine/ui/step_slider.h"
 #include "gameplay/level/level_generation.h"
 
 namespace dorvent::screens {
@@ -11,16 +12,30 @@ namespace {
 
 /// A longer world has several levels to a step.
 constexpr int kMostSteps = 10;
+/// A step just passed fills once the menu is in sight.
+constexpr float kFillDelay = 0.5f;
 
-void AddSteps(Object& pill, int levelInWorld, int levelsInWorld) {
-  const int steps = std::min(levelsInWorld, kMostSteps);
-  const auto current = std::int64_t{levelInWorld} * steps / levelsInWorld;
+/// The level that the menu named last in this run, so that the next one can tell a level won.
+struct NamedLevel {
+  int level = -1;
+};
+
+int StepOf(int levelInWorld, int steps, int levelsInWorld) {
+  return static_cast<int>(std::int64_t{levelInWorld} * steps / levelsInWorld);
+}
+
+/// The step of the level to play pulses.
+ui::StepSlider& AddSteps(Object& pill, int steps, int current) {
   const auto row = ui::Row(pill, "Steps", 12).SharingSpace().Stretched({112, 24});
+  auto& slider = row.Add<ui::StepSlider>();
   for (int step = 0; step < steps; ++step) {
     const auto mark = ui::Box(row, "Step", kWhite.WithAlpha(0.4f), ui::kRound).Sized({80, 36});
-    if (step < current) mark.Colored(ui::kGreen);
-    if (step == current) mark.Colored(ui::kGold).Pulsing();
+    if (step == current) mark.Pulsing();
+    slider.imagePartsList.push_back(mark);
   }
+  slider.fillColor = ui::kGreen;
+  slider.highlightColor = ui::kGold;
+  return slider;
 }
 
 }  // namespace
@@ -45,7 +60,28 @@ void LevelHeading::FillPill() {
   const auto next = current + 1 == worlds.end() ? worlds.begin() : current + 1;
   ui::Picture(*pill, "ThisWorld", (*current)->Icon, 64).At(ui::kMiddleLeft, {58, 0});
   ui::Picture(*pill, "NextWorld", (*next)->Icon, 64).At(ui::kMiddleRight, {-58, 0});
-  AddSteps(*pill, std::max(Values().playerLevel.Value, 0) % levelsInWorld, levelsInWorld);
+
+  const int level = std::max(Values().playerLevel.Value, 0);
+  const int steps = std::min(levelsInWorld, kMostSteps);
+  const int levelInWorld = level % levelsInWorld;
+  const int step = StepOf(levelInWorld, steps, levelsInWorld);
+  ui::StepSlider& slider = AddSteps(*pill, steps, step);
+  int& named = Shared<NamedLevel>().level;
+  const bool won = named >= 0 && named + 1 == level && levelInWorld > 0;
+  named = level;
+  const int before = won ? StepOf(levelInWorld - 1, steps, levelsInWorld) : step;
+  slider.SetValue(before);
+  if (before < step) {
+    slider.Highlight(before + 1);
+    StartRoutine(FillWonStep(slider, step));
+  } else {
+    slider.Highlight(step + 1);
+  }
+}
+
+Routine LevelHeading::FillWonStep(ui::StepSlider& steps, int current) {
+  co_await Seconds(kFillDelay);
+  steps.FillWithAnimation(current, true);
 }
 
 }  // namespace dorvent::screens
