@@ -14,6 +14,7 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/modifiers.h"
 #include "engine/ui/particles.h"
+#include "liveops/profiles/build_profiles.h"
 #include "progression/leaderboard/dynamic_leaderboard_content_view.h"
 #include "progression/leaderboard/dynamic_leaderboard_controller.h"
 #include "progression/leaderboard/dynamic_leaderboard_screen.h"
@@ -226,6 +227,7 @@ void BuildDynamicLeaderboard(GameScene& scene) {
   chooser.dynamicLeaderboardView = classic;
   chooser.uiMakeoverDynamicLeaderboardView = madeOver;
   core::Listen(Events().OnGameSuccess, chooser, &WinScreenSwitchView::OnShow);
+  liveops::AddProfileTags(DynamicLeaderboardScreen::kPlayerName);
   core::Listen(controller.object(), Events().OnGameSuccess)
       .OnRaiseEmpty.Add(controller.object(), [&hud = scene.hud] { hud.SetActive(false); });
 }

@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kMoveOutDelay = 0.3f;
 constexpr float kPlaceDelay = 0.25f;
-constexpr const char* kPlayerName = "You";
 
 /// What a row shows for a profile, a blank for one without a country.
 ui::Sprite FlagOf(const liveops::PlayerProfile& profile) {

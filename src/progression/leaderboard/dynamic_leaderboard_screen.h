@@ -35,6 +35,8 @@ class DynamicLeaderboardScreen final : public Component {
   /// Rows above the player's in the board's column of nine.
   static constexpr int kRowsAbovePlayer = 4;
   static constexpr int kProfileCount = 100;
+  /// The player's own name on the board.
+  static constexpr const char* kPlayerName = "You";
 
   /// Sets the board up at the player's old rank, and plays its entrance. With `show` false it
   /// only goes away.

@@ -8,7 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/text.h"
+#include "liveops/profiles/country_code_provider.h"
 #include "liveops/profiles/country_data.h"
+#include "liveops/profiles/example.h"
 #include "liveops/profiles/player_profile_generator.h"
 #include "liveops/profiles/player_profile_view.h"
 #include "liveops/profiles/profiles_settings.h"
@@ -182,6 +184,53 @@ TEST(PlayerProfile, EveryUpdateIsAnnouncedAndConstructionIsNot) {
 }
 
 /// A nickname and a flag on a canvas in the world, and a camera away to its right.
+/// A nickname and a flag on a canvas in the world.
+Handle<PlayerProfileView> AddView(std::string name) {
+  Object& canvas = ui::WorldCanvas(NewObject(std::move(name)), "Tag", {200, 80});
+  auto& view = canvas.Add<PlayerProfileView>();
+  view._name = ui::WorldLabel(canvas, "Name", "");
+  view._flag = ui::Picture(canvas, "Flag", {});
+  return view;
+}
+
+TEST_F(Generation, TheExampleShowsThePlayerFromTheLookedUpCountryAndAGeneratedPlayerInEachView) {
+  pool._strings = {"Ann", "Bob", "Cyd", "Dee", "Eve"};
+  device->simulatedNetwork().pages["lookup"] = R"({"countryCode": "pe"})";
+  NewObject("Lookup").Add<CountryCodeProvider>().url = "http://lookup/json";
+  NewObject("Camera").SetPosition({10, 0, 0}).Add<Camera>();
+  const Handle<PlayerProfileView> player = AddView("Player");
+  const Handle<PlayerProfileView> first = AddView("First");
+  const Handle<PlayerProfileView> third = AddView("Third");
+  first->Activate(true);
+  player->Activate(true);
+  std::vector<std::string> lines;
+  platform::LogListener listener([&lines](platform::Severity severity, std::string_view line) {
+    if (severity == platform::Severity::Info) lines.emplace_back(line);
+  });
+
+  auto& example = NewObject("Example").Add<Example>();
+  example._playerName = "Zed";
+  example._playerProfileView = player;
+  example._AIProfilesView = {first, {}, third};
+  RunFrames(5);
+
+  EXPECT_EQ(player->_name->text(), "Zed");
+  EXPECT_EQ(player->_flag->sprite, FlagOfCode("PE"));
+  EXPECT_NE(first->_name->text(), third->_name->text());
+  EXPECT_THAT(pool._strings, Contains(first->_name->text()));
+  EXPECT_THAT(pool._strings, Contains(third->_name->text()));
+  EXPECT_THAT(lines, Contains("Zed from Peru"));
+  EXPECT_THAT(lines, Contains(testing::StartsWith(third->_name->text() + " from ")));
+  EXPECT_EQ(
+      std::ranges::count_if(
+          lines, [](const std::string& line) { return line.find(" from ") != std::string::npos; }),
+      4)
+      << "a profile for the unset view too";
+  // The generated players turn to the main camera; the player has none to turn to.
+  EXPECT_NEAR(glm::distance(first->object().rotation() * kForward, kRight), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(player->object().rotation() * kForward, kForward), 0, 1e-5f);
+}
+
 class ProfileView : public test::EngineTest {
  protected:
   ProfileView() {
