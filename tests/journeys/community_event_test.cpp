@@ -284,6 +284,38 @@ TEST_P(CommunityEventJourney, ItsButtonsStandClearOfTheBannerAndItsFlightClearOf
       << "the flight starts at " << fromX << ", over the count";
 }
 
+TEST_P(CommunityEventJourney, TheWinScreensBarCountsTheLevelsCutsOnTopOfTheSharedTotal) {
+  JoinTheFirstEvent();
+  Do("run");
+  const auto manager = Manager::Instance();
+  ASSERT_TRUE(manager);
+  // Still to be banked: the total that the popup showed before the level leaves them out.
+  const int cuts = manager->playerProgressTemporary;
+  const int before = manager->TotalProgress();
+  ASSERT_GT(cuts, 0);
+  const auto panel = Find<liveops::CommunityEventsEndScreenHandler>(Inactive::Include);
+  ASSERT_TRUE(panel);
+  const auto flown = [&] {
+    return panel->generalParent->active() && panel->userCurrentCut->text() == "+0";
+  };
+  for (int tries = 0; tries < 60 && !flown(); ++tries) {
+    for (const char* way : {"CloseAd", "NoThanks", "Continue"}) {
+      if (!panel->generalParent->active() && SeesButton(way)) {
+        Do(fmt::format("click {}", way));
+        break;
+      }
+    }
+    Do("wait 0.5");
+  }
+  ASSERT_TRUE(flown()) << "every cut has flown into the bar";
+  // The generated players may have gained meanwhile, but never lost.
+  std::string digits = panel->progressText->text();
+  std::erase(digits, ',');
+  const int shown = std::stoi(digits);
+  EXPECT_GE(shown, before + cuts);
+  EXPECT_LE(shown, manager->TotalProgress());
+}
+
 /// The made-over cohort with the gift of the first knife, whose progress screen comes first.
 std::string WithTheFirstKnifeGift() {
   std::ifstream file(platform::AssetPath("cohorts/community_event.json"));

@@ -67,7 +67,8 @@ void CommunityEventsEndScreenHandler::Prepare() {
   CommunityEventsManager& manager = *Manager();
   const int cuts = manager.playerProgressTemporary;
   const int target = manager.ActiveEventData().targetScore;
-  const int total = manager.TotalProgress();
+  // The level's cuts are banked after this, so the shared total does not hold them yet.
+  const int total = SafeAdd(manager.TotalProgress(), cuts);
   _userCurrentCutTemp = cuts;
   _progressedCutCount = 0;
   _objectCreateSpeed = Settings().objectFlyingSpeedBase;
