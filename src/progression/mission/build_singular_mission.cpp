@@ -30,7 +30,7 @@ constexpr float kStatusTuckedX = -kStatusSize.x / 2 + 110;
 constexpr float kStatusHiddenX = -kStatusSize.x / 2 - 30;
 
 // The panel on the win screen, between the reward and the continue button.
-constexpr Vec2 kPanelSize{860, 470};
+constexpr Vec2 kPanelSize{860, 510};
 /// The made-over panel sits 50 lower within it.
 constexpr float kPanelSlotY = -250;
 
@@ -113,7 +113,7 @@ void AddPanel(bool madeOver) {
   if (madeOver) content.Hidden();
   ui::Title(content, Localized("mission.title"), ui::kViolet);
 
-  const auto info = ui::Box(content, "Info", ui::kMist, 36).Sized({780, 190}).At({0, 88});
+  const auto info = ui::Box(content, "Info", ui::kMist, 36).Sized({780, 190}).At({0, 108});
   panel.InfoBackground = info;
   panel.MissionText =
       ui::Label(info, "Text", "", 46).Sized({700, 100}).At({0, 44}).Wrapped().Plain();
@@ -125,7 +125,7 @@ void AddPanel(bool madeOver) {
   panel.CompleteIcon = AddResultIcon(icons, "Complete", ui::Icon::Tick, ui::kGreen, 100);
   panel.UnCompleteIcon = AddResultIcon(icons, "Failed", ui::Icon::Cross, kFailRed, 100);
 
-  const auto reward = ui::Box(content, "Reward", ui::kCream, 36).Sized({780, 100}).At({0, -62});
+  const auto reward = ui::Box(content, "Reward", ui::kCream, 36).Sized({780, 100}).At({0, -42});
   panel.RewardBackground = reward;
   panel.RewardText = ui::Label(reward, "Caption", Localized("mission.reward"), 44)
                          .Sized({320, 90})
@@ -140,7 +140,7 @@ void AddPanel(bool madeOver) {
 
   panel.RewardedVideoButton = ui::VideoButton(content, "WatchMission", Localized("mission.double"))
                                   .Sized({480, 110})
-                                  .At(ui::kBottom, {0, 60})
+                                  .At(ui::kBottom, {0, 80})
                                   .OnClick(panel, &SingularMissionWinScreen::ShowRewardedVideo);
 
   panel.CompleteMissionColor = ui::kCream;
