@@ -37,7 +37,7 @@ AvatarIntroductionTutorial& BuildIntroduction(AvatarUI& screen, GameScene& scene
 
   if (screen._holdToFeedButton) {
     Object& feed = screen._holdToFeedButton->object();
-    tutorial._foodButtonHand = Hand(feed, "FeedHand").At(ui::kBottom, {170, -60});
+    tutorial._foodButtonHand = Hand(feed, "FeedHand").At(ui::kBottom, {210, 20});
     screen._holdToFeedButton->onPress.Add(tutorial, &AvatarIntroductionTutorial::ButtonPressed);
   }
   if (screen._exitButton) {
