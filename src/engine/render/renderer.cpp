@@ -57,8 +57,14 @@ void Renderer::Draw() {
   const Drawables drawables = FindDrawables();
 
   gl::BindScreen(context.viewport);
-  gl::Clear(*device_, kBackdrop);
-  if (camera && (drawables.needScene || !drawables.hideScene)) DrawScene(context, drawables.world);
+  const bool sceneShown = camera && (drawables.needScene || !drawables.hideScene);
+  // The scene clears the depth that it needs and covers the viewport with its picture, and what
+  // the interface draws in depth clears it first: the backdrop shows only in bars at the sides,
+  // or where there is no scene.
+  if (!sceneShown || context.viewport != gl::PixelRect{{}, size_}) {
+    gl::ClearColor(*device_, kBackdrop);
+  }
+  if (sceneShown) DrawScene(context, drawables.world);
   for (const PlacedDrawable& placed : drawables.overlay)
     placed.drawable->Draw(context);
   if (!drawables.overlay.empty()) drawables.overlay.back().drawable->Flush(context);

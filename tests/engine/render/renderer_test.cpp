@@ -86,6 +86,30 @@ TEST_F(RendererTest, ShadowsHoldStillWhileTheCameraCreeps) {
   EXPECT_EQ(CountDifferences(before, after), 0);
 }
 
+TEST_F(RendererTest, AShadowGoesWithItsCasterAndLeavesNothingWhereItWas) {
+  AddBox({0, 0, 0.5f}, {60, 60, 1}).castsShadows = false;
+  MeshRenderer& caster = AddBox({5.5f, 5.5f, -5.5f}, Vec3(1.5f));
+  Shared<Environment>().lighting.toSun = {1, 1, -1};
+  const Vec3 first{};
+  const Vec3 second{0, -4, 0};
+  for (int level = 1; level < Quality::kLevelCount; ++level) {
+    SCOPED_TRACE(fmt::format("Level {}", level));
+    Shared<Quality>().SetLevel(level);
+    caster.castsShadows = true;
+    caster.object().SetPosition({5.5f, 5.5f, -5.5f});
+    Draw();
+    EXPECT_LT(ColorOf(first).r, ColorOf(second).r - 0.1f);
+
+    caster.object().SetPosition({5.5f, 1.5f, -5.5f});
+    Draw();
+    EXPECT_LT(ColorOf(second).r, ColorOf(first).r - 0.1f);
+
+    caster.castsShadows = false;
+    Draw();
+    EXPECT_THAT(ColorOf(first), ColorNear(ColorOf(second), 0.02f));
+  }
+}
+
 TEST_F(RendererTest, InstancedMergedMirroredAndBakedMeshesLookTheSameInFewCalls) {
   Draw();
   const int skyAlone = renderer->stats().triangles;

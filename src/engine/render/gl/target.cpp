@@ -92,6 +92,12 @@ void Clear(Device& device, std::optional<Color> color, std::optional<PixelRect> 
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
+void ClearColor(Device& device, Color color) {
+  device.Apply({});
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 TargetScope::TargetScope() {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer_);
   glGetIntegerv(GL_VIEWPORT, viewport_);

@@ -49,6 +49,8 @@ void SetViewport(PixelRect viewport);
 void BindScreen(PixelRect viewport);
 /// Clears the depth, and the colour if one is given, of the bound target or a part of it.
 void Clear(Device& device, std::optional<Color> color, std::optional<PixelRect> part = {});
+/// Clears the colour alone of the whole bound target.
+void ClearColor(Device& device, Color color);
 
 /// Puts the bound framebuffer and the viewport back at the end of its scope.
 class TargetScope final {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/buffers.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/target.h"
 
@@ -28,9 +33,17 @@ class ShadowMap final {
   const gl::Texture& Draw(const DrawList& list, const ShadowVolume& volume);
 
  private:
+  /// Puts the far depth back into the blocks that the last map wrote to, and only those: the rest
+  /// still holds it. Clearing the whole map costs the software renderer more than its casters do.
+  void Sweep(int blocks);
+
   gl::Device& device_;
   gl::Program program_;
   std::optional<gl::Target> target_;
+  std::optional<gl::Buffers> sweep_;
+  std::vector<std::uint8_t> written_;  ///< The blocks that the last map wrote to, row by row.
+  std::vector<Vec3> sweepCorners_;
+  std::vector<std::uint32_t> sweepIndices_;
 };
 
 }  // namespace dorvent::engine
