@@ -1,5 +1,6 @@
 #include "platform/memory.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include <unistd.h>
@@ -20,6 +21,14 @@ void KeepFreedMemory() {
   constexpr int kKilobyte = 1 << 10;
   mallopt(M_TRIM_THRESHOLD, 32 * 1024 * kKilobyte);
   mallopt(M_MMAP_THRESHOLD, 128 * kKilobyte);
+#endif
+}
+
+void ShareFewHeaps() {
+#ifdef __GLIBC__
+  // Tunings of the C library's own, set where the program is run, are left as they are.
+  if (std::getenv("GLIBC_TUNABLES")) return;
+  mallopt(M_ARENA_MAX, 2);
 #endif
 }
 

@@ -6,6 +6,12 @@ namespace dorvent::platform {
 /// Called once, before the first window.
 void KeepFreedMemory();
 
+/// Lets the program's threads share two heaps. With a heap for each, as the C library gives them,
+/// each keeps apart what its thread freed, and the whole grows level after level. Called before
+/// the threads begin; calling it again does nothing more. The C library's tunings in the
+/// environment, if any, hold instead.
+void ShareFewHeaps();
+
 /// Hands the pages that the heap holds free back to the system. It takes about a millisecond, so
 /// it is called now and then, between frames.
 void GiveBackFreedMemory();

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/async/scheduler.h"
 #include "engine/input/touch.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "platform/memory.h"
 
 namespace dorvent::engine {
 namespace {
+
+/// About once a second.
+constexpr int kFramesBetweenGivingBackMemory = 60;
 
 Engine* current = nullptr;
 
@@ -54,6 +54,7 @@ Random& CosmeticRng() {
 Engine::Engine(std::uint64_t seed) : random_(seed), cosmeticRandom_(~seed) {
   if (current) throw std::logic_error("Only one Engine can run at a time");
   current = this;
+  platform::ShareFewHeaps();
   // Made first, so that they are there for everything else until the very end.
   Shared<Time>();
   Shared<World>();
@@ -71,11 +72,9 @@ Engine::~Engine() {
     const auto last = std::move(slots_[slot]);
   }
   current = nullptr;
-#ifdef __GLIBC__
   // The allocator keeps what a run freed, up to a high threshold, for the next frame; there is
   // none. Kept, it would be held beside all that the next run in this process allocates.
-  malloc_trim(0);
-#endif
+  platform::GiveBackFreedMemory();
 }
 
 Engine& Engine::Current() {
@@ -119,6 +118,8 @@ void Engine::RunFrame(double seconds) {
   Shared<Scenes>().ApplyRequests();
   world.FreeDestroyed();
   RunSystems(&System::EndFrame);
+  // What frames and loads free lies between blocks that stay, where the heap would keep it.
+  if (++frames_ % kFramesBetweenGivingBackMemory == 0) platform::GiveBackFreedMemory();
 }
 
 void Engine::SetPaused(bool paused) {

@@ -1,7 +1,11 @@
+#include <cstring>
+
 #include "engine/input/touch.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "platform/memory.h"
 #include "support/engine_test.h"
+#include "support/process_memory.h"
 
 namespace dorvent {
 namespace {
@@ -149,6 +153,38 @@ TEST_F(Lifecycle, LoadsAreDeferredAlsoWhileTimeStandsStillAndSpareWhatIsKept) {
   EXPECT_FALSE(FindObject("loader"));
   EXPECT_TRUE(FindObject("made by game"));
   EXPECT_TRUE(FindObject("manager"));
+}
+
+/// Blocks of a scene that lie between others that outlive it, as a level's do.
+class Clutter final : public Component {
+ public:
+  explicit Clutter(std::vector<std::unique_ptr<char[]>>& staying) {
+    for (int i = 0; i < 256; ++i) {
+      blocks_.push_back(std::make_unique<char[]>(kBlock));
+      std::memset(blocks_.back().get(), 1, kBlock);
+      staying.push_back(std::make_unique<char[]>(64));
+    }
+  }
+
+  static constexpr std::size_t kBlock = 64 << 10;
+
+ private:
+  std::vector<std::unique_ptr<char[]>> blocks_;
+};
+
+TEST_F(Lifecycle, WhatAFinishedSceneFreedGoesBackToTheSystemWithinASecond) {
+  if (test::kSanitized) GTEST_SKIP() << "the sanitizer keeps a heap of its own";
+  platform::KeepFreedMemory();
+  std::vector<std::unique_ptr<char[]>> staying;
+  auto& scenes = Shared<Scenes>();
+  scenes.Register(1, [&staying] { NewObject("level").Add<Clutter>(staying); });
+  scenes.Register(2, [] { NewObject("next"); });
+  scenes.Load(1);
+  RunFrames();
+  const long full = platform::ResidentBytes();
+  scenes.Load(2);
+  RunFrames(60);
+  EXPECT_LT(platform::ResidentBytes(), full - (12 << 20));
 }
 
 TEST_F(Lifecycle, PhysicsStepsSixtyTimesAGameSecondAtAnyFrameRate) {

@@ -4,8 +4,6 @@
 
 #include <GLES3/gl3.h>
 
-#include "platform/memory.h"
-
 namespace dorvent::engine::gl {
 namespace {
 
@@ -13,8 +11,6 @@ namespace {
 /// is: most are drawn in every frame or never again, such as those of models that were seen only
 /// in pictures.
 constexpr int kIdleFramesKept = 120;
-/// About once a second.
-constexpr int kFramesBetweenGivingBackMemory = 60;
 
 void Switch(GLenum capability, bool on) {
   (on ? glEnable : glDisable)(capability);
@@ -58,7 +54,6 @@ void Device::Draw(const Buffers& buffers, Submesh range, int instances) {
 
 DrawStats Device::EndFrame() {
   textures_.DropDead(kIdleFramesKept);
-  if (++frames_ % kFramesBetweenGivingBackMemory == 0) platform::GiveBackFreedMemory();
   return std::exchange(stats_, {});
 }
 

@@ -71,7 +71,6 @@ class Device final {
   MirrorCache<Bitmap, Upload> textures_;
   std::map<std::type_index, std::shared_ptr<void>> resources_;
   DrawStats stats_;
-  int frames_ = 0;
 };
 
 }  // namespace dorvent::engine::gl
