@@ -101,7 +101,7 @@ TEST_P(TapTap, AWonRaceOpensTheChestAndItsWatchedVideoPaysDouble) {
   Do("wait 1");
   Shoot("chest_open");
   Do("wait 1.5");
-  ASSERT_TRUE(SeesText("+ $3000"));
+  ASSERT_TRUE(SeesText("+ 3000")) << "the coin in the text's own place, seen as no letter";
   EXPECT_EQ(Phase(), "playing") << "the level is won only as the chest screen closes";
 
   // A failed video changes nothing, and leaves both ways open.

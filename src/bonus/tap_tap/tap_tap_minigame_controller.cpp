@@ -8,6 +8,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/words.h"
 #include "screens/adverts/rv_button.h"
 #include "screens/coins/coin_anim_script.h"
 #include "services/pet_service.h"
@@ -63,7 +64,7 @@ void TapTapMinigameController::OpenEndGame() {
   const int reward = Config().ChestReward;
   chestPayout = Coins().Owe(reward);
   screen.endCanvas->SetActive(true);
-  screen.endChestRewardText->SetText(Localized("tap_tap.chest_reward", reward));
+  screen.endChestRewardText->SetText(ui::WithCoin(LocalizedString("tap_tap.chest_reward", reward)));
   Object& proceed = screen.continueButton->object();
   proceed.SetLocalScale(Vec3(0));
   TweenScale(proceed, 1, kContinueGrowSeconds).SetDelay(kContinueDelay);

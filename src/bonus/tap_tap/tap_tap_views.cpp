@@ -118,9 +118,9 @@ TapTapChestScreen BuildChestScreen(TapTapMinigameController& controller, bool ma
   ui::Title(panel, Localized("tap_tap.chest_title"), ui::kGold);
   ui::Glow(panel, 760, ui::kGold.WithAlpha(0.5f)).At({0, 170});
   ui::Picture(panel, "Chest", kChestPicture, 500).At({0, 170}).Pulsing(0.04f);
-  const auto reward = ui::Row(panel, "Reward", 20).Centered({720, 170}).At({0, -190});
-  ui::CoinIcon(reward, 130);
-  screen.endChestRewardText = ui::Label(reward, "Amount", "", 140).Sized({520, 170});
+  // Its text carries the coin.
+  screen.endChestRewardText =
+      ui::Label(panel, "Amount", "", 140).Centered({720, 170}).At({0, -190});
 
   const int doubled = 2 * TapTapMinigameController::Config().ChestReward;
   const auto video =
