@@ -28,7 +28,7 @@ void ShareFewHeaps() {
 #ifdef __GLIBC__
   // Tunings of the C library's own, set where the program is run, are left as they are.
   if (std::getenv("GLIBC_TUNABLES")) return;
-  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_ARENA_MAX, 4);
 #endif
 }
 

@@ -6,8 +6,9 @@ namespace dorvent::platform {
 /// Called once, before the first window.
 void KeepFreedMemory();
 
-/// Lets the program's threads share two heaps. With a heap for each, as the C library gives them,
-/// each keeps apart what its thread freed, and the whole grows level after level. Called before
+/// Lets the program's threads share four heaps. With a heap for each, as the C library gives them,
+/// each keeps apart what its thread freed, and the whole grows level after level; with fewer than
+/// four, the helper threads that load a level wait for each other. Called before
 /// the threads begin; calling it again does nothing more. The C library's tunings in the
 /// environment, if any, hold instead.
 void ShareFewHeaps();
