@@ -119,7 +119,7 @@ void Engine::RunFrame(double seconds) {
   world.FreeDestroyed();
   RunSystems(&System::EndFrame);
   // What frames and loads free lies between blocks that stay, where the heap would keep it.
-  if (++frames_ % kFramesBetweenGivingBackMemory == 0) platform::GiveBackFreedMemory();
+  if (Time::Frame() % kFramesBetweenGivingBackMemory == 0) platform::GiveBackFreedMemory();
 }
 
 void Engine::SetPaused(bool paused) {

@@ -55,7 +55,6 @@ class Engine final {
   std::vector<std::size_t> fillOrder_;
   std::vector<System*> systems_;
   std::optional<int> quitRequest_;
-  int frames_ = 0;
   bool paused_ = false;
   bool focused_ = true;
 };
