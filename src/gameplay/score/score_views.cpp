@@ -170,7 +170,9 @@ Object& AddComboDisplay(Object& display) {
 
 void AddPraise(Object& display) {
   constexpr float kSeconds = 1.1f;
-  const auto holder = ui::Node(display, "Praise").Centered({900, 150}).At(ui::kTop, {0, -610});
+  // Under the knife, where no goal, counter or popup of the run has its home.
+  constexpr float kPraiseY = -1300;
+  const auto holder = ui::Node(display, "Praise").Centered({900, 150}).At(ui::kTop, {0, kPraiseY});
   auto& praise = holder.Add<FeedBackHandler>();
   praise.feedBackText = ui::Label(holder, "Word", "", 112).Rotated(-3);
   // A run of up to three cuts earns no word, and every four more a warmer one.

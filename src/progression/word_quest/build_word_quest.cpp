@@ -20,9 +20,10 @@ namespace {
 /// Words are no longer than this.
 constexpr int kMostLetters = 8;
 constexpr Vec2 kTileSize{104, 120};
-/// Below the level's progress and the combo at the top of the run, and out of sight above it.
-constexpr float kPopupInY = -650;
-constexpr float kPopupOutY = 200;
+/// Low on the screen, clear of the goals down the left and of the praise for cuts above it, and out
+/// of sight below it.
+constexpr float kPopupInY = 380;
+constexpr float kPopupOutY = -200;
 constexpr int kPopupOrder = gameplay::order::kHud + 1;
 /// Over the win screen, whose continue button it covers with one of its own in the same place.
 constexpr int kRewardOrder = gameplay::order::kEndScreen + 1;
@@ -34,10 +35,10 @@ constexpr float kPrizeY = -120;
 WordQuestPopup& BuildPopup(const ui::Theme& theme) {
   const auto canvas = ui::ScreenCanvas("WordQuest", kPopupOrder, theme);
   auto& popup = canvas.Add<WordQuestPopup>();
-  popup.inSocket = ui::Node(canvas, "InSocket").At(ui::kTop, {0, kPopupInY}).object();
-  popup.outSocket = ui::Node(canvas, "OutSocket").At(ui::kTop, {0, kPopupOutY}).object();
+  popup.inSocket = ui::Node(canvas, "InSocket").At(ui::kBottom, {0, kPopupInY}).object();
+  popup.outSocket = ui::Node(canvas, "OutSocket").At(ui::kBottom, {0, kPopupOutY}).object();
   const auto content =
-      ui::Node(canvas, "Content").Centered({900, 170}).At(ui::kTop, {0, kPopupOutY});
+      ui::Node(canvas, "Content").Centered({900, 170}).At(ui::kBottom, {0, kPopupOutY});
   popup.content = content.object();
   popup.plate = ui::Box(content, "Plate", ui::kInk.WithAlpha(0.75f), 44).Centered({900, 160});
   for (int i = 0; i < kMostLetters; ++i) {
