@@ -74,8 +74,10 @@ void FloatingRewardBubble::Update() {
   if (beyond == Vec2(0)) {
     if (Time::Now() - movingStartTime >= movingDuration) MoveRandomly();
   } else if (glm::dot(direction, beyond) > 0) {
-    // Only while heading out: turning in every frame would trap it, trembling, on the edge.
-    Move(-direction);
+    // Back the way it came, only while heading out: turning in every frame would trap it,
+    // trembling, on the edge. The direction's clock runs on, or a bubble that crossed a corner
+    // would turn between its two edges for ever and never draw a new direction.
+    direction = -direction;
   }
 
   const Vec2 course = DirectionOf(direction + kSwayShare * std::sin(kSwayRate * Time::Now()));
