@@ -222,6 +222,11 @@ TEST_P(CommunityEventJourney, TheBoardPinsThePlayerOnlyWhileTheirRowIsOutOfSight
   Do("wait 0.5");
   EXPECT_FALSE(pinned->activeSelf());
   EXPECT_TRUE(board->leaderboard->RowOf(players));
+  // A little way up a long list, the last row is already out of sight.
+  board->scrollbar->SetValue(0.2f);
+  Do("wait 0.5");
+  ASSERT_FALSE(board->leaderboard->IsInSight(players));
+  EXPECT_TRUE(pinned->activeSelf());
 
   // Setting the board up again starts from no rows rather than adding to them.
   const int made = board->leaderboard->rowsMade();

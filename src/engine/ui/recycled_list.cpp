@@ -30,8 +30,7 @@ void RecycledList::Refresh() {
 void RecycledList::Place() {
   if (!view || !view->content || pitch <= 0) return;
   const float viewHeight = view->rect().size().y;
-  const float excess = std::max(pitch * static_cast<float>(count_) - viewHeight, 0.0f);
-  const float scrolled = (1 - view->position().y) * excess;
+  const float scrolled = Scrolled();
   const int wanted = std::min(count_, static_cast<int>(std::ceil(viewHeight / pitch)) + kSpareRows);
   while (rowsMade() < wanted) {
     rows_.push_back(makeRow(view->content->object()));
@@ -59,6 +58,16 @@ Handle<Object> RecycledList::RowOf(int index) const {
     if (shown_[slot] == index && rows_[slot]->activeSelf()) return rows_[slot];
   }
   return {};
+}
+
+bool RecycledList::IsInSight(int index) const {
+  const float top = pitch * static_cast<float>(index) - Scrolled();
+  return top >= 0 && top + pitch <= view->rect().size().y;
+}
+
+float RecycledList::Scrolled() const {
+  const float excess = std::max(pitch * static_cast<float>(count_) - view->rect().size().y, 0.0f);
+  return (1 - view->position().y) * excess;
 }
 
 float RecycledList::PositionCentering(int index) const {

@@ -33,11 +33,15 @@ class RecycledList final : public Component {
   Handle<Object> RowOf(int index) const;
   /// The rows that have been made, in sight or not.
   int rowsMade() const { return static_cast<int>(rows_.size()); }
+  /// Whether the entry's row lies wholly within the view.
+  bool IsInSight(int index) const;
   /// The view's vertical position that brings the entry to the middle, as far as the ends allow.
   float PositionCentering(int index) const;
 
  private:
   void Place();
+  /// How far the content's top has scrolled up past the view's.
+  float Scrolled() const;
 
   bool following_ = false;  ///< Of the view's scrolling, from the first SetCount.
   int count_ = 0;

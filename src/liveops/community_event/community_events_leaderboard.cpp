@@ -112,7 +112,10 @@ void CommunityEventsLeaderboardManager::OnScrollLeaderBoard() {
   }
   const float centred = leaderboard->PositionCentering(row);
   const float now = std::clamp(leaderboard->view->position().y, 0.0f, 1.0f);
-  userItemController->object().SetActive(std::abs(now - centred) >= kPinnedRowReach);
+  // Near the middle as a share of the scrolling is rows away from it in a long list, so a row
+  // that is out of sight is pinned however near it is.
+  userItemController->object().SetActive(std::abs(now - centred) >= kPinnedRowReach ||
+                                         !leaderboard->IsInSight(row));
 }
 
 void CommunityEventsLeaderboardManager::PrepareVisual() {

@@ -69,6 +69,19 @@ TEST_F(RecycledColumn, OnlyTheRowsInSightExistAndScrollingRefillsThoseThatComeIn
   EXPECT_FLOAT_EQ(list->PositionCentering(49), 0);
   EXPECT_FLOAT_EQ(list->PositionCentering(0), 1);
   EXPECT_NEAR(list->PositionCentering(25), 0.5f - 50.0f / 4600, 1e-6f);
+
+  // Four rows fit in the view; one cut by its edge is not in sight.
+  list->view->SetVerticalPosition(1);
+  EXPECT_TRUE(list->IsInSight(0));
+  EXPECT_TRUE(list->IsInSight(3));
+  EXPECT_FALSE(list->IsInSight(4));
+  list->view->SetVerticalPosition(1 - 50.0f / 4600);
+  EXPECT_FALSE(list->IsInSight(0));
+  EXPECT_TRUE(list->IsInSight(1));
+  EXPECT_FALSE(list->IsInSight(4));
+  list->view->SetVerticalPosition(0);
+  EXPECT_TRUE(list->IsInSight(49));
+  EXPECT_FALSE(list->IsInSight(45));
 }
 
 TEST_F(RecycledColumn, FewerEntriesHideTheRowsLeftOverAndNoneHidesAll) {
