@@ -1,5 +1,6 @@
 #include "progression/word_quest/word_quest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,9 @@
 #include "core/values/game_values.h"
 #include "drive/bot/knife_bot.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/sight.h"
 #include "engine/ui/text.h"
 #include "engine/ui/words.h"
 #include "gameplay/checkpoints/safe_point_reached.h"
@@ -250,6 +254,51 @@ INSTANTIATE_TEST_SUITE_P(Looks, WordQuestJourney,
                          testing::Values(Look{"classic_words", "NoThanks"},
                                          Look{"words", "Continue"}),
                          [](const auto& look) { return look.param.cohort; });
+
+/// On the menu the word waits under the heading, where the longest one keeps clear of the badges
+/// at its sides, of the hint to tap and of the tabs; once the run starts it goes to the foot.
+TEST_F(WordQuestPlay, OnTheMenuTheLongestWordKeepsClearOfTheBadgesTheHintAndTheTabs) {
+  constexpr float kLeastGap = 8;
+  // To a level that has the badges and, in place of the mission's card, the word.
+  Launch();
+  Do("play 11");
+  ASSERT_TRUE(WordQuest::Instance() && Quest().wordQuestData);
+  const auto& words = Quest().wordQuestData->wordsList;
+  const auto longest = std::ranges::max_element(words, {}, &std::string::size);
+  ASSERT_NE(longest, words.end());
+  // A copy, since the relaunch below drops the list.
+  const std::string word(longest->begin(), longest->end());
+  Values().wordQuestGeneralProgression.SetMyValue(static_cast<int>(longest - words.begin()));
+  Values().wordQuestSubProgression.SetMyValue(0);
+  Do("relaunch quit; until menu; wait 0.5");
+  ASSERT_EQ(Quest().wordQuestPopup->BackText(), word);
+  ASSERT_TRUE(Quest().wordQuestPopup->content->activeSelf()) << "the word is not shown";
+  const auto plateArea = [] {
+    const ui::Rect& plate = Quest().wordQuestPopup->plate->rect();
+    const Vec2 corner = plate.ScreenPoint(plate.area().min);
+    const Vec2 opposite = plate.ScreenPoint(plate.area().max);
+    return ui::Area{glm::min(corner, opposite), glm::max(corner, opposite)};
+  };
+  const ui::Area onTheMenu = plateArea();
+  ASSERT_FALSE(onTheMenu.empty());
+
+  const ui::Sight sight = ui::Look();
+  for (const char* button : {"DailyRewardsButton", "WheelOfFortuneButton", "TabHome"}) {
+    const ui::SeenButton* seen = sight.FindButton(button);
+    ASSERT_TRUE(seen) << button;
+    EXPECT_TRUE(onTheMenu.Intersection(seen->area.Inset(-kLeastGap)).empty()) << button;
+  }
+  const auto hint = std::ranges::find(sight.texts, "TAP TO FLIP", &ui::SeenText::text);
+  ASSERT_NE(hint, sight.texts.end());
+  EXPECT_TRUE(onTheMenu.Intersection(hint->area.Inset(-kLeastGap)).empty());
+
+  // The hint has gone with the menu, but the word is to pass where it was, to the run's foot.
+  const auto side = [&hint](const ui::Area& area) {
+    return (area.min.y + area.max.y) / 2 > (hint->area.min.y + hint->area.max.y) / 2;
+  };
+  Do("tap 0.5 0.6; wait 0.5");
+  EXPECT_NE(side(plateArea()), side(onTheMenu)) << "the word stayed at the top of the run";
+}
 
 struct Shot {
   std::string cohort;

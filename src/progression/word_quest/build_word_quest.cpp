@@ -5,6 +5,7 @@
 #include "core/events/game_events.h"
 #include "core/features/feature_manager.h"
 #include "core/localization/localized.h"
+#include "core/values/game_values.h"
 #include "engine/scene/shared.h"
 #include "engine/ui/kit.h"
 #include "liveops/rewards/reward_handler.h"
@@ -24,6 +25,11 @@ constexpr Vec2 kTileSize{104, 120};
 /// of sight below it.
 constexpr float kPopupInY = 380;
 constexpr float kPopupOutY = -200;
+/// On the menu, the hint to tap and the tabs fill the foot of the screen: the word waits under the
+/// level's heading instead, in the home that the mission's card takes on the levels without a
+/// letter, and small enough that the longest word keeps clear of the badges at its sides.
+constexpr float kPopupMenuY = -540;
+constexpr float kPopupMenuScale = 0.8f;
 constexpr int kPopupOrder = gameplay::order::kHud + 1;
 /// Over the win screen, whose continue button it covers with one of its own in the same place.
 constexpr int kRewardOrder = gameplay::order::kEndScreen + 1;
@@ -37,6 +43,11 @@ WordQuestPopup& BuildPopup(const ui::Theme& theme) {
   auto& popup = canvas.Add<WordQuestPopup>();
   popup.inSocket = ui::Node(canvas, "InSocket").At(ui::kBottom, {0, kPopupInY}).object();
   popup.outSocket = ui::Node(canvas, "OutSocket").At(ui::kBottom, {0, kPopupOutY}).object();
+  popup.menuSocket = ui::Node(canvas, "MenuSocket")
+                         .At(ui::kTop, {0, kPopupMenuY})
+                         .Scaled(kPopupMenuScale)
+                         .object();
+  Values().gameStarted.MyValueChanged.Add(popup, &WordQuestPopup::FollowRun);
   const auto content =
       ui::Node(canvas, "Content").Centered({900, 170}).At(ui::kBottom, {0, kPopupOutY});
   popup.content = content.object();

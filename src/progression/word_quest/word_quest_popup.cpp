@@ -1,5 +1,6 @@
 #include "progression/word_quest/word_quest_popup.h"
 
+#include "core/values/game_values.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -25,22 +26,35 @@ void WordQuestPopup::Show() {
   content->SetActive(true);
   KillTweens(ui::RectOf(*content));
   ui::RectOf(*content).SetAnchoredPosition(ui::RectOf(*outSocket).anchoredPosition());
-  MoveTo(*inSocket, Ease::OutBack, {});
+  shown_ = true;
+  MoveTo(Home(), Ease::OutBack, {});
 }
 
 void WordQuestPopup::Hide(float delay) {
   hideCall_.Kill();
   hideCall_ = DelayedCall(*this, delay, [this] {
+    shown_ = false;
     MoveTo(*outSocket, Ease::OutQuad, [this] { content->SetActive(false); });
   });
+}
+
+void WordQuestPopup::FollowRun(bool started) {
+  if (started && shown_) MoveTo(*inSocket, Ease::OutQuad, {});
+}
+
+Object& WordQuestPopup::Home() const {
+  return menuSocket && !Values().gameStarted.Value ? *menuSocket : *inSocket;
 }
 
 void WordQuestPopup::MoveTo(Object& socket, Ease ease, Action then) {
   ui::Rect& rect = ui::RectOf(*content);
   KillTweens(rect);
-  const Tween move =
-      ui::TweenAnchored(rect, ui::RectOf(socket).anchoredPosition(), PopupMoveAnimationTime)
-          .SetEase(ease);
+  KillTweens(*content);
+  // The sockets need not share the content's anchors: it goes to the point of the screen, and
+  // takes the socket's scale.
+  const Vec2 target = rect.AnchoredPositionAt(ui::RectOf(socket).ScreenPoint());
+  TweenScale(*content, socket.localScale(), PopupMoveAnimationTime);
+  const Tween move = ui::TweenAnchored(rect, target, PopupMoveAnimationTime).SetEase(ease);
   if (then) move.OnComplete(std::move(then));
 }
 
@@ -111,8 +125,7 @@ Routine WordQuestPopup::Animate(char currentLetter, std::string newText, Vec3 wo
     const float startSize = pickupText->format.size;
 
     // Where the tile will be once the popup has slid in, which it may still be doing.
-    const Vec3 landing =
-        tile.plate->object().position() + inSocket->position() - content->position();
+    const Vec3 landing = tile.plate->object().position() + Home().position() - content->position();
     const Tween move = TweenMove(flying, landing, kPickupMoveSeconds).SetEase(Ease::InOutQuad);
     const Tween shrink =
         ui::TweenFontSize(*pickupText, tile.letter->format.size, kPickupSizeSeconds);

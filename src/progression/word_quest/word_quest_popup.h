@@ -18,8 +18,8 @@ class Text;
 
 namespace dorvent::progression {
 
-/// The word at the top of the screen during the run: a tile for each letter, filled in gold up to
-/// the letters collected so far. A sliced letter flies from the course into its tile.
+/// The word being spelled, on the menu and during the run: a tile for each letter, filled in gold
+/// up to the letters collected so far. A sliced letter flies from the course into its tile.
 class WordQuestPopup final : public Component {
  public:
   static constexpr float PopupMoveAnimationTime = 0.2f;
@@ -32,10 +32,12 @@ class WordQuestPopup final : public Component {
     Handle<ui::Text> letter;
   };
 
-  /// Slides in from its out socket.
+  /// Slides in from its out socket: to the menu socket while the menu is up, else to the in socket.
   void Show();
   /// Slides out after that many seconds, unless it is shown again meanwhile.
   void Hide(float delay);
+  /// Once the run has started, a word still shown moves from the menu's place to the run's.
+  void FollowRun(bool started);
   /// The whole word, and the letters of it collected so far.
   void SetText(std::string back, std::string front);
   void UpdateFrontText(std::string front);
@@ -51,6 +53,8 @@ class WordQuestPopup final : public Component {
   Handle<Camera> mainCamera;
   Handle<Object> outSocket;
   Handle<Object> inSocket;
+  /// Where the word waits while the menu is up, clear of its hint to tap and of the tabs under it.
+  Handle<Object> menuSocket;
   Handle<Object> content;
   /// Behind the tiles, as wide as the word.
   Handle<ui::Image> plate;
@@ -63,10 +67,12 @@ class WordQuestPopup final : public Component {
   Routine Animate(char currentLetter, std::string newText, Vec3 worldPosition, Promise done);
   void Refresh();
   void MoveTo(Object& socket, Ease ease, Action then);
+  Object& Home() const;
 
   std::string backText;
   std::string frontText;
   Tween hideCall_;
+  bool shown_ = false;
 };
 
 }  // namespace dorvent::progression
