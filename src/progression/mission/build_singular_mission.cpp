@@ -33,6 +33,8 @@ constexpr float kStatusHiddenX = -kStatusSize.x / 2 - 30;
 constexpr Vec2 kPanelSize{860, 510};
 /// The made-over panel sits 50 lower within it.
 constexpr float kPanelSlotY = -250;
+constexpr Vec2 kRewardSize{780, 100};
+constexpr float kRewardY = -42;
 
 constexpr Color kFailRed = ui::kRed;
 
@@ -113,7 +115,11 @@ void AddPanel(bool madeOver) {
   if (madeOver) content.Hidden();
   ui::Title(content, Localized("mission.title"), ui::kViolet);
 
-  const auto info = ui::Box(content, "Info", ui::kMist, 36).Sized({780, 190}).At({0, 108});
+  // Hung from the top, so that they keep their places in a panel that gives up the video
+  // button's room.
+  const float top = kPanelSize.y / 2;
+  const auto info =
+      ui::Box(content, "Info", ui::kMist, 36).Sized({780, 190}).At(ui::kTop, {0, 108 - top});
   panel.InfoBackground = info;
   panel.MissionText =
       ui::Label(info, "Text", "", 46).Sized({700, 100}).At({0, 44}).Wrapped().Plain();
@@ -125,7 +131,9 @@ void AddPanel(bool madeOver) {
   panel.CompleteIcon = AddResultIcon(icons, "Complete", ui::Icon::Tick, ui::kGreen, 100);
   panel.UnCompleteIcon = AddResultIcon(icons, "Failed", ui::Icon::Cross, kFailRed, 100);
 
-  const auto reward = ui::Box(content, "Reward", ui::kCream, 36).Sized({780, 100}).At({0, -42});
+  const auto reward = ui::Box(content, "Reward", ui::kCream, 36)
+                          .Sized(kRewardSize)
+                          .At(ui::kTop, {0, kRewardY - top});
   panel.RewardBackground = reward;
   panel.RewardText = ui::Label(reward, "Caption", Localized("mission.reward"), 44)
                          .Sized({320, 90})
@@ -143,6 +151,9 @@ void AddPanel(bool madeOver) {
                                   .At(ui::kBottom, {0, 80})
                                   .OnClick(panel, &SingularMissionWinScreen::ShowRewardedVideo);
 
+  // Down to a margin under the reward like the one at its sides.
+  const float margin = (kPanelSize.x - kRewardSize.x) / 2;
+  panel.roomForVideo = top + kRewardY - kRewardSize.y / 2 - margin;
   panel.CompleteMissionColor = ui::kCream;
   panel.CompleteMissionColor2 = Color::Hex(0xd9f7df);
   panel.InCompleteMissionColor = ui::kMist;

@@ -107,6 +107,7 @@ void SingularMissionWinScreen::SetStatus() {
   const bool madeOver = core::IsUIMakeoverActive();
   const SingularMission& mission = *SingularMission::Instance();
   MissionText->SetText(mission.MissionDescription());
+  FitToVideo(mission.IsCompleted());
   if (mission.IsCompleted()) {
     if (!madeOver && InfoBackground) InfoBackground->color = CompleteMissionColor;
     if (!madeOver && RewardBackground) RewardBackground->color = CompleteMissionColor2;
@@ -186,6 +187,12 @@ void SingularMissionWinScreen::ShowUnCompleteIcon() {
   UnCompleteIcon->SetLocalScale(0);
   UnCompleteIcon->SetActive(true);
   TweenScale(*UnCompleteIcon, 1, PopDuration / 2).SetOwner(*this);
+}
+
+void SingularMissionWinScreen::FitToVideo(bool withVideo) {
+  ui::Rect& rect = ui::RectOf(object());
+  if (!fullSize_) fullSize_ = rect.size();
+  rect.SetSize({fullSize_->x, fullSize_->y - (withVideo ? 0 : roomForVideo)});
 }
 
 void SingularMissionWinScreen::ShowWinParticle() {

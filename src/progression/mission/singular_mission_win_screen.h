@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/values/game_values.h"
 #include "engine/animation/curve.h"
 #include "engine/animation/tween.h"
@@ -72,6 +74,9 @@ class SingularMissionWinScreen final : public Component,
   Handle<ui::Text> IncompleteText;
   Handle<Object> CompleteIcon;
   Handle<Object> UnCompleteIcon;
+  /// The height at the panel's foot that is the video button's, which a panel without the button
+  /// gives up.
+  float roomForVideo = 0;
   float PopDuration = 0.4f;
   float PopScale = 1.5f;
   Curve PopCurve;
@@ -86,10 +91,12 @@ class SingularMissionWinScreen final : public Component,
   Object& Grown() const;
   void SetTextColor(Color color);
   void OnVideo(bool success);
+  void FitToVideo(bool withVideo);
 
   bool hasReward = false;
   int amount = 0;
   bool awaitingVideo_ = false;
+  std::optional<Vec2> fullSize_;
   Tween fill_;
 };
 
