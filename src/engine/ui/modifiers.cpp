@@ -1,5 +1,7 @@
 #include "engine/ui/modifiers.h"
 
+#include "engine/ui/canvas.h"
+
 namespace dorvent::engine::ui {
 
 void Group::Modify(Inherited& inherited) const {
@@ -14,6 +16,32 @@ void Group::CopyLookTo(Object& copy) const {
 
 void Mask::CopyLookTo(Object& copy) const {
   if (enabled()) copy.Add<Mask>().radius = radius;
+}
+
+namespace {
+
+/// Below this share of its size, a kept object is not worth undoing the scale for.
+constexpr float kSmallestShare = 0.01f;
+
+}  // namespace
+
+void KeepsFullSize::Modify(Inherited& inherited) const {
+  Vec2 scale(1);
+  for (const Object* above = object().parent(); above && !above->GetComponent<Canvas>();
+       above = above->parent()) {
+    scale *= Vec2(above->localScale());
+  }
+  const float share = std::min(std::abs(scale.x), std::abs(scale.y));
+  if (share < kSmallestShare) {
+    inherited.alpha = 0;
+    return;
+  }
+  inherited.alpha *= Clamp01(share);
+  inherited.toClip *= AboutCenter(rect().area(), 1.0f / scale);
+}
+
+void KeepsFullSize::CopyLookTo(Object& copy) const {
+  if (enabled()) copy.Add<KeepsFullSize>();
 }
 
 Mat4 Flourish::DrawnMovement() const {

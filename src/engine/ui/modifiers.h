@@ -64,6 +64,16 @@ class Flourish final : public Element, public Modifier {
   void CopyLookTo(Object& copy) const override;
 };
 
+/// Keeps its object at the size that it would have if nothing between it and its canvas were
+/// scaled, and fades it by that scale instead. A dim under a popup that grows in thus covers the
+/// whole screen from the first frame and darkens as the popup grows, rather than growing with it
+/// as a box.
+class KeepsFullSize final : public Element, public Modifier {
+ public:
+  void Modify(Inherited& inherited) const override;
+  void CopyLookTo(Object& copy) const override;
+};
+
 /// Scales and turns about the middle of an area.
 Mat4 AboutCenter(const Area& area, Vec2 scale, float degrees = 0);
 

@@ -99,6 +99,22 @@ TEST_F(UiInput, FingersAndSightAgreeOnWhatCanBePressed) {
   }
 }
 
+TEST_F(UiInput, ADimUnderAPopupThatGrowsInCoversTheWholeScreenAndDeepensWithIt) {
+  ui::TextButton(holder, "Corner", "CORNER").At({-360, 760}).OnClick([this] { ++clicks; });
+  const Vec2 cornerPoint = ui::Look().FindButton("Corner")->tapPoint;
+  const auto popup = ui::Node(ui::ScreenCanvas("Popup", 11), "Popup");
+  ui::Dimmer(popup, 0.8f);
+  for (const float scale : {0.0f, 0.3f, 1.0f}) {
+    SCOPED_TRACE(scale);
+    popup.object().SetLocalScale(Vec3(scale));
+    clicks = 0;
+    Tap(cornerPoint);
+    // Nothing is dimmed yet at 0, and the dim covers the corner as soon as it shows at all.
+    EXPECT_EQ(clicks, scale == 0);
+    EXPECT_EQ(ui::Look().FindButton("Corner") != nullptr, scale == 0);
+  }
+}
+
 TEST_F(UiInput, AHalfCoveredButtonIsFoundByItsTextAndTappedWhereItShows) {
   button.label->SetText(ui::WithPrice("<color=red>BUY</color>", 12500));
   ui::Box(screen, "Cover", kClear).At({-100, 0}).Sized({400, 400}).Blocking();

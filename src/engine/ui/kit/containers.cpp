@@ -67,7 +67,9 @@ Widget<> Node(Object& parent, std::string name) {
 }
 
 ImageWidget Dimmer(Object& parent, float alpha) {
-  return Sheet(parent, "Dimmer", kInk.WithAlpha(alpha));
+  const ImageWidget dimmer = Sheet(parent, "Dimmer", kInk.WithAlpha(alpha));
+  dimmer.Add<KeepsFullSize>();
+  return dimmer;
 }
 
 ImageWidget Backdrop(Object& parent) {
