@@ -171,6 +171,20 @@ TEST_P(TapTap, ARaceLeftUntappedEndsTheLevelWithoutTheChest) {
   EXPECT_EQ(Phase(), "won");
 }
 
+TEST_P(TapTap, TheWinAfterTheHandOffersNoVideoForNothing) {
+  PlayToTheCatch();
+  Do("wait 31");
+  ASSERT_EQ(Phase(), "won");
+  Do("wait 3");
+  if (SeesButton("CloseAd")) Do("click CloseAd");
+  Do("wait 2");
+  Shoot("win");
+  EXPECT_FALSE(SeesButton("CLAIM 0"));
+  const int before = State("coins");
+  Do("play 1");
+  EXPECT_GE(State("coins"), before) << "the way on is open, and takes nothing";
+}
+
 TEST_P(TapTap, TheBotWinsTheFirstLevelsOfBothGames) {
   Launch({.cohort = GetParam()});
   const Json played = Do("play 3");

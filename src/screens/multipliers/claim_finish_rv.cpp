@@ -20,7 +20,9 @@ void ClaimFinishRV::OnStart() {
 
 void ClaimFinishRV::StartValueUpdate() {
   _isActive = _isActive && inGameScore.Value <= baseScoreUpperLimit;
-  if (!_isActive) return endScreenFeature->DoHide();
+  // A finish without a multiplier (the tap-tap hand) leaves nothing to multiply: a video for
+  // "CLAIM 0" would be a video for nothing.
+  if (!_isActive || extraScore.Value <= 0) return endScreenFeature->DoHide();
 
   object().SetActive(true);
   panel->SetActive(true);
