@@ -23,6 +23,8 @@ constexpr std::string_view kContinue = "ContinueLeaderboard";
 /// From the win to the end of the longest scroll, the player's row placed and both buttons shown.
 constexpr double kBoardSeconds = 7;
 constexpr double kVideoSeconds = 2.5;
+/// From the end of the video to the coins that flew counted in.
+constexpr double kCountSeconds = 2;
 
 /// How the win screen of a won level is left.
 enum class Ending { Watched, Failed, Declined, KilledOnTheBoard, WatchedAndKilled };
@@ -97,6 +99,8 @@ TEST_P(LeaderboardJourney, FiveWinsClimbTheBoardAndPayTheirCoinsAndVideoOnceThro
         Do(fmt::format("wait {}", kVideoSeconds));
         ASSERT_TRUE(SeesButton(kContinue));
         EXPECT_FALSE(SeesButton(kVideo));
+        Do(fmt::format("wait {}", kCountSeconds));
+        EXPECT_EQ(State("coins") - before, 3 * reward) << "the coins that flew in are counted";
         DoubleTap(kContinue);
         paid = 3 * reward;
         break;

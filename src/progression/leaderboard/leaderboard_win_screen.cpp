@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/projection.h"
 #include "engine/ui/text.h"
+#include "gameplay/score/score_manager.h"
 #include "progression/leaderboard/dynamic_leaderboard_controller.h"
 #include "progression/leaderboard/dynamic_leaderboard_screen.h"
 #include "progression/leaderboard/dynamic_leaderboard_settings.h"
@@ -99,6 +100,10 @@ void WinScreenView::OnRvWatched(bool success) {
     }
     // The wallet owes the level's coins from the win, and follows this value by increments.
     score->Add(kVideoBonusFactor * score->Value);
+    // The counter takes in the whole reward as the coins land in it.
+    if (const auto scores = Find<gameplay::ScoreManager>()) {
+      scores->levelReward().CountUp(core::CountStyle::AfterCoinFlight());
+    }
     Events().OnTriggerSave.RaiseEmpty();
     if (counted_) ShowScore(FinalScore());
   }
