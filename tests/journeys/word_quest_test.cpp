@@ -24,6 +24,7 @@
 #include "progression/collectible_handling/collectible_handling_manager.h"
 #include "progression/word_quest/word_quest_popup.h"
 #include "progression/word_quest/word_quest_reward_panel.h"
+#include "progression/world_progression/world_progression.h"
 #include "shop/knives/shop_data.h"
 
 namespace dorvent::test {
@@ -255,6 +256,13 @@ INSTANTIATE_TEST_SUITE_P(Looks, WordQuestJourney,
                                          Look{"words", "Continue"}),
                          [](const auto& look) { return look.param.cohort; });
 
+/// Where the rectangle lies on the screen.
+ui::Area ScreenArea(const ui::Rect& rect) {
+  const Vec2 corner = rect.ScreenPoint(rect.area().min);
+  const Vec2 opposite = rect.ScreenPoint(rect.area().max);
+  return ui::Area{glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
 /// On the menu the word waits under the heading, where the longest one keeps clear of the badges
 /// at its sides, of the hint to tap and of the tabs; once the run starts it goes to the foot.
 TEST_F(WordQuestPlay, OnTheMenuTheLongestWordKeepsClearOfTheBadgesTheHintAndTheTabs) {
@@ -273,12 +281,7 @@ TEST_F(WordQuestPlay, OnTheMenuTheLongestWordKeepsClearOfTheBadgesTheHintAndTheT
   Do("relaunch quit; until menu; wait 0.5");
   ASSERT_EQ(Quest().wordQuestPopup->BackText(), word);
   ASSERT_TRUE(Quest().wordQuestPopup->content->activeSelf()) << "the word is not shown";
-  const auto plateArea = [] {
-    const ui::Rect& plate = Quest().wordQuestPopup->plate->rect();
-    const Vec2 corner = plate.ScreenPoint(plate.area().min);
-    const Vec2 opposite = plate.ScreenPoint(plate.area().max);
-    return ui::Area{glm::min(corner, opposite), glm::max(corner, opposite)};
-  };
+  const auto plateArea = [] { return ScreenArea(Quest().wordQuestPopup->plate->rect()); };
   const ui::Area onTheMenu = plateArea();
   ASSERT_FALSE(onTheMenu.empty());
 
@@ -298,6 +301,17 @@ TEST_F(WordQuestPlay, OnTheMenuTheLongestWordKeepsClearOfTheBadgesTheHintAndTheT
   };
   Do("tap 0.5 0.6; wait 0.5");
   EXPECT_NE(side(plateArea()), side(onTheMenu)) << "the word stayed at the top of the run";
+}
+
+TEST_F(WordQuestPlay, OnTheClassicMenuTheWordKeepsClearOfTheWorldsUnderTheHeading) {
+  Launch({.cohort = "classic_progression"});
+  Do("wait 0.5");
+  ASSERT_TRUE(Quest().wordQuestPopup->content->activeSelf()) << "the word is not shown";
+  const auto worlds =
+      Require<progression::WorldProgression>().popupContent->FindDescendant("Plate");
+  ASSERT_TRUE(worlds && worlds->active());
+  const ui::Area word = ScreenArea(Quest().wordQuestPopup->plate->rect());
+  EXPECT_TRUE(word.Intersection(ScreenArea(ui::RectOf(*worlds))).empty());
 }
 
 struct Shot {

@@ -27,8 +27,9 @@ constexpr float kPopupInY = 380;
 constexpr float kPopupOutY = -200;
 /// On the menu, the hint to tap and the tabs fill the foot of the screen: the word waits under the
 /// level's heading instead, in the home that the mission's card takes on the levels without a
-/// letter, and small enough that the longest word keeps clear of the badges at its sides.
-constexpr float kPopupMenuY = -540;
+/// letter, low enough to clear the classic look's panel of worlds under the heading, and small
+/// enough that the longest word keeps clear of the badges at its sides.
+constexpr float kPopupMenuY = -575;
 constexpr float kPopupMenuScale = 0.8f;
 constexpr int kPopupOrder = gameplay::order::kHud + 1;
 /// Over the win screen, whose continue button it covers with one of its own in the same place.
