@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <regex>
 
 #include "bonus/knife_throw/add_knife.h"
 #include "bonus/knife_throw/knife_counter.h"
@@ -58,6 +59,14 @@ class KnifeThrow : public Journey, public testing::WithParamInterface<std::strin
     Do(fmt::format("shot {}/knife_throw_{}_{}.png", folder, GetParam(), moment));
   }
 
+  /// The run's cut multiplier or combo, as the driver's `ui` sees them.
+  bool SeesAMultiplier() {
+    const std::regex multiplier(R"(\d+X|x\d+|COMBO)");
+    return std::ranges::any_of(Do("ui")["texts"].items(), [&multiplier](const Json& text) {
+      return std::regex_match(text["text"].As<std::string>(), multiplier);
+    });
+  }
+
   KniveThrowManager& Manager() { return *KniveThrowManager::Instance(); }
   gameplay::SpinWheelEndgameKnifeControll& End() {
     return *Manager()._spinWheelEndgameKnifeControll;
@@ -81,6 +90,7 @@ class KnifeThrow : public Journey, public testing::WithParamInterface<std::strin
       TapWhen([&](double) { return !Ready() && bot.WantsTap(); }, 0.5);
       if (!pickupSeen && SparesAhead()) {
         pickupSeen = true;
+        multiplierSeen = SeesAMultiplier();
         Shoot("spare_knives");
       }
     }
@@ -159,12 +169,16 @@ class KnifeThrow : public Journey, public testing::WithParamInterface<std::strin
   }
 
   int levelWon = 0;
+  /// On the way to the target.
+  bool multiplierSeen = false;
   std::map<int, float> lastAngles;
 };
 
 TEST_P(KnifeThrow, TheSpareKnivesAreCountedAndTimedThrowsFreeTheCharacterForFiftyTimesTheScore) {
   PlayToTheTarget();
   Shoot("target");
+  EXPECT_TRUE(multiplierSeen) << "the run shows a multiplier";
+  EXPECT_FALSE(SeesAMultiplier()) << "nothing is cut here, and the target stands where it did";
   const int knives = Manager().KnivesLeft();
   ASSERT_GE(knives, 2) << "the bot picked up no spare knife on its way";
   EXPECT_EQ(bonus::KnifeCounter::Instance()->icons(), knives);

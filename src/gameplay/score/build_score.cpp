@@ -6,6 +6,7 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/tweens.h"
 #include "gameplay/finish/build_finish.h"
+#include "gameplay/finish/spin_wheel_endgame_knife_controll.h"
 #include "gameplay/level/level_generation.h"
 #include "gameplay/score/combo_tracker.h"
 #include "gameplay/score/progression_tracker.h"
@@ -64,6 +65,16 @@ void AddMultipliers(GameScene& scene, Object& display) {
     if (!ring->activeSelf() || !comboDisplay) return;
     ring->SetLocalPosition(ring->localPosition() - kRight * kSideStep);
     comboDisplay->SetLocalPosition(comboDisplay->localPosition() + kRight * kSideStep);
+  });
+  // Nothing is cut at a throwing end, and its target stands where they do.
+  Require<LevelGeneration>().OnCourseBuilt.Add(display, [ring, comboDisplay](const CourseSite&) {
+    const auto end = Find<SpinWheelEndgameKnifeControll>();
+    if (!end) return;
+    end->OnKnifeEnteredTheEnd.Add(*ring, [ring, comboDisplay] {
+      for (const Handle<Object>& shown : {ring, comboDisplay}) {
+        if (shown) ui::TweenFade(shown->GetOrAdd<ui::Group>(), 0, kFadeSeconds).SetUnscaled();
+      }
+    });
   });
 
   auto& combo = scene.AddManager<ComboTracker>("ComboTracker");
