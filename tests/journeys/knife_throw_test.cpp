@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <map>
 #include <regex>
+#include <vector>
 
 #include "bonus/knife_throw/add_knife.h"
 #include "bonus/knife_throw/knife_counter.h"
@@ -11,6 +12,7 @@
 #include "drive/bot/knife_bot.h"
 #include "engine/scene/find.h"
 #include "engine/ui/modifiers.h"
+#include "engine/ui/text.h"
 #include "gameplay/finish/spin_wheel_endgame_knife_controll.h"
 #include "gameplay/knife/knife_mover.h"
 #include "journeys/journey.h"
@@ -200,15 +202,26 @@ TEST_P(KnifeThrow, TheSpareKnivesAreCountedAndTimedThrowsFreeTheCharacterForFift
   ExpectWonOnce("won");
 }
 
-TEST_P(KnifeThrow, TheCounterBelongsToTheRunAndKeepsOffTheStartScreensBadges) {
+TEST_P(KnifeThrow, TheCountersBelongToTheRunAndKeepOffTheStartScreen) {
   Launch({.cohort = GetParam(), .level = 1});
   const auto counter = bonus::KnifeCounter::Instance();
   ASSERT_TRUE(counter);
   ASSERT_EQ(counter->icons(), 1) << "the knife in hand";
   EXPECT_EQ(DrawnAlpha(counter->object()), 0);
+  // The start screen frames spare knives at its very edge, where their counts were cut.
+  const auto counts = [] {
+    std::vector<float> drawn;
+    for (const auto& spares : FindAll<bonus::AddKnife>()) {
+      if (spares->count->object().active()) drawn.push_back(DrawnAlpha(spares->count->object()));
+    }
+    return drawn;
+  };
+  ASSERT_THAT(counts(), testing::Not(testing::IsEmpty())) << "a pickup of several knives";
+  EXPECT_THAT(counts(), testing::Each(0));
   Do("tap 0.5 0.7; wait 1");
   ASSERT_EQ(Phase(), "playing");
   EXPECT_EQ(DrawnAlpha(counter->object()), 1);
+  EXPECT_THAT(counts(), testing::Each(1));
   // The next start screen is without it again.
   Do("run; play 1");
   EXPECT_EQ(DrawnAlpha(bonus::KnifeCounter::Instance()->object()), 0);

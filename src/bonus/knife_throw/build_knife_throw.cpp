@@ -13,6 +13,7 @@
 #include "core/movement/rotate.h"
 #include "core/physics/layers.h"
 #include "core/sound/sounds.h"
+#include "core/values/game_values.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -129,8 +130,14 @@ Template KnifePickup() {
             root.SetTag(gameplay::tags::kAddKnife).SetLayer(core::layer::kSensor);
             root.Add<SphereCollider>(kPickupReach).SetTrigger();
             auto& spares = root.Add<AddKnife>();
-            const auto count = ui::WorldLabel(root, "Count", "", kCountSize).Hidden();
-            count.object().SetLocalPosition(kCountPlace);
+            // The start screen frames the course ahead up to its edges, where it would be cut.
+            const auto count = ui::WorldLabel(root, "Count", "", kCountSize)
+                                   .Hidden()
+                                   .Faded(Values().gameStarted.Value ? 1 : 0);
+            Object& label = count.object().SetLocalPosition(kCountPlace);
+            core::Listen(label, Events().OnLevelStart).OnRaiseEmpty.Add(label, [&label] {
+              ui::TweenFade(*label.GetComponent<ui::Group>(), 1, kCounterFadeSeconds);
+            });
             spares.count = count.object().GetComponentInChildren<ui::Text>();
             Object& knife = SpawnModel(root, kKnifeModel).SetLocalScale(kPickupScale);
             knife.Add<gameplay::rotateCoin>();
