@@ -3,10 +3,13 @@
 #include "core/animation_views/animation_sequence_controller.h"
 #include "core/animation_views/fade_animation_view.h"
 #include "core/animation_views/ui_scale_animation_view.h"
+#include "core/events/game_event_listeners.h"
+#include "core/events/game_events.h"
 #include "core/features/ab_test_controller.h"
 #include "core/localization/localized.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/kit.h"
+#include "engine/ui/tweens.h"
 #include "liveops/cards/build_choose_reward.h"
 #include "liveops/giftbox/giftbox_controller.h"
 #include "liveops/giftbox/giftbox_gameplay_screen.h"
@@ -21,6 +24,9 @@ namespace {
 const ui::ModelPicture kGiftPicture{"pickups/gift", {18, -28, 0}};
 constexpr float kBoxSize = 520;
 constexpr float kIconSize = 150;
+/// In line with the coin counter.
+constexpr float kWinIconY = -120;
+constexpr float kIconMoveSeconds = 0.3f;
 /// Above the win screen, below the coin counter that the prizes fly into.
 constexpr int kOpenGiftOrder = gameplay::order::kPage + 2;
 constexpr int kHudOrder = gameplay::order::kEndScreen + 1;
@@ -85,6 +91,11 @@ GiftboxGameplayScreen& BuildHud() {
   ui::Glow(slot, 260, ui::kGold.WithAlpha(0.45f));
   screen.targetPosition = slot;
   screen.hudAnimator = slot.Add<Animator>(PulseAnimations());
+  // The win screen's title stands where the run's bar did, and leaves the corner above it free.
+  ui::Rect& place = slot.rect();
+  core::Listen(place.object(), Events().OnGameSuccess).OnRaiseEmpty.Add(place, [&place] {
+    ui::TweenAnchoredY(place, kWinIconY, kIconMoveSeconds).SetUnscaled();
+  });
   screen.pickupImage = ui::Picture(canvas, "Pickup", kGiftPicture, kIconSize).Hidden();
   canvas.object().SetActive(false);
   return screen;
