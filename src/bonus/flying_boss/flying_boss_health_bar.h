@@ -26,7 +26,7 @@ class FlyingBossHealthBar final : public Component {
   Handle<ui::Canvas> canvas;
   /// Kept over the enemy, this far above it.
   Handle<ui::Rect> follower;
-  Vec3 offset{0, 2.6f, 0};
+  Vec3 offset{0, 2.3f, 0};
   Handle<ui::Slider> healthSlider;
   Handle<ui::Slider> damageSlider;
   float damageSliderDuration = 0.5f;
