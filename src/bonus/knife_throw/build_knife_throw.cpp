@@ -55,6 +55,13 @@ constexpr float kCountSize = 1.2f;
 const Vec3 kCountPlace(0, 1.9f, 0);
 const Vec2 kPanelSize(860, 1060);
 
+/// A count that belongs to the run, and so shows once it has started; `shown` is faded.
+void FadeInAtLevelStart(Object& shown) {
+  core::Listen(shown, Events().OnLevelStart).OnRaiseEmpty.Add(shown, [&shown] {
+    ui::TweenFade(*shown.GetComponent<ui::Group>(), 1, kCounterFadeSeconds);
+  });
+}
+
 Object& AddRope(Object& target, Vec2 hand) {
   const Vec2 peg = glm::normalize(hand) * kPegRadius;
   const float length = glm::distance(hand, peg);
@@ -134,10 +141,7 @@ Template KnifePickup() {
             const auto count = ui::WorldLabel(root, "Count", "", kCountSize)
                                    .Hidden()
                                    .Faded(Values().gameStarted.Value ? 1 : 0);
-            Object& label = count.object().SetLocalPosition(kCountPlace);
-            core::Listen(label, Events().OnLevelStart).OnRaiseEmpty.Add(label, [&label] {
-              ui::TweenFade(*label.GetComponent<ui::Group>(), 1, kCounterFadeSeconds);
-            });
+            FadeInAtLevelStart(count.object().SetLocalPosition(kCountPlace));
             spares.count = count.object().GetComponentInChildren<ui::Text>();
             Object& knife = SpawnModel(root, kKnifeModel).SetLocalScale(kPickupScale);
             knife.Add<gameplay::rotateCoin>();
@@ -155,10 +159,7 @@ void BuildCounter(Object& hud) {
   const auto canvas = ui::ScreenCanvas(hud, "KnifeCounterCanvas", gameplay::order::kHud);
   // Part of the run's display: the start screen's badges stand where it does.
   const auto shown = ui::Node(canvas, "Shown").Stretched().Faded(0);
-  Object& holder = shown.object();
-  core::Listen(holder, Events().OnLevelStart).OnRaiseEmpty.Add(holder, [&holder] {
-    ui::TweenFade(*holder.GetComponent<ui::Group>(), 1, kCounterFadeSeconds);
-  });
+  FadeInAtLevelStart(shown.object());
   // A knife fills only the middle of its square picture, so that the pictures overlap.
   const auto row = ui::Row(shown, "KnifeCounter", -KnifeCounter::kIconSize.x / 2)
                        .Padded({10, 5, 10, 5})
