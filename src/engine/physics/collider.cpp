@@ -49,7 +49,11 @@ Handle<RigidBody> Collider::body() const {
 }
 
 PlacedShape Collider::placed() const {
-  return {*shape(), {object().LocalToWorld(center_), object().rotation()}};
+  return {*shape(), worldPose()};
+}
+
+Pose Collider::worldPose() const {
+  return {object().LocalToWorld(center_), object().rotation()};
 }
 
 Vec3 Collider::ClosestPoint(Vec3 point) const {
@@ -104,7 +108,7 @@ void Collider::Commit(Physics& physics) {
   }
   const bool changed = invalid || committedShape_ != shape();
   committedShape_ = shape();
-  const Pose pose = placed().pose;
+  const Pose pose = worldPose();
   const bool jumped = std::exchange(jumped_, false);
 
   if (changed) {

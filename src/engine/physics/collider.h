@@ -58,6 +58,8 @@ class Collider : public Component {
   void Commit(Physics& physics);
   void CommitSolid(Physics& physics, const Pose& pose, bool changed);
   const ShapePtr& shape() const;
+  /// Where its shape stands in the world.
+  Pose worldPose() const;
   Pose PoseWithin(const Object& ancestor) const;
   /// The object of the body it is part of, unless that is its own object or there is none.
   const Object* bodyObject() const;

@@ -71,16 +71,16 @@ void ColliderSet::Move(ColliderId id, const Pose& pose, bool continuous) {
   if (continuous && pose == entry.pose) return;
   if (!std::exchange(entry.moved, true)) moved_.push_back(id);
   entry.pose = pose;
-
-  Bounds bounds = entry.placed().bounds();
+  entry.bounds = entry.placed().bounds();
   if (continuous) {
     // A turning point leaves the line between its two ends by less than a quarter of its way.
     const Vec3 bulge(Swing(entry) / 4);
+    Bounds bounds = entry.bounds;
     bounds.Include(entry.swept);
     entry.swept = {bounds.min - bulge, bounds.max + bulge};
   } else {
     entry.from = pose;
-    entry.swept = bounds;
+    entry.swept = entry.bounds;
   }
 }
 
@@ -158,7 +158,7 @@ std::vector<ColliderSet::OverlapEvent> ColliderSet::FinishStep() {
     Entry& entry = at(id);
     entry.moved = false;
     entry.from = entry.pose;
-    entry.swept = entry.placed().bounds();
+    entry.swept = entry.bounds;
   }
   moved_.clear();
   return events;

@@ -15,7 +15,8 @@ class Collider;
 class ColliderSet final {
  public:
   struct Entry {
-    Bounds swept;  ///< Around everywhere it has been during this step.
+    Bounds swept;   ///< Around everywhere it has been during this step.
+    Bounds bounds;  ///< Around where it is.
     ColliderId id = 0;
     Collider* collider = nullptr;
     std::uint64_t bodyId = 0;  ///< 0 for scenery.

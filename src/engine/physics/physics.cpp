@@ -68,8 +68,9 @@ void Physics::PhysicsStep() {
 
 void Physics::Update() {
   CommitChanges();
+  const float stepFraction = Time::StepFraction();
   for (const Handle<RigidBody>& body : movingBodies_) {
-    if (body && body->activeAndEnabled()) body->Draw(Time::StepFraction());
+    if (body && body->activeAndEnabled()) body->Draw(stepFraction);
   }
 }
 

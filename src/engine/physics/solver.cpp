@@ -50,6 +50,20 @@ float Damping(float drag) {
   return 1 - std::exp(-drag);
 }
 
+/// Nothing is swept between steps, so the look-ahead that Bullet takes before each step, for bodies
+/// fast enough to tunnel, would only work out every body's next pose to throw it away.
+class Dynamics final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar /*seconds*/) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      m_nonStaticRigidBodies[i]->setHitFraction(1);
+    }
+  }
+};
+
 }  // namespace
 
 struct Solver::World {
@@ -61,7 +75,7 @@ struct Solver::World {
   bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)),
                                kMaxSolids, nullptr, /*disableRaycastAccelerator=*/true};
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+  Dynamics dynamics{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 struct Solver::Solid::State {
