@@ -160,20 +160,30 @@ const Object* Collider::bodyObject() const {
   return found == &object() ? nullptr : found;
 }
 
-bool Collider::heard() const {
+const Collider::Hearers& Collider::hearers() const {
   const Object* bodyObject = this->bodyObject();
   const std::uint32_t own = object().componentsVersion();
   const std::uint32_t body = bodyObject ? bodyObject->componentsVersion() : 0;
   // Looked for again only once a component has come or gone, since most colliders, such as those
-  // of loose pieces, are heard by nobody, and are told of contacts in every step.
+  // of loose pieces, are heard by nobody, and are told of contacts in every step, and the ground
+  // is told of every piece that lies on it.
   if (!hearing_.known || hearing_.own != own || hearing_.body != body) {
+    std::vector<Hearer> found;
+    const auto gather = [&found](const Object& holder) {
+      for (const Handle<ContactListener>& listener : holder.GetComponents<ContactListener>()) {
+        found.push_back({listener, &dynamic_cast<Component&>(*listener)});
+      }
+    };
+    gather(object());
+    if (bodyObject) gather(*bodyObject);
     hearing_ = {.known = true,
-                .heard = object().GetComponent<ContactListener>() ||
-                         (bodyObject && bodyObject->GetComponent<ContactListener>()),
                 .own = own,
-                .body = body};
+                .body = body,
+                .hearers = found.empty()
+                               ? nullptr
+                               : std::make_shared<const std::vector<Hearer>>(std::move(found))};
   }
-  return hearing_.heard;
+  return hearing_.hearers;
 }
 
 Pose Collider::PoseWithin(const Object& ancestor) const {

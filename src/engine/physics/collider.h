@@ -9,6 +9,7 @@
 
 namespace dorvent::engine {
 
+class ContactListener;
 class Physics;
 class RigidBody;
 
@@ -63,8 +64,14 @@ class Collider : public Component {
   Pose PoseWithin(const Object& ancestor) const;
   /// The object of the body it is part of, unless that is its own object or there is none.
   const Object* bodyObject() const;
-  /// Whether a ContactListener is on its object or on that of its body.
-  bool heard() const;
+  /// A contact listener on its object or on that of its body, and the component that it is.
+  struct Hearer {
+    Handle<ContactListener> listener;
+    Component* component = nullptr;
+  };
+  using Hearers = std::shared_ptr<const std::vector<Hearer>>;
+  /// Those on its object, then those on its body's; null when nobody listens.
+  const Hearers& hearers() const;
 
   Vec3 center_;
   bool trigger_ = false;
@@ -82,12 +89,12 @@ class Collider : public Component {
   Pose poseInBody_;
   std::unique_ptr<Solver::Solid> scenery_;
 
-  /// What heard() found, and the versions of the two objects' components that it was found for.
+  /// What hearers() found, and the versions of the two objects' components that it was found for.
   struct Hearing {
     bool known = false;
-    bool heard = false;
     std::uint32_t own = 0;
     std::uint32_t body = 0;
+    Hearers hearers;
   };
   mutable Hearing hearing_;
 };

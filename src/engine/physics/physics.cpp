@@ -151,17 +151,14 @@ void Physics::Deliver(IdPair pair, Callback callback) {
 
 void Physics::Tell(ColliderId receiver, ColliderId other, Callback callback) {
   const Collider* own = colliders_.Find(receiver);
-  if (!own || !own->heard()) return;
-  auto listeners = own->object().GetComponents<ContactListener>();
-  if (const Object* bodyObject = own->bodyObject()) {
-    std::ranges::copy(bodyObject->GetComponents<ContactListener>(), std::back_inserter(listeners));
-  }
-
-  for (const Handle<ContactListener>& listener : listeners) {
+  if (!own) return;
+  // Held, since a listener may add or remove others, and the collider then finds them again.
+  const Collider::Hearers hearers = own->hearers();
+  if (!hearers) return;
+  for (const auto& [listener, component] : *hearers) {
     Collider* otherCollider = colliders_.Find(other);
     if (!listener || !otherCollider || !colliders_.Find(receiver)) continue;
-    Guarded(dynamic_cast<Component&>(*listener),
-            [&] { (listener.get()->*callback)(*otherCollider); });
+    Guarded(*component, [&] { (listener.get()->*callback)(*otherCollider); });
   }
 }
 
