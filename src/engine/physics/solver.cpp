@@ -2,20 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/bullet_types.h"
 #include "engine/physics/convex_contact.h"
+#include "engine/physics/sorted_broadphase.h"
 
 namespace dorvent::engine {
 namespace {
 
-constexpr float kWorldReach = 20000;
-/// The broad phase keeps room for this many from the start, about 280 bytes each: six times what
-/// the largest course holds with every piece that can be cut from it.
-constexpr unsigned kMaxSolids = 2048;
 /// Made at the start, for the pairs that touch and how each is tested. More are allocated one by
 /// one, as the pieces of a large cut need.
 constexpr int kPooledContacts = 128;
@@ -71,11 +67,10 @@ struct Solver::World {
   btCollisionDispatcher dispatcher{&configuration};
   PairFilter filter;
   // Bullet's default tree is balanced by comparing addresses, so its pairs come in an order that
-  // differs from run to run. Sweep and prune depends only on what it is given.
-  bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)),
-                               kMaxSolids, nullptr, /*disableRaycastAccelerator=*/true};
+  // differs from run to run. This one depends only on what it is given.
+  std::unique_ptr<btBroadphaseInterface> broadphase = MakeSortedBroadphase();
   btSequentialImpulseConstraintSolver solver;
-  Dynamics dynamics{&dispatcher, &broadphase, &solver, &configuration};
+  Dynamics dynamics{&dispatcher, broadphase.get(), &solver, &configuration};
 };
 
 struct Solver::Solid::State {
@@ -89,10 +84,6 @@ struct Solver::Solid::State {
 
 Solver::Solid::Solid(Solver& solver, Description description, const Pose& pose)
     : state_(std::make_unique<State>(solver.world_, std::move(description.parts))) {
-  if (state_->world->broadphase.getNumHandles() >= kMaxSolids) {
-    throw std::length_error("too many solid colliders");
-  }
-
   btCollisionShape* shape = nullptr;
   if (state_->parts.size() == 1 && state_->parts.front().pose == Pose{}) {
     shape = &state_->parts.front().shape->bullet();
@@ -181,7 +172,7 @@ Vec3 Solver::Solid::angularVelocity() const {
 }
 
 Solver::Solver() : world_(std::make_shared<World>()) {
-  world_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&world_->filter);
+  world_->broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&world_->filter);
   UseConvexContacts(world_->dispatcher);
   world_->dynamics.setForceUpdateAllAabbs(false);
   world_->dynamics.getSolverInfo().m_numIterations = kIterations;
