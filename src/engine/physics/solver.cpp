@@ -21,16 +21,11 @@ constexpr float kTouchDistance = 0.005f;
 /// Slower impacts do not bounce, so that things come to rest.
 constexpr float kSlowestBounce = 2;
 
-/// Keeps pairs in which nothing can be pushed out of the narrow phase.
+/// Keeps the pairs of which the first's layer is among those that the second meets. The broad phase
+/// already leaves out pairs of two fixed solids, in which nothing could be pushed.
 struct PairFilter final : btOverlapFilterCallback {
-  static bool IsFixed(const btBroadphaseProxy* proxy) {
-    return static_cast<const btCollisionObject*>(proxy->m_clientObject)
-        ->isStaticOrKinematicObject();
-  }
-
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
-           !(IsFixed(a) && IsFixed(b));
+    return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0;
   }
 };
 
