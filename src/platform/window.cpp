@@ -36,6 +36,9 @@ void SetHints(bool offscreen) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // The context comes from EGL in any case. Without this, SDL first makes a GLX context only to
+  // list its extensions, which starts the driver a second time and takes a tenth of a launch.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 }
 
 void RequestFramebuffer(int samples) {
