@@ -116,7 +116,8 @@ TEST_F(RendererTest, InstancedMergedMirroredAndBakedMeshesLookTheSameInFewCalls)
   std::vector<MeshRenderer*> boxes;
   std::vector<Handle<Object>> objects;
   for (int i = 0; i < 300; ++i) {
-    MeshRenderer& box = AddBox({i % 15 * 0.45f - 3, i / 15 * 0.5f - 5, 0}, {0.2f, 0.4f, 0.3f});
+    const Vec2 at = Vec2(IVec2(i % 15, i / 15)) * Vec2(0.45f, 0.5f) - Vec2(3, 5);
+    MeshRenderer& box = AddBox({at, 0}, {0.2f, 0.4f, 0.3f});
     box.object().SetRotation(Euler(i * 7.0f, i * 11.0f, 0));
     box.tint = i % 2 ? kRed : Color::Hex(0x4080c0);
     if (i > 0) box.materials = boxes.front()->materials;
