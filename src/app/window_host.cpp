@@ -12,6 +12,7 @@
 #include "core/values/game_values.h"
 #include "engine/audio/audio.h"
 #include "engine/input/touch.h"
+#include "engine/render/environment.h"
 #include "engine/render/quality.h"
 #include "engine/scene/device.h"
 #include "engine/scene/keys.h"
@@ -69,6 +70,13 @@ WindowHost::WindowHost(const RunOptions& options, bool reportLaunch)
   Shared<Audio>().OpenDevice();
 }
 
+WindowHost::~WindowHost() {
+  if (!preparing_.joinable()) return;
+  preparing_.join();
+  // Back on this thread, where the renderer frees its objects as it goes.
+  static_cast<void>(window_.SetContextCurrent(true));
+}
+
 int WindowHost::Play() {
   Engine& engine = run_.engine();
   auto lastFrame = Clock::now();
@@ -91,7 +99,11 @@ int WindowHost::Play() {
     engine.RunFrame(std::min(elapsed.count(), kLongestFrame));
     window_.SetTextInput(static_cast<bool>(ui::TextField::Focused()));
     drawn = bootFrames_.Drawn(now);
-    if (!drawn) continue;
+    if (!drawn) {
+      StartPreparing();
+      continue;
+    }
+    FinishPreparing();
     renderer_.Draw();
     window_.Present();
     if (launch_) ReportLaunchOnce();
@@ -130,6 +142,7 @@ void WindowHost::Handle(const platform::WindowEvent& event) {
       HeldKeys().ReleaseAll();
       return engine.SetFocused(event.kind == Kind::FocusGained);
     case Kind::ContextLost:
+      FinishPreparing();
       return renderer_.OnContextReplaced();
     case Kind::Quit:
       return engine.RequestQuit(EXIT_SUCCESS);
@@ -144,6 +157,33 @@ void WindowHost::ReportLaunchOnce() {
   const std::chrono::duration<double> seconds = Clock::now() - *std::exchange(launch_, {});
   fmt::print(stderr, "first menu frame {:.3f}\n", seconds.count());
   std::fflush(stderr);
+}
+
+void WindowHost::StartPreparing() {
+  if (std::exchange(preparationStarted_, true)) return;
+  if (!window_.SetContextCurrent(false)) return;
+  // What the first frame will be drawn in, as it is now: the thread reads nothing of the game.
+  preparing_ =
+      std::thread([this, environment = Shared<Environment>(), quality = Shared<Quality>().profile(),
+                   viewport = gl::PixelRect{Screen::Origin(), Screen::Size()}] {
+        // If the context cannot be had here, the first frame prepares it all, as without this.
+        if (!window_.SetContextCurrent(true)) return;
+        try {
+          renderer_.Prepare(environment, quality, viewport);
+        } catch (...) {
+          preparationFailure_ = std::current_exception();
+        }
+        static_cast<void>(window_.SetContextCurrent(false));
+      });
+}
+
+void WindowHost::FinishPreparing() {
+  if (!preparing_.joinable()) return;
+  preparing_.join();
+  if (!window_.SetContextCurrent(true)) {
+    throw platform::WindowError("The context cannot be had back from the thread that prepared it");
+  }
+  if (preparationFailure_) std::rethrow_exception(std::exchange(preparationFailure_, nullptr));
 }
 
 Vec2 WindowHost::ToScreenPoint(Vec2 windowFraction) const {

@@ -225,6 +225,10 @@ void Window::Present() {
   SDL_GL_SwapWindow(state_->window.get());
 }
 
+bool Window::SetContextCurrent(bool current) {
+  return SDL_GL_MakeCurrent(state_->window.get(), current ? state_->context.get() : nullptr) == 0;
+}
+
 void Window::SetTextInput(bool on) {
   if (std::exchange(state_->typing, on) == on) return;
   if (on) {

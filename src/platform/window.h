@@ -54,8 +54,9 @@ bool HasDisplay();
 /// Opening it takes a good part of a launch; a window opened meanwhile finds it open.
 std::unique_ptr<SdlSubsystem> OpenDisplay();
 
-/// A window with an OpenGL ES 3 context, which is current for as long as the window lives. Its
-/// framebuffer has depth and stencil. One at a time.
+/// A window with an OpenGL ES 3 context, which is current on the thread that opened it for as long
+/// as the window lives, unless it is lent to another (SetContextCurrent). Its framebuffer has depth
+/// and stencil. One at a time.
 class Window final {
  public:
   /// Throws WindowError.
@@ -68,6 +69,10 @@ class Window final {
   std::vector<WindowEvent> PollEvents();
   /// Shows the frame, waiting for the display's refresh where that is possible.
   void Present();
+  /// Makes the context current on the calling thread or, with false, lets go of it there, so that
+  /// another thread may make it current. It is current on one thread at most. False if the system
+  /// refused.
+  [[nodiscard]] bool SetContextCurrent(bool current);
   /// While on, keys type text (and repeat), and a phone shows its keyboard.
   void SetTextInput(bool on);
 

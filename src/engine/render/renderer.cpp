@@ -75,6 +75,17 @@ void Renderer::Draw() {
   stats_ = device_->EndFrame();
 }
 
+void Renderer::Prepare(const Environment& environment, const QualityProfile& quality,
+                       gl::PixelRect viewport) {
+  const Viewpoint view;
+  const float aspect = static_cast<float>(viewport.size.x) / static_cast<float>(viewport.size.y);
+  gl::BindScreen(viewport);
+  DrawEmptyScene({*device_, viewport, view, view.ViewProjection(aspect)},
+                 {environment, quality, environment.lighting});
+  // The driver compiles as it is given the draws; this lets its threads finish them too.
+  glFinish();
+}
+
 void Renderer::Finish() {
   glFinish();
   if (const GLenum error = glGetError()) LogError("OpenGL reported error {:#x}", error);

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/geometry/bitmap.h"
+#include "engine/render/environment.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_texture.h"
 
 namespace dorvent::engine {
@@ -19,6 +21,12 @@ class Renderer final {
   /// Draws one frame into the default framebuffer, whose size must be Screen::WindowSize. It
   /// changes nothing in the game.
   void Draw();
+  /// Draws a scene with nothing in it, at that quality and within that part of the window, so that
+  /// the driver makes its targets and programs ready before the first frame needs them. It reads
+  /// nothing of the game, so it can run on another thread while the context is current there. The
+  /// default framebuffer's picture is undefined after it.
+  void Prepare(const Environment& environment, const QualityProfile& quality,
+               gl::PixelRect viewport);
   /// Waits until the GPU has finished, for timing.
   void Finish();
   /// The last frame; call it before the buffers are swapped.

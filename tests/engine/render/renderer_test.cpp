@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/data/json.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -180,6 +182,34 @@ TEST_F(RendererTest, WideWindowGetsBarsAndALostContextChangesNothing) {
   ++texture->revision;
   Draw();
   EXPECT_THAT(ColorOf({}), ColorNear(kGreen, 0.01f));
+}
+
+TEST_F(RendererTest, APreparationOnAnotherThreadChangesNoPictureAtAnyQuality) {
+  Screen::SetWindowSize({400, 200});
+  camera.object().SetPosition({0, 6, -9}).SetRotation(Euler(30, 0, 0));
+  const auto texture = std::make_shared<Bitmap>(
+      Bitmap{2, 2, {kRed.Packed(), kGreen.Packed(), kBlue.Packed(), kWhite.Packed()}});
+  AddBox({0, -0.5f, 0}, {40, 1, 40});
+  AddBox({0, 1, 2}, Vec3(2), {.texture = texture, .gloss = 0.8f});
+  AddBox({3, 1, 0}, Vec3(1), {.color = kBlue.WithAlpha(0.5f), .blend = Blend::Alpha});
+  for (int level = 0; level < Quality::kLevelCount; ++level) {
+    SCOPED_TRACE(fmt::format("Level {}", level));
+    Shared<Quality>().SetLevel(level);
+    // Each in a new context, in which nothing is made yet.
+    LoseContext();
+    const Bitmap unprepared = Draw();
+    LoseContext();
+    const Environment environment = Shared<Environment>();
+    const QualityProfile quality = Shared<Quality>().profile();
+    ASSERT_TRUE(window->SetContextCurrent(false));
+    std::thread([&] {
+      ASSERT_TRUE(window->SetContextCurrent(true));
+      renderer->Prepare(environment, quality, {Screen::Origin(), Screen::Size()});
+      EXPECT_TRUE(window->SetContextCurrent(false));
+    }).join();
+    ASSERT_TRUE(window->SetContextCurrent(true));
+    EXPECT_EQ(CountDifferences(unprepared, Draw()), 0);
+  }
 }
 
 /// Pixels that are neither of two colours, within a hair.

@@ -30,17 +30,16 @@ void AddVisualsOnStage(DrawList& list) {
   }
 }
 
-}  // namespace
-
-void DrawScene(const DrawContext& screen, std::span<const PlacedDrawable> drawables) {
+void Draw(const DrawContext& screen, std::span<const PlacedDrawable> drawables,
+          const SceneSettings& settings, bool withVisuals) {
   gl::Device& device = screen.device;
-  const Environment& environment = Shared<Environment>();
-  const QualityProfile& quality = Shared<Quality>().profile();
+  const Environment& environment = settings.environment;
+  const QualityProfile& quality = settings.quality;
   const float aspect =
       static_cast<float>(screen.viewport.size.x) / static_cast<float>(screen.viewport.size.y);
 
   DrawList list(screen.viewpoint, aspect);
-  const Lighting& lighting = Light::Current();
+  const Lighting& lighting = settings.lighting;
   PassSetup setup{lighting, environment.fog};
   if (quality.shadowMapSize > 0 && environment.shadowDistance > 0) {
     const Vec3 toSun = Normalized(lighting.toSun);
@@ -51,7 +50,7 @@ void DrawScene(const DrawContext& screen, std::span<const PlacedDrawable> drawab
     list.shadowReach = -toSun * kLongestShadow;
     list.shadowDistance = environment.shadowDistance;
   }
-  AddVisualsOnStage(list);
+  if (withVisuals) AddVisualsOnStage(list);
   if (list.shadowFrustum) {
     list.DropCastersBelowReceivers();
     setup.shadows.map = &device.Resource<ShadowMap>().Draw(list, setup.shadows.volume);
@@ -65,6 +64,17 @@ void DrawScene(const DrawContext& screen, std::span<const PlacedDrawable> drawab
   device.Resource<SkyPass>().Draw(environment.sky, screen.viewpoint, aspect);
   DrawTransparent(device, list, setup, drawables, &context);
   antiAliasing.End(quality.antiAliasing, screen.viewport);
+}
+
+}  // namespace
+
+void DrawScene(const DrawContext& screen, std::span<const PlacedDrawable> drawables) {
+  Draw(screen, drawables, {Shared<Environment>(), Shared<Quality>().profile(), Light::Current()},
+       true);
+}
+
+void DrawEmptyScene(const DrawContext& screen, const SceneSettings& settings) {
+  Draw(screen, {}, settings, false);
 }
 
 }  // namespace dorvent::engine
