@@ -166,14 +166,14 @@ void WindowHost::StartPreparing() {
   preparing_ =
       std::thread([this, environment = Shared<Environment>(), quality = Shared<Quality>().profile(),
                    viewport = gl::PixelRect{Screen::Origin(), Screen::Size()}] {
+        const platform::ContextOnThisThread context(window_);
         // If the context cannot be had here, the first frame prepares it all, as without this.
-        if (!window_.SetContextCurrent(true)) return;
+        if (!context.current()) return;
         try {
           renderer_.Prepare(environment, quality, viewport);
         } catch (...) {
           preparationFailure_ = std::current_exception();
         }
-        static_cast<void>(window_.SetContextCurrent(false));
       });
 }
 

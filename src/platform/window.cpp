@@ -229,6 +229,16 @@ bool Window::SetContextCurrent(bool current) {
   return SDL_GL_MakeCurrent(state_->window.get(), current ? state_->context.get() : nullptr) == 0;
 }
 
+ContextOnThisThread::ContextOnThisThread(Window& window)
+    : window_(window), current_(window.SetContextCurrent(true)) {}
+
+ContextOnThisThread::~ContextOnThisThread() {
+  // If this fails, the next holder is refused it and says so.
+  if (current_) static_cast<void>(window_.SetContextCurrent(false));
+  // Where this thread's current window and context were kept.
+  SDL_TLSCleanup();
+}
+
 void Window::SetTextInput(bool on) {
   if (std::exchange(state_->typing, on) == on) return;
   if (on) {

@@ -86,4 +86,22 @@ class Window final {
   std::unique_ptr<State> state_;
 };
 
+/// Makes a window's context current on the thread that makes this, for as long as it lives, once
+/// the thread that held it has let go (Window::SetContextCurrent). At its end it lets go of the
+/// context, and of what the system kept for this thread.
+class ContextOnThisThread final {
+ public:
+  explicit ContextOnThisThread(Window& window);
+  ~ContextOnThisThread();
+  ContextOnThisThread(const ContextOnThisThread&) = delete;
+  ContextOnThisThread& operator=(const ContextOnThisThread&) = delete;
+
+  /// False if the system refused it.
+  bool current() const { return current_; }
+
+ private:
+  Window& window_;
+  bool current_;
+};
+
 }  // namespace dorvent::platform

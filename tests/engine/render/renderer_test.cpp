@@ -203,9 +203,9 @@ TEST_F(RendererTest, APreparationOnAnotherThreadChangesNoPictureAtAnyQuality) {
     const QualityProfile quality = Shared<Quality>().profile();
     ASSERT_TRUE(window->SetContextCurrent(false));
     std::thread([&] {
-      ASSERT_TRUE(window->SetContextCurrent(true));
+      const platform::ContextOnThisThread context(*window);
+      ASSERT_TRUE(context.current());
       renderer->Prepare(environment, quality, {Screen::Origin(), Screen::Size()});
-      EXPECT_TRUE(window->SetContextCurrent(false));
     }).join();
     ASSERT_TRUE(window->SetContextCurrent(true));
     EXPECT_EQ(CountDifferences(unprepared, Draw()), 0);
