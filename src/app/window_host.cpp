@@ -71,8 +71,8 @@ WindowHost::WindowHost(const RunOptions& options, bool reportLaunch)
 }
 
 WindowHost::~WindowHost() {
-  if (!preparing_.joinable()) return;
-  preparing_.join();
+  if (!preparing_.valid()) return;
+  preparing_.wait();
   // Back on this thread, where the renderer frees its objects as it goes.
   static_cast<void>(window_.SetContextCurrent(true));
 }
@@ -164,26 +164,23 @@ void WindowHost::StartPreparing() {
   if (!window_.SetContextCurrent(false)) return;
   // What the first frame will be drawn in, as it is now: the thread reads nothing of the game.
   preparing_ =
-      std::thread([this, environment = Shared<Environment>(), quality = Shared<Quality>().profile(),
-                   viewport = gl::PixelRect{Screen::Origin(), Screen::Size()}] {
-        const platform::ContextOnThisThread context(window_);
-        // If the context cannot be had here, the first frame prepares it all, as without this.
-        if (!context.current()) return;
-        try {
-          renderer_.Prepare(environment, quality, viewport);
-        } catch (...) {
-          preparationFailure_ = std::current_exception();
-        }
-      });
+      std::async(std::launch::async,
+                 [this, environment = Shared<Environment>(), quality = Shared<Quality>().profile(),
+                  viewport = gl::PixelRect{Screen::Origin(), Screen::Size()}] {
+                   const platform::ContextOnThisThread context(window_);
+                   // If the context cannot be had here, the first frame prepares it all, as without
+                   // this.
+                   if (context.current()) renderer_.Prepare(environment, quality, viewport);
+                 });
 }
 
 void WindowHost::FinishPreparing() {
-  if (!preparing_.joinable()) return;
-  preparing_.join();
+  if (!preparing_.valid()) return;
+  preparing_.wait();
   if (!window_.SetContextCurrent(true)) {
     throw platform::WindowError("The context cannot be had back from the thread that prepared it");
   }
-  if (preparationFailure_) std::rethrow_exception(std::exchange(preparationFailure_, nullptr));
+  preparing_.get();
 }
 
 Vec2 WindowHost::ToScreenPoint(Vec2 windowFraction) const {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <exception>
+#include <future>
 #include <optional>
-#include <thread>
 
 #include "app/run.h"
 #include "core/boot/boot_frames.h"
@@ -43,8 +42,7 @@ class WindowHost final {
   std::optional<std::chrono::steady_clock::time_point> launch_;
   bool gameInitialized_ = false;
   bool preparationStarted_ = false;
-  std::thread preparing_;
-  std::exception_ptr preparationFailure_;
+  std::future<void> preparing_;
 };
 
 }  // namespace dorvent::app
