@@ -55,7 +55,8 @@ TEST_F(Offers, TheBubbleLeavesWithTheMenuAndNeedsAVideo) {
   LaunchWithBubble();
   Do("wait 2");
   ASSERT_TRUE(SeesButton("WatchBubble"));
-  Do("tap 0.5 0.5; until playing");
+  // Below where the bubble drifts.
+  Do("tap 0.5 0.75; until playing");
   EXPECT_FALSE(SeesButton("WatchBubble"));
 
   Do("sdk rewarded none; play 1; wait 3");

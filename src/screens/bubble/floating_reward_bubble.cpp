@@ -1,5 +1,6 @@
 #include "screens/bubble/floating_reward_bubble.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -69,21 +70,22 @@ void FloatingRewardBubble::OnCreate() {
 
 void FloatingRewardBubble::Update() {
   if (!isMoving) return;
-  const Vec2 offset = rectTransform->anchoredPosition() - bounds->anchoredPosition();
-  const Vec2 beyond = offset - glm::clamp(offset, -Leeway(), Leeway());
-  if (beyond == Vec2(0)) {
-    if (Time::Now() - movingStartTime >= movingDuration) MoveRandomly();
-  } else if (glm::dot(direction, beyond) > 0) {
-    // Back the way it came, only while heading out: turning in every frame would trap it,
-    // trembling, on the edge. The direction's clock runs on, or a bubble that crossed a corner
-    // would turn between its two edges for ever and never draw a new direction.
-    direction = -direction;
-  }
+  if (Time::Now() - movingStartTime >= movingDuration) MoveRandomly();
 
   const Vec2 course = DirectionOf(direction + kSwayShare * std::sin(kSwayRate * Time::Now()));
   const Vec2 heading = glm::mix(std::exchange(lastDirection, course), course, kSteering);
-  rectTransform->SetAnchoredPosition(rectTransform->anchoredPosition() +
-                                     heading * speed * Time::Delta());
+  const Vec2 leeway = glm::max(Leeway(), Vec2(0));
+  Vec2 offset = rectTransform->anchoredPosition() - bounds->anchoredPosition() +
+                heading * speed * Time::Delta();
+  // It bounces off an edge that it reaches: only that axis of its direction turns round, and
+  // only when it heads out, so that its sway cannot turn it to and fro, trapped at an edge or in
+  // a corner. The sway alone could carry it past the edge, where it stops.
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::abs(offset[axis]) < leeway[axis]) continue;
+    if (direction[axis] * offset[axis] > 0) direction[axis] = -direction[axis];
+    offset[axis] = std::clamp(offset[axis], -leeway[axis], leeway[axis]);
+  }
+  rectTransform->SetAnchoredPosition(bounds->anchoredPosition() + offset);
 }
 
 void FloatingRewardBubble::Pop(bool success) {

@@ -57,10 +57,30 @@ TEST_F(BubbleDrift, WandersAllOverItsBoundsAndNeverStraysFromThem) {
           std::max({farthestOut, std::abs(offset.x) - leeway.x, std::abs(offset.y) - leeway.y});
       visited.insert(CellOf(rect->anchoredPosition()));
     }
-    // Its sway may carry it a little past an edge as it turns.
-    EXPECT_LT(farthestOut, 20);
+    EXPECT_LE(farthestOut, 0.001f);
     // A bubble caught turning between two edges for ever stays in a few cells of a corner.
     EXPECT_GE(visited.size(), 10u);
+    bubble->Hide();
+  }
+}
+
+TEST_F(BubbleDrift, LeavesAnEdgeThatItReaches) {
+  // Its sway used to turn it round, and back, at an edge that it met as it crossed a corner.
+  const Vec2 leeway = (kBoundsSize - kDiameter) / 2.0f;
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(seed);
+    Rng() = Random(seed);
+    bubble->Show(250);
+    float atEdge = 0;
+    float longestAtEdge = 0;
+    for (int frame = 0; frame < 120 * framesPerSecond; ++frame) {
+      RunFrames();
+      const Vec2 offset = glm::abs(rect->anchoredPosition() - bounds->anchoredPosition());
+      const bool edge = offset.x > leeway.x - 1 || offset.y > leeway.y - 1;
+      atEdge = edge ? atEdge + 1.0f / static_cast<float>(framesPerSecond) : 0;
+      longestAtEdge = std::max(longestAtEdge, atEdge);
+    }
+    EXPECT_LT(longestAtEdge, 5);
     bubble->Hide();
   }
 }
