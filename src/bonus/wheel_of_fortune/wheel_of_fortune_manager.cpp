@@ -1,10 +1,12 @@
 #include "bonus/wheel_of_fortune/wheel_of_fortune_manager.h"
 
+#include <cstdint>
 #include <sstream>
 
 #include "bonus/wheel_of_fortune/wheel_level_controller.h"
 #include "core/features/feature_manager.h"
 #include "core/levels/restart_scriptable_object.h"
+#include "engine/math/math.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/device.h"
@@ -32,7 +34,7 @@ void SetCanvas(const Handle<Object>& canvas, bool enabled) {
 }  // namespace
 
 bool WheelOfFortuneManager::IsDue(int level, int lastPlayed, int appearanceInterval) {
-  return level != 0 && level - lastPlayed + 1 >= appearanceInterval;
+  return level != 0 && std::int64_t{level} - lastPlayed + 1 >= appearanceInterval;
 }
 
 const WheelOfFortuneConfig& WheelOfFortuneManager::Config() const {
@@ -146,7 +148,8 @@ void WheelOfFortuneManager::OnPaidForEntrance() {
     PlayerCamera->framing.damping.y = 0;
   }
   const WheelOfFortuneConfig& config = Config();
-  Prefs().SetInt(LastPlayedWheelLevelKey, (config.PlayerLevel ? config.PlayerLevel->Value : 0) + 1);
+  Prefs().SetInt(LastPlayedWheelLevelKey,
+                 SafeAdd(config.PlayerLevel ? config.PlayerLevel->Value : 0, 1));
   Prefs().Save();
   Setup();
 

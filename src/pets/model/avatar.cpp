@@ -8,6 +8,7 @@
 #include "core/features/feature_manager.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/animation/tween.h"
+#include "engine/math/math.h"
 #include "engine/scene/device.h"
 #include "pets/manager/avatar_v1_controller.h"
 #include "platform/preferences.h"
@@ -172,7 +173,7 @@ void Avatar::Feed() {
     screen->PlayTextAnimations();
   }
   if (pet.currentFeedCounter.Value < manager->MaxFeedToEvolve()) return;
-  if (CheckAvatarModelChange(GetCurrentLevel() + 1)) {
+  if (CheckAvatarModelChange(SafeAdd(GetCurrentLevel(), 1))) {
     AvatarNews().OnAvatarReadyToLevelUp.Invoke();
     return;
   }
@@ -192,7 +193,7 @@ void Avatar::OnBucketFull() {
 void Avatar::OnLevelUp() {
   // A second confirmation, or one during the fade or the evolution, is not a second level.
   if (!IsLevelUpPending() || IsEvolving()) return;
-  if (const auto stage = CheckAvatarModelChange(GetCurrentLevel() + 1)) {
+  if (const auto stage = CheckAvatarModelChange(SafeAdd(GetCurrentLevel(), 1))) {
     evolution_ = StartRoutine(Evolve(stage->setIndex, stage->modelIndex));
   } else {
     IncreaseLevel();
@@ -203,10 +204,10 @@ void Avatar::IncreaseLevel() {
   core::PetValues& pet = values();
   if (IsSecondGeneration()) {
     const auto& set = _avatarModelSets.at(static_cast<std::size_t>(_selectedAvatarSetIndex));
-    set.SetAvatarSetLevel(set.AvatarSetLevel() + 1);
+    set.SetAvatarSetLevel(SafeAdd(set.AvatarSetLevel(), 1));
     if (_avatarUIV2) _avatarUIV2->UpdateAvatarUIItem(_selectedAvatarSetIndex);
   } else {
-    pet.currentLevel.SetMyValue(pet.currentLevel.Value + 1);
+    pet.currentLevel.SetMyValue(SafeAdd(pet.currentLevel.Value, 1));
   }
   pet.currentEatenFood.SetMyValue(0);
   pet.currentFeedCounter.SetMyValue(0);
@@ -385,7 +386,7 @@ void Avatar::CanLevelUpOnStart() {
   const bool firstLevelOfFirstPet = level == 1 && _selectedAvatarSetIndex == 0;
   const bool due = firstLevelOfFirstPet ? CurrentEatenFood() >= CurrentFoodToEvolve()
                                         : CurrentFeedCounter() >= manager->MaxFeedToEvolve() &&
-                                              CheckAvatarModelChange(level + 1).has_value();
+                                              CheckAvatarModelChange(SafeAdd(level, 1)).has_value();
   if (due) AvatarNews().OnAvatarReadyToLevelUp.Invoke();
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "bonus/wheel_of_fortune/wheel_of_fortune_config.h"
@@ -20,8 +22,13 @@ TEST(WheelOfFortuneDue, ComesBackTheIntervalAfterTheLevelAtWhichItWasPaid) {
     int stored;
     bool due;
   };
+  constexpr int kGreatest = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
   // An interval of 5: first at level 4; paid at level 4, which stores 5, it is due again at 9.
-  const Case cases[] = {{3, 0, false}, {4, 0, true}, {8, 5, false}, {9, 5, true}, {0, 0, false}};
+  // A damaged save may hold any number.
+  const Case cases[] = {
+      {3, 0, false}, {4, 0, true},      {8, 5, false},         {9, 5, true},
+      {0, 0, false}, {5, kLeast, true}, {kGreatest, -5, true}, {kGreatest, kGreatest, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(WheelOfFortuneManager::IsDue(c.level, c.stored, 5), c.due)
         << "level " << c.level << ", stored " << c.stored;

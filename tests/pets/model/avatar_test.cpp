@@ -254,6 +254,20 @@ TEST_F(PetModel, TheFoodOfALevelGrowsWithTheLevelsPlayedAndNeverFallsBelowTheLas
 constexpr int kGreatest = std::numeric_limits<int>::max();
 constexpr int kLeast = std::numeric_limits<int>::min();
 
+TEST_F(PetModel, APetAtTheGreatestLevelThatASaveCanHoldRisesNoFurther) {
+  for (const bool secondGeneration : {false, true}) {
+    SCOPED_TRACE(secondGeneration);
+    PetState().isTutorialIntroduced.Value = true;
+    PetState().currentLevel.Value = kGreatest;
+    PetState().sets[0].level.Value = kGreatest;
+    Build(secondGeneration);
+    FeedLevel();
+    avatar->OnLevelUp();
+    RunSeconds(5);
+    EXPECT_EQ(avatar->CurrentLevel(), kGreatest);
+  }
+}
+
 TEST_F(PetModel, DamagedFoodProgressIsTakenBackIntoItsRangeWithAWarningAndAGoodOneIsKept) {
   PetState().isTutorialIntroduced.Value = true;
   PetState().currentLevel.Value = 2;
