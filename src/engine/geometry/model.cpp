@@ -16,6 +16,7 @@
 #include "engine/async/workers.h"
 #include "engine/data/json.h"
 #include "engine/scene/shared.h"
+#include "engine/scene/system.h"
 #include "engine/scene/time.h"
 
 namespace dorvent::engine {
@@ -117,14 +118,16 @@ class PendingModel final {
 
 using PendingPtr = std::shared_ptr<PendingModel>;
 
-class ModelCache final {
+/// Lets go, at the end of each frame, of the models that it kept and that nothing else, nor any of
+/// their meshes, has held for a few seconds of frames, whether the frames are drawn or not.
+class ModelCache final : public System {
  public:
   ModelCache() = default;
   ModelCache(const ModelCache&) = delete;
   ModelCache& operator=(const ModelCache&) = delete;
 
   /// No build outlives the run that asked for it.
-  ~ModelCache() {
+  ~ModelCache() override {
     for (const auto& [key, pending] : pending_) {
       pending->Abandon();
     }
@@ -182,6 +185,8 @@ class ModelCache final {
       return true;
     });
   }
+
+  void EndFrame() override { DropIdle(Time::Frame()); }
 
   void DropIdle(std::int64_t frame) {
     KeepBuilt();
@@ -260,10 +265,6 @@ Bounds ModelBounds(std::string_view name) {
   const Bounds bounds = kept ? kept->bounds : MeasureModel(Description(name));
   measured.emplace(name, bounds);
   return bounds;
-}
-
-void DropIdleModels() {
-  Shared<ModelCache>().DropIdle(Time::Frame());
 }
 
 void PrefetchModels(std::span<const ModelRequest> requests) {

@@ -60,10 +60,6 @@ ModelPtr LoadModel(std::string_view name, const ModelVariant& variant = {});
 /// Throws DataError.
 Bounds ModelBounds(std::string_view name);
 
-/// Lets go of the models that LoadModel kept and that nothing else, nor any of their meshes, has
-/// held for a few seconds of frames. Called once a frame.
-void DropIdleModels();
-
 struct ModelRequest {
   std::string name;
   ModelVariant variant;

@@ -6,7 +6,6 @@
 #include <GLES3/gl3.h>
 #include <stb_image_write.h>
 
-#include "engine/geometry/model.h"
 #include "engine/render/camera.h"
 #include "engine/render/passes/mesh_batcher.h"
 #include "engine/render/passes/scene_pass.h"
@@ -71,7 +70,6 @@ void Renderer::Draw() {
 
   device_->Resource<MeshBatcher>().DropDead();
   device_->Resource<StudioPass>().DropDead();
-  DropIdleModels();
   stats_ = device_->EndFrame();
 }
 

@@ -65,12 +65,11 @@ TEST(Model, TheCacheLetsGoOfVariantsThatAreNeitherHeldNorInUse) {
 }
 
 TEST(Model, TheCacheLetsGoOfAModelOnlyOnceNothingHasHeldItOrItsMeshesForAWhile) {
+  // Frames that are not drawn count too.
   Engine engine;
   const auto runFrames = [&](int count) {
-    for (int frame = 0; frame < count; ++frame) {
+    for (int frame = 0; frame < count; ++frame)
       engine.RunFrame(1.0 / 60);
-      DropIdleModels();
-    }
   };
   ModelPtr held = LoadModel("targets/apple");
   auto mesh = held->parts.front().mesh;
