@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -50,6 +51,14 @@ void MeshBatcher::Create(std::optional<gl::Buffers>& buffers) {
 }
 
 void MeshBatcher::Draw(std::span<const MeshItem* const> items, Vec4 eye) {
+  const Batch batch = Prepare(items, eye);
+  Upload();
+  Submit(batch);
+}
+
+MeshBatcher::Batch MeshBatcher::Prepare(std::span<const MeshItem* const> items, Vec4 eye) {
+  Batch batch;
+  batch.merged.firstIndex = static_cast<std::uint32_t>(mergedIndices_.size());
   std::vector<std::pair<Mirror*, std::size_t>> groups;
   for (const MeshItem* item : items) {
     Mirror& mirror = MirrorOf(item->mesh);
@@ -66,14 +75,30 @@ void MeshBatcher::Draw(std::span<const MeshItem* const> items, Vec4 eye) {
     auto& users = mirror->users[submesh];
     const Piece& piece = mirror->pieces[submesh];
     if (users.size() * piece.size() >= kTrianglesWorthACall) {
-      DrawInstanced(*mirror, users);
+      batch.instanced.emplace_back(mirror, std::exchange(users, {}));
     } else {
       for (const MeshItem* item : users)
         Merge(*item, piece, eye);
+      users.clear();
     }
-    users.clear();
   }
-  DrawMerged();
+  batch.merged.indexCount =
+      static_cast<std::uint32_t>(mergedIndices_.size()) - batch.merged.firstIndex;
+  return batch;
+}
+
+void MeshBatcher::Upload() {
+  if (mergedIndices_.empty()) return;
+  merged_->SetVertices(std::as_bytes(std::span(mergedVertices_)));
+  merged_->SetIndices(mergedIndices_);
+  mergedVertices_.clear();
+  mergedIndices_.clear();
+}
+
+void MeshBatcher::Submit(const Batch& batch) {
+  for (const auto& [mirror, items] : batch.instanced)
+    DrawInstanced(*mirror, items);
+  if (batch.merged.indexCount > 0) device_.Draw(*merged_, batch.merged);
 }
 
 void MeshBatcher::DropDead() {
@@ -134,15 +159,6 @@ void MeshBatcher::Merge(const MeshItem& item, const Piece& piece, Vec4 eye) {
     }
   }
   if (IsMirrored(item)) std::ranges::reverse(std::span(mergedIndices_).subspan(start));
-}
-
-void MeshBatcher::DrawMerged() {
-  if (mergedIndices_.empty()) return;
-  merged_->SetVertices(std::as_bytes(std::span(mergedVertices_)));
-  merged_->SetIndices(mergedIndices_);
-  device_.Draw(*merged_, {0, static_cast<std::uint32_t>(mergedIndices_.size())});
-  mergedVertices_.clear();
-  mergedIndices_.clear();
 }
 
 }  // namespace dorvent::engine

@@ -50,6 +50,12 @@ void SetShadows(gl::Program& program, const DrawList& list, const PassSetup::Sha
               DepthRamp(list.shadowDistance * kShadowFadeStart, list.shadowDistance));
 }
 
+/// What the batcher needs to know of where the meshes are seen from.
+Vec4 EyeFor(const DrawList& list) {
+  const bool parallel = list.viewpoint.orthographicHeight > 0;
+  return parallel ? Vec4(-list.forward, 0) : Vec4(list.viewpoint.position, 1);
+}
+
 }  // namespace
 
 bool MeshPass::Alike(const MeshItem& a, const MeshItem& b) {
@@ -77,13 +83,28 @@ void MeshPass::DrawOpaque(const DrawList& list, const PassSetup& setup) {
     (batch == batches.end() ? batches.emplace_back() : *batch).push_back(item);
   }
   std::ranges::stable_sort(batches, {}, [&](const auto& batch) { return farEnd(batch.back()); });
+
+  // The first draw samples the shadow map, and so waits until it is filled in: the batches are
+  // merged before it, while the map is drawn.
+  auto& batcher = device_.Resource<MeshBatcher>();
+  std::vector<MeshBatcher::Batch> prepared;
+  prepared.reserve(batches.size());
   for (const auto& batch : batches)
-    Draw(batch, list, setup);
+    prepared.push_back(batcher.Prepare(batch, EyeFor(list)));
+  batcher.Upload();
+  for (std::size_t i = 0; i < batches.size(); ++i) {
+    SetUp(*batches[i].front(), list, setup);
+    batcher.Submit(prepared[i]);
+  }
 }
 
 void MeshPass::Draw(std::span<const MeshItem* const> items, const DrawList& list,
                     const PassSetup& setup) {
-  const MeshItem& first = *items.front();
+  SetUp(*items.front(), list, setup);
+  device_.Resource<MeshBatcher>().Draw(items, EyeFor(list));
+}
+
+void MeshPass::SetUp(const MeshItem& first, const DrawList& list, const PassSetup& setup) {
   const Material& material = first.material;
   const bool opaque = material.blend == Blend::Opaque;
   const bool additive = material.blend == Blend::Additive;
@@ -106,9 +127,6 @@ void MeshPass::Draw(std::span<const MeshItem* const> items, const DrawList& list
     program.Set("textureOffset", material.textureOffset);
   }
   device_.Apply(setup.State(opaque));
-  const bool parallel = list.viewpoint.orthographicHeight > 0;
-  device_.Resource<MeshBatcher>().Draw(
-      items, parallel ? Vec4(-list.forward, 0) : Vec4(list.viewpoint.position, 1));
 }
 
 gl::Program& MeshPass::ProgramFor(const MeshItem& item, const PassSetup& setup) {

@@ -21,6 +21,8 @@ class MeshPass final {
   void Draw(std::span<const MeshItem* const> items, const DrawList& list, const PassSetup& setup);
 
  private:
+  /// Uses the program for items like `first`, with its uniforms and state.
+  void SetUp(const MeshItem& first, const DrawList& list, const PassSetup& setup);
   gl::Program& ProgramFor(const MeshItem& item, const PassSetup& setup);
 
   gl::Device& device_;
