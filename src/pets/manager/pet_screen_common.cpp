@@ -4,7 +4,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/object_tweens.h"
-#include "engine/math/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/rect.h"
@@ -69,7 +68,7 @@ Tween FlyFoodToPet(Component& owner, Object& item, const Handle<Avatar>& pet, fl
 }
 
 void ShowNextLevel(const Avatar& avatar, ui::Text* nextLevel, ui::Image* nextStage) {
-  const int next = SafeAdd(avatar.GetCurrentLevel(), 1);
+  const int next = avatar.NextLevel();
   if (const auto stage = avatar.CheckAvatarModelChange(next)) {
     const auto& models =
         avatar.AvatarModelSets()[static_cast<std::size_t>(stage->setIndex)].AvatarModels();

@@ -55,6 +55,10 @@ int Avatar::GetCurrentLevel() const {
   return set < _avatarModelSets.size() ? _avatarModelSets[set].AvatarSetLevel() : 1;
 }
 
+int Avatar::NextLevel() const {
+  return SafeAdd(GetCurrentLevel(), 1);
+}
+
 void Avatar::SetSavedHungerTime(std::string text) const {
   values().savedHungerTime.SetMyValue(std::move(text));
 }
@@ -173,7 +177,7 @@ void Avatar::Feed() {
     screen->PlayTextAnimations();
   }
   if (pet.currentFeedCounter.Value < manager->MaxFeedToEvolve()) return;
-  if (CheckAvatarModelChange(SafeAdd(GetCurrentLevel(), 1))) {
+  if (CheckAvatarModelChange(NextLevel())) {
     AvatarNews().OnAvatarReadyToLevelUp.Invoke();
     return;
   }
@@ -193,7 +197,7 @@ void Avatar::OnBucketFull() {
 void Avatar::OnLevelUp() {
   // A second confirmation, or one during the fade or the evolution, is not a second level.
   if (!IsLevelUpPending() || IsEvolving()) return;
-  if (const auto stage = CheckAvatarModelChange(SafeAdd(GetCurrentLevel(), 1))) {
+  if (const auto stage = CheckAvatarModelChange(NextLevel())) {
     evolution_ = StartRoutine(Evolve(stage->setIndex, stage->modelIndex));
   } else {
     IncreaseLevel();
@@ -204,10 +208,10 @@ void Avatar::IncreaseLevel() {
   core::PetValues& pet = values();
   if (IsSecondGeneration()) {
     const auto& set = _avatarModelSets.at(static_cast<std::size_t>(_selectedAvatarSetIndex));
-    set.SetAvatarSetLevel(SafeAdd(set.AvatarSetLevel(), 1));
+    set.SetAvatarSetLevel(NextLevel());
     if (_avatarUIV2) _avatarUIV2->UpdateAvatarUIItem(_selectedAvatarSetIndex);
   } else {
-    pet.currentLevel.SetMyValue(SafeAdd(pet.currentLevel.Value, 1));
+    pet.currentLevel.SetMyValue(NextLevel());
   }
   pet.currentEatenFood.SetMyValue(0);
   pet.currentFeedCounter.SetMyValue(0);
@@ -386,7 +390,7 @@ void Avatar::CanLevelUpOnStart() {
   const bool firstLevelOfFirstPet = level == 1 && _selectedAvatarSetIndex == 0;
   const bool due = firstLevelOfFirstPet ? CurrentEatenFood() >= CurrentFoodToEvolve()
                                         : CurrentFeedCounter() >= manager->MaxFeedToEvolve() &&
-                                              CheckAvatarModelChange(SafeAdd(level, 1)).has_value();
+                                              CheckAvatarModelChange(NextLevel()).has_value();
   if (due) AvatarNews().OnAvatarReadyToLevelUp.Invoke();
 }
 

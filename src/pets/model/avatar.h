@@ -48,6 +48,8 @@ class Avatar final : public Component {
 
   int CurrentLevel() const { return GetCurrentLevel(); }
   int GetCurrentLevel() const;
+  /// The level that the pet rises to next, which a damaged save's greatest number does not pass.
+  int NextLevel() const;
   int CurrentFoodToEvolve() const { return values().currentFoodToEvolve.Value; }
   int CurrentEatenFood() const { return values().currentEatenFood.Value; }
   int CurrentFeedCounter() const { return values().currentFeedCounter.Value; }
