@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr Vec2 kBoundsSize{430, 570};
 constexpr float kDiameter = 220;
+/// How far the bubble's middle may be from that of its bounds.
+constexpr Vec2 kLeeway = (kBoundsSize - kDiameter) / 2.0f;
 constexpr int kCells = 4;
 
 class BubbleDrift : public test::EngineTest {
@@ -37,51 +40,52 @@ class BubbleDrift : public test::EngineTest {
             glm::clamp(int(share.y * kCells), 0, kCells - 1)};
   }
 
+  /// Shows the bubble from the random draws of `seed`, and tells where it is after each frame,
+  /// from the middle of its bounds.
+  void Drift(std::uint64_t seed, int seconds, const std::function<void(Vec2)>& eachFrame) {
+    Rng() = Random(seed);
+    bubble->Show(250);
+    for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
+      RunFrames();
+      eachFrame(rect->anchoredPosition() - bounds->anchoredPosition());
+    }
+    bubble->Hide();
+  }
+
   Handle<ui::Rect> bounds;
   Handle<ui::Rect> rect;
   Handle<FloatingRewardBubble> bubble;
 };
 
 TEST_F(BubbleDrift, WandersAllOverItsBoundsAndNeverStraysFromThem) {
-  const Vec2 leeway = (kBoundsSize - kDiameter) / 2.0f;
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(seed);
-    Rng() = Random(seed);
-    bubble->Show(250);
     std::set<std::pair<int, int>> visited;
     float farthestOut = 0;
-    for (int frame = 0; frame < 60 * framesPerSecond; ++frame) {
-      RunFrames();
-      const Vec2 offset = rect->anchoredPosition() - bounds->anchoredPosition();
-      farthestOut =
-          std::max({farthestOut, std::abs(offset.x) - leeway.x, std::abs(offset.y) - leeway.y});
+    Drift(seed, 60, [&](Vec2 offset) {
+      const Vec2 out = glm::abs(offset) - kLeeway;
+      farthestOut = std::max({farthestOut, out.x, out.y});
       visited.insert(CellOf(rect->anchoredPosition()));
-    }
+    });
     EXPECT_LE(farthestOut, 0.001f);
     // A bubble caught turning between two edges for ever stays in a few cells of a corner.
     EXPECT_GE(visited.size(), 10u);
-    bubble->Hide();
   }
 }
 
 TEST_F(BubbleDrift, LeavesAnEdgeThatItReaches) {
   // Its sway used to turn it round, and back, at an edge that it met as it crossed a corner.
-  const Vec2 leeway = (kBoundsSize - kDiameter) / 2.0f;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
-    Rng() = Random(seed);
-    bubble->Show(250);
     float atEdge = 0;
     float longestAtEdge = 0;
-    for (int frame = 0; frame < 120 * framesPerSecond; ++frame) {
-      RunFrames();
-      const Vec2 offset = glm::abs(rect->anchoredPosition() - bounds->anchoredPosition());
-      const bool edge = offset.x > leeway.x - 1 || offset.y > leeway.y - 1;
+    Drift(seed, 120, [&](Vec2 offset) {
+      const Vec2 out = glm::abs(offset) - kLeeway;
+      const bool edge = out.x > -1 || out.y > -1;
       atEdge = edge ? atEdge + 1.0f / static_cast<float>(framesPerSecond) : 0;
       longestAtEdge = std::max(longestAtEdge, atEdge);
-    }
+    });
     EXPECT_LT(longestAtEdge, 5);
-    bubble->Hide();
   }
 }
 
