@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -163,15 +164,13 @@ void WindowHost::StartPreparing() {
   if (std::exchange(preparationStarted_, true)) return;
   if (!window_.SetContextCurrent(false)) return;
   // What the first frame will be drawn in, as it is now: the thread reads nothing of the game.
-  preparing_ =
-      std::async(std::launch::async,
-                 [this, environment = Shared<Environment>(), quality = Shared<Quality>().profile(),
+  auto prepare = [this, environment = Shared<Environment>(), quality = Shared<Quality>().profile(),
                   viewport = gl::PixelRect{Screen::Origin(), Screen::Size()}] {
-                   const platform::ContextOnThisThread context(window_);
-                   // If the context cannot be had here, the first frame prepares it all, as without
-                   // this.
-                   if (context.current()) renderer_.Prepare(environment, quality, viewport);
-                 });
+    const platform::ContextOnThisThread context(window_);
+    // If the context cannot be had here, the first frame prepares it all, as without this.
+    if (context.current()) renderer_.Prepare(environment, quality, viewport);
+  };
+  preparing_ = std::async(std::launch::async, std::move(prepare));
 }
 
 void WindowHost::FinishPreparing() {
