@@ -62,6 +62,7 @@ void AddProp(DrawList& list, const Prop& prop, Vec3 foot, float growth, Random& 
 
 Scenery::Scenery(const SceneryPlan& plan, std::uint64_t seed)
     : plan_(plan),
+      backdrop_(PaintedBackdrop(plan)),
       seed_(seed),
       backdropMaterials_{std::make_shared<Material>(Material{.lit = false, .fogged = false})} {}
 
@@ -83,7 +84,7 @@ void Scenery::AddTo(DrawList& list) const {
     AddProp(list, *landmark.prop, landmark.position, 1, random);
   }
   const Mat4 aroundEye = Compose({eye.x, level, eye.z}, {}, Vec3(1));
-  for (const MeshPtr& mesh : plan_.backdrop)
+  for (const MeshPtr& mesh : *backdrop_)
     list.AddMesh(mesh, backdropMaterials_, aroundEye, {.castsShadow = false});
 }
 

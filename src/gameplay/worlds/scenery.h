@@ -32,6 +32,7 @@ class Scenery final : public Visual {
   bool IsClearOfLandmarks(Vec3 position) const;
 
   const SceneryPlan& plan_;
+  PaintedMeshes backdrop_;
   std::uint64_t seed_;
   std::vector<PlacedLandmark> landmarks_;
   std::vector<MaterialPtr> backdropMaterials_;

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "gameplay/level/world_holder.h"
-#include "gameplay/worlds/backdrop.h"
 
 namespace dorvent::gameplay {
 namespace {
@@ -15,6 +14,11 @@ constexpr float kLeastSpacing = 1;
 
 struct PlanCache {
   std::map<std::string, SceneryPlan> plans;
+};
+
+struct LastBackdrop {
+  const SceneryPlan* plan = nullptr;
+  PaintedMeshes meshes;
 };
 
 Spread ReadSpread(const Json& parent, std::string_view key, Spread fallback) {
@@ -128,10 +132,9 @@ SceneryPlan ReadPlan(const WorldHolder& world) {
   for (const Json& field : json["fields"].items())
     ReadField(field, world.skyBoxSetting.fogEndDistance, plan.fields);
 
-  std::vector<BackdropRing> rings;
   for (const Json& ring : json["backdrop"].items())
-    rings.push_back(ReadRing(ring));
-  plan.backdrop = PaintBackdrop(rings, plan.lighting, world.skyBoxSetting.fogColor);
+    plan.backdrop.push_back(ReadRing(ring));
+  plan.haze = world.skyBoxSetting.fogColor;
 
   if (const Json* mark = json.Find("checkpoint")) plan.atCheckpoint = ReadLandmark(*mark);
   if (const Json* mark = json.Find("finish")) plan.atFinish = ReadLandmark(*mark);
@@ -147,6 +150,16 @@ const SceneryPlan& LoadSceneryPlan(const WorldHolder& world) {
   const auto found = plans.find(world.assetName);
   if (found != plans.end()) return found->second;
   return plans.emplace(world.assetName, ReadPlan(world)).first->second;
+}
+
+PaintedMeshes PaintedBackdrop(const SceneryPlan& plan) {
+  auto& last = Shared<LastBackdrop>();
+  if (last.plan != &plan) {
+    last.meshes = std::make_shared<const std::vector<MeshPtr>>(
+        PaintBackdrop(plan.backdrop, plan.lighting, plan.haze));
+    last.plan = &plan;
+  }
+  return last.meshes;
 }
 
 }  // namespace dorvent::gameplay

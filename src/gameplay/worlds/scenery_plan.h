@@ -7,6 +7,7 @@
 #include "engine/geometry/model.h"
 #include "engine/render/environment.h"
 #include "engine/render/particle_settings.h"
+#include "gameplay/worlds/backdrop.h"
 
 namespace dorvent::gameplay {
 
@@ -46,8 +47,9 @@ struct SceneryPlan {
   Color groundColor;
   bool isWater = false;
   std::vector<PropField> fields;
-  /// The skyline around the origin, with its light and haze painted on.
-  std::vector<MeshPtr> backdrop;
+  /// The skyline around the origin, painted by PaintedBackdrop.
+  std::vector<BackdropRing> backdrop;
+  Color haze;
   std::optional<Landmark> atCheckpoint;
   std::optional<Landmark> atFinish;
   /// Snow, leaves and the like.
@@ -58,5 +60,12 @@ struct SceneryPlan {
 
 /// Read at its first use and kept for the run. Throws DataError.
 const SceneryPlan& LoadSceneryPlan(const WorldHolder& world);
+
+using PaintedMeshes = std::shared_ptr<const std::vector<MeshPtr>>;
+
+/// The plan's backdrop, with its light and haze painted on. A world's skyline takes up to a
+/// megabyte, and a run visits every world, so only the one painted last is kept: it is painted
+/// again, in about two milliseconds, when the player comes back to its world.
+PaintedMeshes PaintedBackdrop(const SceneryPlan& plan);
 
 }  // namespace dorvent::gameplay

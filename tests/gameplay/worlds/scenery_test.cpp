@@ -108,6 +108,24 @@ TEST_F(SceneryTest, CoversAnyLengthAndOnlyItsOwnLevelWhoseAirTheCameraFinds) {
   }
 }
 
+TEST_F(SceneryTest, SkylinesOfWorldsLeftBehindAreLetGoButNotWhileInSight) {
+  const auto unlit = [](const std::vector<MeshItem>& items) {
+    return std::ranges::count_if(items, [](const MeshItem& item) { return !item.material.lit; });
+  };
+  const SceneryPlan& meadow = LoadSceneryPlan(LoadWorld("meadow"));
+  const SceneryPlan& desert = LoadSceneryPlan(LoadWorld("desert"));
+  const std::weak_ptr<const std::vector<MeshPtr>> painted = PaintedBackdrop(meadow);
+  EXPECT_EQ(PaintedBackdrop(meadow), painted.lock()) << "Painted once while its world lasts";
+  PaintedBackdrop(desert);
+  EXPECT_TRUE(painted.expired());
+
+  const Scenery& inSight = SpawnLandscape(LoadWorld("meadow"), kGround, 1);
+  const auto skyline = unlit(Seen(inSight, {}));
+  PaintedBackdrop(desert);
+  EXPECT_GT(skyline, 0);
+  EXPECT_EQ(unlit(Seen(inSight, {})), skyline);
+}
+
 TEST_F(SceneryTest, WaterIsDetailedOnlyAtTheBestQuality) {
   for (int level = 0; level < Quality::kLevelCount; ++level) {
     Shared<Quality>().SetLevel(level);
