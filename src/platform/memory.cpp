@@ -11,15 +11,24 @@
 
 namespace dorvent::platform {
 
+#ifdef __GLIBC__
+constexpr int kKilobyte = 1 << 10;
+#endif
+
 /// A software renderer allocates and frees megabytes in every frame. Handing them back to the
-/// system each time, as the C library would, doubles the time that a frame takes. Large blocks are
-/// the exception: given memory of their own, as they are at first, they go back when they are
-/// freed, where in the heap they would leave holes that the next frames fill only in part. Fixing
-/// the threshold keeps the C library from raising it when such a block is freed.
+/// system each time, as the C library would, doubles the time that a frame takes.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
-  constexpr int kKilobyte = 1 << 10;
   mallopt(M_TRIM_THRESHOLD, 32 * 1024 * kKilobyte);
+#endif
+}
+
+/// Given memory of their own, as they are at first, large blocks go back when they are freed,
+/// where in the heap they would leave holes that the next blocks fill only in part. The C library
+/// would raise the threshold to the size of each such block that is freed, so that after the first
+/// large texture or mesh let go, a level's meshes would all go into the heap.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 128 * kKilobyte);
 #endif
 }

@@ -6,6 +6,10 @@ namespace dorvent::platform {
 /// Called once, before the first window.
 void KeepFreedMemory();
 
+/// Keeps blocks of 128 KB and more out of the heap, whether the program draws or not. Calling it
+/// again does nothing more.
+void KeepLargeBlocksApart();
+
 /// Lets the program's threads share four heaps. With a heap for each, as the C library gives them,
 /// each keeps apart what its thread freed, and the whole grows level after level; with fewer than
 /// four, the helper threads that load a level wait for each other. Called before

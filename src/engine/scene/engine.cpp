@@ -55,6 +55,7 @@ Engine::Engine(std::uint64_t seed) : random_(seed), cosmeticRandom_(~seed) {
   if (current) throw std::logic_error("Only one Engine can run at a time");
   current = this;
   platform::ShareFewHeaps();
+  platform::KeepLargeBlocksApart();
   // Made first, so that they are there for everything else until the very end.
   Shared<Time>();
   Shared<World>();

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/input/touch.h"
@@ -185,6 +186,27 @@ TEST_F(Lifecycle, WhatAFinishedSceneFreedGoesBackToTheSystemWithinASecond) {
   scenes.Load(2);
   RunFrames(60);
   EXPECT_LT(platform::ResidentBytes(), full - (12 << 20));
+}
+
+TEST_F(Lifecycle, LargeBlocksGoBackAsTheyAreFreedInARunThatDrawsNothing) {
+  if (test::kSanitized) GTEST_SKIP() << "the sanitizer keeps a heap of its own";
+  constexpr std::size_t kLarge = 1 << 20;
+  constexpr int kBlocks = 64;
+  // A texture let go, larger than the blocks that follow. Volatile, so that it is not left out.
+  void* volatile texture = std::malloc(8 * kLarge);
+  std::memset(texture, 1, 8 * kLarge);
+  std::free(texture);
+  std::vector<void*> large;
+  std::vector<std::unique_ptr<char[]>> staying;
+  for (int i = 0; i < kBlocks; ++i) {
+    large.push_back(std::malloc(kLarge));
+    std::memset(large.back(), 1, kLarge);
+    staying.push_back(std::make_unique<char[]>(64));
+  }
+  const long full = platform::ResidentBytes();
+  for (void* block : large)
+    std::free(block);
+  EXPECT_LT(platform::ResidentBytes(), full - (kBlocks - 8) * static_cast<long>(kLarge));
 }
 
 TEST_F(Lifecycle, PhysicsStepsSixtyTimesAGameSecondAtAnyFrameRate) {
